@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The whole suite: installs what is missing, builds the normal and the sanitizer configuration,
+# starts the services the tests need on 127.0.0.1, runs every test, stops what it started.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DWORDCONNECT_SANITIZE=ON
+
+# shellcheck source=scripts/test-services.sh
+source ./scripts/test-services.sh
+start_test_services
+trap stop_test_services EXIT
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+ctest --test-dir build/release --output-on-failure --parallel "$(nproc)" || status=1
+ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" || status=1
+exit $status

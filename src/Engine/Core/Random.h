@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/Vector2.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+// The shared uniform random source (xorshift128). Seedable so tests and tools repeat themselves.
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // Float in [min, max], both ends included.
+    static float Range(float minInclusive, float maxInclusive);
+    // Float in [0, 1], both ends included.
+    static float Value();
+    static Vector2 InsideUnitCircle();
+
+    static uint32_t NextUInt();
+};
+
+}  // namespace Engine

@@ -1,0 +1,161 @@
+#include "Engine/Core/AnimationCurve.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Stopwatch.h"
+#include "Engine/Core/TestHost.h"
+#include "Engine/Core/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+struct Listener {
+    std::vector<int>* log;
+    int id;
+    void OnValue(int v) { log->push_back(id * 100 + v); }
+};
+
+TEST(EventTest, SameDelegateTwiceRunsTwiceAndUnsubscribeRemovesOne)
+{
+    std::vector<int> log;
+    Listener a{&log, 1};
+    Listener b{&log, 2};
+    Event<int> event;
+    event.Subscribe(&a, &Listener::OnValue);
+    event.Subscribe(&b, &Listener::OnValue);
+    event.Subscribe(&a, &Listener::OnValue);
+    event.Raise(5);
+    EXPECT_EQ(log, (std::vector<int>{105, 205, 105}));
+
+    log.clear();
+    event.Unsubscribe(&a, &Listener::OnValue);
+    event.Raise(6);
+    EXPECT_EQ(log, (std::vector<int>{206, 106}));
+
+    event.Unsubscribe(&b, &Listener::OnValue);
+    event.Unsubscribe(&a, &Listener::OnValue);
+    event.Unsubscribe(&a, &Listener::OnValue);  // nothing left: no effect
+    EXPECT_TRUE(event.Empty());
+    event.Raise(7);
+}
+
+TEST(EventTest, RaiseUsesASnapshotAndLambdasUnsubscribeByTheirDelegate)
+{
+    Event<> event;
+    int calls = 0;
+    Delegate<> second = [&calls] { calls += 10; };
+    Delegate<> first = [&] { ++calls; event.Unsubscribe(second); };
+    event += first;
+    event += second;
+    event.Raise();  // second still runs this time
+    EXPECT_EQ(calls, 11);
+    event.Raise();
+    EXPECT_EQ(calls, 12);
+    Event<> copy = event;
+    EXPECT_TRUE(copy.Empty());
+}
+
+TEST(GuidTest, ParsesTheAcceptedFormsOnly)
+{
+    const std::string n = "0f8fad5bd9cb469fa16570867728950e";
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {n, true},
+        {"0F8FAD5B-D9CB-469F-A165-70867728950E", true},
+        {"{0f8fad5b-d9cb-469f-a165-70867728950e}", true},
+        {"(0f8fad5b-d9cb-469f-a165-70867728950e)", true},
+        {"{0f8fad5b-d9cb-469f-a165-70867728950e)", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950", false},
+        {"0f8fad5bd9cb469fa16570867728950g", false},
+        {"guest", false},
+        {"abc", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Guid::Parse(c.text).has_value(), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(Guid::Parse(c.text)->ToStringN(), n);
+            EXPECT_EQ(Guid::Parse(c.text)->ToStringD(), "0f8fad5b-d9cb-469f-a165-70867728950e");
+        }
+    }
+    const Guid fresh = Guid::NewGuid();
+    EXPECT_EQ(fresh.ToStringN()[12], '4');
+    EXPECT_NE(fresh, Guid::NewGuid());
+}
+
+TEST(RandomTest, RangesHoldTheirBounds)
+{
+    Random::InitState(7);
+    bool sawLow = false;
+    bool sawHigh = false;
+    for (int i = 0; i < 10000; ++i) {
+        const int r = Random::Range(0, 3);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 3);
+        sawLow |= r == 0;
+        sawHigh |= r == 2;
+        const float f = Random::Value();
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        const Vector2 p = Random::InsideUnitCircle();
+        ASSERT_LE(p.x * p.x + p.y * p.y, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    Random::InitState(42);
+    const int a = Random::Range(0, 1000000);
+    Random::InitState(42);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(AnimationCurveTest, HermiteBetweenKeysAndHeldOutside)
+{
+    const AnimationCurve linear({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    EXPECT_FLOAT_EQ(linear.Evaluate(0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(linear.Evaluate(-3), 0);
+    EXPECT_FLOAT_EQ(linear.Evaluate(9), 1);
+    const AnimationCurve flat({{0, 1, 0, 0}, {2, 0, 0, 0}});
+    EXPECT_FLOAT_EQ(flat.Evaluate(1), 0.5f);  // smoothstep midpoint
+    EXPECT_GT(flat.Evaluate(0.5f), 0.8f);
+    EXPECT_EQ(AnimationCurve().Evaluate(1), 0.0f);
+}
+
+TEST(TextTest, VietnameseCasingLettersAndConversion)
+{
+    EXPECT_EQ(Text::ToUpper(u"đặng ổn"), u"ĐẶNG ỔN");
+    EXPECT_EQ(Text::ToLower(u"NGHIÊM Ỷ"), u"nghiêm ỷ");
+    EXPECT_EQ(Text::ToUtf16("Ổn định"), u"Ổn định");
+    EXPECT_EQ(Text::ToUtf8(u"Đặng"), "Đặng");
+    EXPECT_TRUE(Text::IsLetter(u'ư'));
+    EXPECT_FALSE(Text::IsLetter(u'1'));
+    EXPECT_FALSE(Text::IsLetter(u' '));
+    EXPECT_TRUE(Text::EqualsIgnoreCase(u"Nhà", u"NHÀ"));
+    EXPECT_FALSE(Text::EqualsIgnoreCase(u"nhà", u"nha"));
+    EXPECT_TRUE(Text::IsNfc(u"nhà"));
+    EXPECT_FALSE(Text::IsNfc(u"nha\u0300"));
+}
+
+TEST(StopwatchTest, MeasuresRealTimeOnlyWhileRunning)
+{
+    TestHost host;
+    Stopwatch watch;
+    watch.Start();
+    host.AdvanceRealTime(2.0);
+    watch.Stop();
+    host.AdvanceRealTime(30.0);
+    watch.Start();
+    host.AdvanceRealTime(0.5);
+    EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 2.5);
+    watch.Restart();
+    EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 0.0);
+}
+
+}  // namespace
