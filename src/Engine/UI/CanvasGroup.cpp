@@ -1,0 +1,26 @@
+#include "Engine/UI/CanvasGroup.h"
+
+#include "Engine/Core/GameObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object)
+{
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!group->enabled())
+                continue;
+            if (!group->interactable_)
+                return false;
+            if (group->ignoreParentGroups_)
+                return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine
