@@ -1,0 +1,112 @@
+#include "Platform/FileSystem.h"
+
+#include "Engine/Core/Application.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+[[noreturn]] void ThrowError(int error, const std::string& what, const std::filesystem::path& file)
+{
+    throw std::filesystem::filesystem_error(what, file, std::error_code(error, std::generic_category()));
+}
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& file) { ThrowError(errno, what, file); }
+
+void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::path& file)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            ThrowErrno("cannot write", file);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+// A new name in a folder survives a power loss only once the folder itself is flushed.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowErrno("cannot open folder", folder);
+    const int result = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (result != 0)
+        ThrowError(error, "cannot flush folder", folder);
+}
+
+// Writes a temporary owner-only file beside `file` and flushes it; returns its path.
+std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowErrno("cannot create a file beside", file);
+    const std::filesystem::path temporary = pattern;
+    try {
+        WriteAll(descriptor, bytes, temporary);
+        if (::fsync(descriptor) != 0)
+            ThrowErrno("cannot flush", temporary);
+    } catch (...) {
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::close(descriptor) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        ThrowError(error, "cannot close", temporary);
+    }
+    return temporary;
+}
+
+}  // namespace
+
+std::filesystem::path FileSystem::PersistentDataPath() { return Engine::Application::persistentDataPath(); }
+
+void FileSystem::CreateDirectory(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+
+void FileSystem::WriteAllTextWithBom(const std::filesystem::path& file, std::string_view utf8)
+{
+    std::string bytes = "\xEF\xBB\xBF";
+    bytes.append(utf8);
+    WriteDurably(file, bytes, true);
+}
+
+bool FileSystem::CreateNewFile(const std::filesystem::path& file, std::string_view bytes)
+{
+    return WriteDurably(file, bytes, false);
+}
+
+bool FileSystem::WriteDurably(const std::filesystem::path& file, std::string_view bytes, bool replace)
+{
+    const std::filesystem::path temporary = WriteTemporary(file, bytes);
+    if (replace) {
+        if (::rename(temporary.c_str(), file.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            ThrowError(error, "cannot replace", file);
+        }
+    } else {
+        // link never replaces: a file made meanwhile by someone else wins.
+        const int linked = ::link(temporary.c_str(), file.c_str());
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        if (linked != 0 && error == EEXIST)
+            return false;
+        if (linked != 0)
+            ThrowError(error, "cannot create", file);
+    }
+    SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Platform {
+
+// The app's files. Writes are durable and all-or-nothing: the bytes go to a temporary file in the
+// same folder, are flushed to the disk, and only then take the final name. Failures throw
+// std::filesystem::filesystem_error.
+class FileSystem {
+public:
+    FileSystem() = delete;
+
+    // The app's persistent data folder: XDG data home on Linux, `--data-dir` when given.
+    static std::filesystem::path PersistentDataPath();
+
+    // Creates the folder and any missing parents; an existing folder is fine.
+    static void CreateDirectory(const std::filesystem::path& folder);
+
+    // Writes UTF-8 text with a byte-order mark, replacing any file of that name.
+    static void WriteAllTextWithBom(const std::filesystem::path& file, std::string_view utf8);
+
+    // Writes a new file readable only by its owner; false, leaving the file as it is, when one exists.
+    static bool CreateNewFile(const std::filesystem::path& file, std::string_view bytes);
+
+private:
+    static bool WriteDurably(const std::filesystem::path& file, std::string_view bytes, bool replace);
+};
+
+}  // namespace Platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Platform::Services {
+
+// What a game-services sign-in reports.
+enum class SignInStatus { Success, InternalError, Canceled };
+
+}  // namespace Platform::Services

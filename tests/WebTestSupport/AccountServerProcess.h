@@ -1,0 +1,44 @@
+#pragma once
+
+#include "WebTestSupport/TestCertificates.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <sys/types.h>
+
+namespace WebTestSupport {
+
+// `korvel-account-server serve` on 127.0.0.1 (a free port) over a throw-away SQLite database,
+// with the development game-services provider, stopped with SIGTERM when destroyed.
+class AccountServerProcess {
+public:
+    AccountServerProcess(const TestCertificates& certificates, const std::string& dataFolder);
+    ~AccountServerProcess();
+    AccountServerProcess(const AccountServerProcess&) = delete;
+    AccountServerProcess& operator=(const AccountServerProcess&) = delete;
+
+    int port() const { return port_; }
+    std::string apiBaseUrl() const;
+
+    // Direct calls of the API, for arranging accounts (blocking; not the client under test).
+    nlohmann::json Call(const std::string& method, const std::string& path, const nlohmann::json& body,
+                        const std::string& token = {}) const;
+    // A new password account; the reply carries its token and profile.
+    nlohmann::json Register(const std::string& identifier, const std::string& password,
+                            const std::string& displayName) const;
+
+    // What the server logged so far.
+    std::string Log() const;
+    static std::string BinaryPath();
+
+private:
+    void WaitForPort();
+
+    TestCertificates certificates_;
+    std::string logFile_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace WebTestSupport
