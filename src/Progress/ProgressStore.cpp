@@ -1,0 +1,277 @@
+#include "Progress/ProgressStore.h"
+
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/Log.h"
+#include "Platform/FileSystem.h"
+#include "Platform/Json.h"
+#include "Platform/PlayerPrefs.h"
+#include "Progress/ProgressRules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace Korvel::WordConnect {
+namespace {
+
+struct StoreState {
+    std::string profileId = std::string(ProgressStore::GuestProfileId);
+    bool storageCorrupted = false;
+    std::optional<std::string> lastRecoveryBackupPath;
+    int32_t version = 0;
+    std::optional<ProgressData> current;
+    std::vector<std::string> corruptedKeys;
+};
+
+StoreState& State()
+{
+    static StoreState state;
+    return state;
+}
+
+Platform::PlayerPrefs& Prefs() { return Platform::PlayerPrefs::Shared(); }
+
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+void AddOnce(std::vector<std::string>& keys, const std::string& key)
+{
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
+
+}  // namespace
+
+const std::string& ProgressStore::ProfileId() { return State().profileId; }
+
+bool ProgressStore::StorageCorrupted() { return State().storageCorrupted; }
+
+const std::optional<std::string>& ProgressStore::LastRecoveryBackupPath() { return State().lastRecoveryBackupPath; }
+
+int32_t ProgressStore::Version() { return State().version; }
+
+const std::vector<std::string>& ProgressStore::CorruptedKeys() { return State().corruptedKeys; }
+
+ProgressData ProgressStore::Snapshot() { return ProgressRules::Normalize(Current()); }
+
+ProgressData& ProgressStore::Current()
+{
+    StoreState& state = State();
+    if (!state.current)
+        state.current = Read(state.profileId);
+    return *state.current;
+}
+
+std::string ProgressStore::ProgressKey(std::string_view id) { return std::string(ProgressKeyPrefix) + std::string(id); }
+
+void ProgressStore::MarkStorageCorrupted(const std::string& key)
+{
+    StoreState& state = State();
+    state.storageCorrupted = true;
+    if (!key.empty())
+        AddOnce(state.corruptedKeys, key);
+    Engine::Log::Warning(IntegrityWarning);
+}
+
+std::string ProgressStore::ReadProtectedString(const std::string& key, const std::string& fallback)
+{
+    try {
+        Platform::PlayerPrefs& prefs = Prefs();
+        return prefs.HasKey(key) ? prefs.GetString(key) : fallback;
+    } catch (const std::exception&) {
+        MarkStorageCorrupted(key);
+        return fallback;
+    }
+}
+
+// Never fails: a damaged record reads as empty progress and leaves the store corrupted.
+ProgressData ProgressStore::Read(const std::string& id)
+{
+    const std::string key = ProgressKey(id);
+    try {
+        const std::string text = ReadProtectedString(key, "");
+        if (!text.empty())
+            return ProgressRules::Normalize(Platform::Json::FromJson<ProgressData>(text));
+        if (Prefs().HasKey(key))  // stored empty, or failed its check just now
+            MarkStorageCorrupted(key);
+        return ProgressRules::Normalize(ProgressData{});
+    } catch (const std::exception&) {
+        MarkStorageCorrupted(key);
+        return ProgressRules::Normalize(ProgressData{});
+    }
+}
+
+void ProgressStore::Persist()
+{
+    Platform::PlayerPrefs& prefs = Prefs();
+    if (!Quarantined())
+        prefs.SetString(ProgressKey(State().profileId), Platform::Json::ToJson(Current()));
+    prefs.Save();
+    ++State().version;
+    Changed.Raise();
+}
+
+void ProgressStore::Initialize()
+{
+    StoreState& state = State();
+    state.profileId = ReadProtectedString(std::string(ProfileKey), std::string(GuestProfileId));
+    if (state.profileId != GuestProfileId && !Engine::Guid::IsGuid(state.profileId)) {
+        MarkStorageCorrupted(std::string(ProfileKey));
+        state.profileId = GuestProfileId;
+    }
+    state.current = Read(state.profileId);
+}
+
+// The quarantine test follows the snapshot, so damage found by loading the record lazily already
+// stops this change.
+void ProgressStore::CompleteLevel(int level, float score)
+{
+    ProgressData snapshot = Snapshot();
+    if (Quarantined())
+        return;
+    if (!ProgressRules::IsUnlocked(snapshot, level) || !(score >= 0.0f && score <= 1.0f))
+        return;
+    LevelProgress& entry = snapshot.levels[level - 1];
+    entry.completed = true;
+    entry.score = std::max(score, entry.score);
+    State().current = std::move(snapshot);
+    Persist();
+}
+
+void ProgressStore::MergeCloud(const std::optional<ProgressData>& cloud)
+{
+    const ProgressData snapshot = Snapshot();
+    if (Quarantined())
+        return;
+    State().current = ProgressRules::Merge(snapshot, cloud);
+    Persist();
+}
+
+void ProgressStore::SelectProfile(const std::string& id, const std::optional<ProgressData>& cloud, bool preserveCurrent)
+{
+    if (!Engine::Guid::IsGuid(id))
+        throw std::invalid_argument(std::string(InvalidProfileId));
+    StoreState& state = State();
+    const bool wasGuest = state.profileId == GuestProfileId;
+    const std::optional<ProgressData> guest = wasGuest ? std::optional(Snapshot()) : std::nullopt;
+    const std::optional<ProgressData> local = preserveCurrent ? std::optional(Snapshot()) : std::nullopt;
+    ProgressData merged = ProgressRules::Merge(Read(id), cloud);
+    // Quarantine as it stands after reading the account: a damaged account record takes in nothing local.
+    if (local && !Quarantined())
+        merged = ProgressRules::Merge(merged, *local);
+    if (guest && !Quarantined())
+        merged = ProgressRules::Merge(merged, *guest);
+    state.profileId = id;
+    state.current = std::move(merged);
+    if (!Quarantined()) {
+        Prefs().SetString(ProfileKey, id);
+        if (wasGuest)
+            Prefs().DeleteKey(ProgressKey(GuestProfileId));
+    }
+    Persist();
+}
+
+void ProgressStore::UseGuest()
+{
+    StoreState& state = State();
+    state.profileId = GuestProfileId;
+    state.current = Read(state.profileId);
+    if (!Quarantined())
+        Prefs().SetString(ProfileKey, GuestProfileId);
+    Persist();
+}
+
+bool ProgressStore::RecoverFromAuthenticatedCloud(const std::string& localProfileId,
+                                                  const std::string& authenticatedProfileId,
+                                                  const std::optional<ProgressData>& cloud,
+                                                  const std::string& sessionToken)
+{
+    if (!MayRecover(localProfileId, authenticatedProfileId, sessionToken))
+        return false;
+    ProgressData record;
+    try {
+        record = ProgressRules::Normalize(cloud);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    WriteRecoveryBackup(authenticatedProfileId);
+
+    StoreState& state = State();
+    Platform::PlayerPrefs& prefs = Prefs();
+    for (const std::string& key : state.corruptedKeys)
+        prefs.DeleteKey(key);
+    state.corruptedKeys.clear();
+    prefs.DeleteKey(ProgressKey(GuestProfileId));
+    state.storageCorrupted = false;
+    state.profileId = authenticatedProfileId;
+    state.current = std::move(record);
+    prefs.SetString(ProfileKey, authenticatedProfileId);
+    prefs.SetString(TokenKey, sessionToken);
+    Persist();
+    return true;
+}
+
+bool ProgressStore::MayRecover(const std::string& localProfileId, const std::string& authenticatedProfileId,
+                               const std::string& sessionToken)
+{
+    const std::string& active = State().profileId;
+    return !IsBlank(localProfileId) && !IsBlank(authenticatedProfileId) && localProfileId == authenticatedProfileId &&
+           Engine::Guid::IsGuid(authenticatedProfileId) && (active == GuestProfileId || active == localProfileId) &&
+           !IsBlank(sessionToken);
+}
+
+std::vector<RecoveryBackup::Entry> ProgressStore::BackupEntries(const std::string& authenticatedProfileId)
+{
+    std::vector<std::string> keys = State().corruptedKeys;
+    for (const std::string& key : {std::string(ProfileKey), std::string(TokenKey), ProgressKey(GuestProfileId),
+                                   ProgressKey(authenticatedProfileId)})
+        AddOnce(keys, key);
+    const Platform::PlayerPrefs& prefs = Prefs();
+    std::vector<RecoveryBackup::Entry> entries;
+    for (const std::string& key : keys) {
+        std::string rawKey = prefs.InternalName(key);
+        if (prefs.HasRawEntry(rawKey))
+            entries.push_back({key, rawKey, prefs.GetRawString(rawKey)});
+    }
+    return entries;
+}
+
+// Written before anything is deleted.
+void ProgressStore::WriteRecoveryBackup(const std::string& authenticatedProfileId)
+{
+    const std::string text =
+        RecoveryBackup::Text(RecoveryBackup::Clock::now(), authenticatedProfileId, BackupEntries(authenticatedProfileId));
+    const std::filesystem::path folder = Platform::FileSystem::PersistentDataPath() / RecoveryBackupFolder;
+    Platform::FileSystem::CreateDirectory(folder);
+    const std::filesystem::path file = std::filesystem::absolute(
+        folder / RecoveryBackup::FileName(RecoveryBackup::Clock::now(), Engine::Guid::NewGuid()));
+    State().lastRecoveryBackupPath = file.string();
+    Platform::FileSystem::WriteAllTextWithBom(file, text);
+}
+
+std::string ProgressStore::EscapeJson(std::string_view value)
+{
+    std::string escaped;
+    escaped.reserve(value.size());
+    for (const char c : value) {
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '"': escaped += "\\\""; break;
+        case '\r': escaped += "\\r"; break;
+        case '\n': escaped += "\\n"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void ProgressStore::Reset()
+{
+    State() = StoreState{};
+    Changed.Clear();
+    Platform::PlayerPrefs::CloseShared();
+}
+
+}  // namespace Korvel::WordConnect
