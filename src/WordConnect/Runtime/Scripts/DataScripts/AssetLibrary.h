@@ -1,0 +1,47 @@
+#pragma once
+
+#include "WordConnect/Runtime/Scripts/ColorTheme.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordHintDictionary.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vyn::WordConnect {
+
+// The asset files of one assets folder (Levels/, Dictionaries/, Themes/). Dictionaries and themes
+// are loaded once and shared by the levels that name them.
+class AssetLibrary {
+public:
+    explicit AssetLibrary(std::filesystem::path root);
+    // The library of the assets folder a level file lies in (the parent of its Levels folder).
+    static AssetLibrary ForLevelFile(const std::filesystem::path& levelFile);
+
+    const std::filesystem::path& Root() const { return root_; }
+    // Levels/*.json in file-name order, which is the order of play.
+    std::vector<std::filesystem::path> LevelFiles() const;
+
+    // Throws AssetError naming the file, the field and what is wrong.
+    std::shared_ptr<WordConnectConfigurationData> LoadLevel(const std::filesystem::path& levelFile);
+    // For the game: a level that does not load or has no stored layout is logged and refused (null).
+    std::shared_ptr<WordConnectConfigurationData> LoadPlayableLevel(const std::filesystem::path& levelFile);
+
+    // Null when there is no such file; a malformed file throws AssetError.
+    std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);
+    std::shared_ptr<ColorTheme> FindTheme(const std::string& name);
+
+    // A name that stays inside its folder: no separators, not "." or "..".
+    static bool IsAssetName(std::string_view name);
+    static std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder);
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<WordHintDictionary>> dictionaries_;
+    std::map<std::string, std::shared_ptr<ColorTheme>> themes_;
+};
+
+}  // namespace Vyn::WordConnect

@@ -1,0 +1,336 @@
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Text.h"
+
+#include <algorithm>
+
+namespace Vyn::WordConnect {
+namespace {
+
+Engine::Ref<WordConnectManager>& InstanceRef()
+{
+    static Engine::Ref<WordConnectManager> instance;
+    return instance;
+}
+
+bool ContainsIgnoringCase(const std::vector<std::u16string>& words, const std::u16string& word)
+{
+    return std::any_of(words.begin(), words.end(), [&](const std::u16string& w) { return Engine::Text::EqualsIgnoreCase(w, word); });
+}
+
+bool Contains(const std::vector<std::u16string>& words, const std::u16string& word)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+void RemoveFirst(std::vector<std::u16string>& words, const std::u16string& word)
+{
+    auto match = std::find(words.begin(), words.end(), word);
+    if (match != words.end())
+        words.erase(match);
+}
+
+int HiddenLetterCount(const HintOption& hint)
+{
+    return static_cast<int>(std::count(hint.LetterRevealed.begin(), hint.LetterRevealed.end(), false));
+}
+
+}  // namespace
+
+WordConnectManager* WordConnectManager::Instance() { return InstanceRef().get(); }
+
+void WordConnectManager::Awake()
+{
+    InstanceRef() = this;
+    _gameTimer = Engine::Stopwatch();
+}
+
+// ---- contract ----
+
+void WordConnectManager::StartGame(std::shared_ptr<WordConnectConfigurationData> config)
+{
+    if (_isGameActive)
+        return;
+    if (!config || config->WordVectors().empty()) {
+        // The wheel needs at least one word: a level without a stored layout cannot be played.
+        Engine::Log::Error("WordConnectManager: the level has no crossword layout and was not started");
+        return;
+    }
+    _isPaused = false;
+    _isGameActive = true;
+    _gameTimer.Restart();
+    _configuration = std::move(config);
+    InitialiseState(*_configuration);
+    SetAvailableLetters(GetAllLettersFromWords(_wordConnectState->WordsInCrossword));
+    Initialized.Raise();
+    BuildGame.Raise();
+    Started.Raise();
+}
+
+void WordConnectManager::InitialiseState(const WordConnectConfigurationData& config)
+{
+    _wordConnectState = std::make_shared<Vyn::WordConnect::WordConnectState>();
+    _wordConnectState->SetHintBalance(config.LetterHintsAvailable(), config.WordHintsAvailable(),
+                                      config.DescriptionHintsAvailable());
+    std::vector<std::u16string> words;
+    std::vector<std::shared_ptr<WordHintPair>> pairs;
+    for (const WordVector& vector : config.WordVectors()) {
+        words.push_back(vector.WordHintPair->Word);
+        pairs.push_back(vector.WordHintPair);
+    }
+    _wordConnectState->SetAvailableWords(std::move(words));
+    _wordConnectState->SetHintOptions(pairs);
+}
+
+void WordConnectManager::Pause()
+{
+    if (!_isGameActive)
+        return;
+    _isPaused = true;
+    _gameTimer.Stop();
+    Paused.Raise();
+}
+
+void WordConnectManager::Continue()
+{
+    if (!_isGameActive)
+        return;
+    _isPaused = false;
+    _gameTimer.Start();
+    Continued.Raise();
+}
+
+void WordConnectManager::ForceFinish()
+{
+    if (!_isGameActive)
+        return;
+    ForceStop();
+    Finish.Raise(ComputeResult(_gameTimer.ElapsedSeconds()));
+}
+
+WordConnectResult WordConnectManager::ComputeResult(double elapsedSeconds) const
+{
+    const float seconds = static_cast<float>(elapsedSeconds);
+    const auto timeBonus = static_cast<int32_t>(_configuration->CalculatePoints(seconds));
+    const auto wordCount = static_cast<int32_t>(_wordConnectState->WordsInCrossword.size());
+    const int32_t total = _wordConnectState->CurrentScore + _wordConnectState->CurrentStreakBonusScore + timeBonus;
+    const int32_t maximum = _configuration->MaximumScore(wordCount);
+    return WordConnectResult(static_cast<float>(static_cast<int32_t>(seconds)),
+                             static_cast<float>(total) / static_cast<float>(maximum), static_cast<float>(total));
+}
+
+void WordConnectManager::ForceStop()
+{
+    _isPaused = false;
+    _isGameActive = false;
+    _gameTimer.Stop();
+    Cleanup.Raise();
+}
+
+void WordConnectManager::ForceRestart()
+{
+    ForceStop();
+    StartGame(_configuration);
+}
+
+// ---- play ----
+
+void WordConnectManager::HandleLetterInput(LetterInput letterInput)
+{
+    if (!_wordConnectState || !Engine::Text::IsLetter(letterInput.letter))
+        return;
+    const auto state = _wordConnectState;
+    const std::vector<LetterInput>& input = state->CurrentWordInput;
+    if (input.size() >= 2 && input[input.size() - 2].id == letterInput.id)
+        state->RemoveLastLetter();  // dragged back onto the previous button
+    else if (std::find(input.begin(), input.end(), letterInput) != input.end())
+        return;
+    else
+        state->AddLetterInput(letterInput);
+    RaiseStateUpdated();
+}
+
+void WordConnectManager::SubmitWord()
+{
+    if (!_wordConnectState || _wordConnectState->CurrentWordInput.empty())
+        return;
+    const auto state = _wordConnectState;
+    const std::u16string word = Engine::Text::ToLower(state->GetCurrentWordInput());
+    if (!ContainsIgnoringCase(state->WordsInCrossword, word) || ContainsIgnoringCase(state->CorrectlyAddedWords, word)) {
+        state->ClearStreak();
+    } else {
+        state->AddFoundWord(word);
+        state->RemoveHintOption(word);
+        state->AddScore(_configuration->ScorePerWordFound());
+        state->AddStreakScore(state->CorrectAnswerStreak * _configuration->StreakScoreIncrement());
+        state->IncreaseStreak(1);
+    }
+    state->ClearInput();
+    RaiseStateUpdated();
+    FinishIfComplete();
+}
+
+std::vector<int> WordConnectManager::CandidateLetters(const HintOption& hint)
+{
+    std::vector<int> candidates;
+    for (int i = 0; i < static_cast<int>(hint.Word.size()); ++i) {
+        if (hint.LetterRevealed[static_cast<size_t>(i)])
+            continue;
+        if (_configuration->LetterHasOverlap(hint.Word, i)) {
+            const auto overlap = _configuration->GetLetterOverlap(hint.Word, i);
+            if (overlap.word && Contains(_wordConnectState->CorrectlyAddedWords, *overlap.word))
+                continue;  // a found crossing word already shows this letter
+        }
+        candidates.push_back(i);
+    }
+    return candidates;
+}
+
+void WordConnectManager::RevealCrossingLetter(const std::u16string& word, int letterIndex)
+{
+    if (!_configuration->LetterHasOverlap(word, letterIndex))
+        return;
+    const auto overlap = _configuration->GetLetterOverlap(word, letterIndex);
+    const auto& options = _wordConnectState->HintOptions;
+    auto crossing = std::find_if(options.begin(), options.end(), [&](const auto& hint) { return hint->Word == overlap.word; });
+    if (crossing != options.end())
+        _wordConnectState->SetHintLetterRevealed(*crossing, overlap.letterIndex);
+}
+
+void WordConnectManager::RevealLetterHint()
+{
+    if (!_wordConnectState || _wordConnectState->HintOptions.empty())
+        return;
+    const auto state = _wordConnectState;
+    // An entry whose hidden letters all show through found crossing words has nothing left to
+    // reveal: pick among the others, and when none is left the hint is not used up.
+    std::vector<std::pair<std::shared_ptr<HintOption>, std::vector<int>>> eligible;
+    for (const auto& hint : state->HintOptions) {
+        std::vector<int> candidates = CandidateLetters(*hint);
+        if (!candidates.empty())
+            eligible.emplace_back(hint, std::move(candidates));
+    }
+    if (eligible.empty())
+        return;
+    const auto& [hint, candidates] = eligible[static_cast<size_t>(RandomIndex(eligible.size()))];
+    const int letter = candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
+    state->SetHintLetterRevealed(hint, letter);
+    RevealCrossingLetter(hint->Word, letter);
+    state->UseLetterHint();
+    RaiseStateUpdated();
+    if (candidates.size() == 1) {  // the word is now fully visible
+        state->AddFoundWord(hint->Word);
+        state->RemoveHintOption(hint);
+    }
+    FinishIfComplete();
+}
+
+std::shared_ptr<HintOption> WordConnectManager::LongestHiddenWord() const
+{
+    std::shared_ptr<HintOption> longest;
+    for (const auto& hint : _wordConnectState->HintOptions) {
+        if (!longest || HiddenLetterCount(*hint) > HiddenLetterCount(*longest))
+            longest = hint;
+    }
+    return longest;
+}
+
+void WordConnectManager::RevealWordHint()
+{
+    if (!_wordConnectState || _wordConnectState->HintOptions.empty())
+        return;
+    const auto state = _wordConnectState;
+    const std::shared_ptr<HintOption> hint = _configuration->PrioritizeLongestWordHint()
+        ? LongestHiddenWord()
+        : state->HintOptions[static_cast<size_t>(RandomIndex(state->HintOptions.size()))];
+    state->SetHintWordRevealed(hint);
+    for (int i = 0; i < static_cast<int>(hint->Word.size()); ++i)
+        RevealCrossingLetter(hint->Word, i);
+    state->UseWordHint();
+    RaiseStateUpdated();
+    FinishIfComplete();
+}
+
+void WordConnectManager::RevealDescriptiveHint()
+{
+    if (!_wordConnectState || _wordConnectState->CurrentRevealedDescriptiveHint)
+        return;
+    const auto state = _wordConnectState;
+    std::vector<std::shared_ptr<HintOption>> candidates;
+    std::copy_if(state->HintOptions.begin(), state->HintOptions.end(), std::back_inserter(candidates),
+                 [](const auto& hint) { return !hint->DescriptionRevealed; });
+    if (candidates.empty())
+        return;
+    state->SetDescriptiveHint(candidates[static_cast<size_t>(RandomIndex(candidates.size()))]);
+    state->UseDescriptiveHint();
+    RaiseStateUpdated();
+}
+
+void WordConnectManager::GrantRewardedLetterHint()
+{
+    if (!_isGameActive || !_wordConnectState)
+        return;
+    WordConnect::WordConnectState& state = *_wordConnectState;
+    state.SetHintBalance(state.LetterHintBalance + 1, state.WordHintBalance, state.DescriptiveHintBalance);
+    RaiseStateUpdated();
+}
+
+bool WordConnectManager::CheckGameComplete() const
+{
+    const WordConnect::WordConnectState& state = *_wordConnectState;
+    if (state.CorrectlyAddedWords.empty())
+        return false;
+    std::vector<std::u16string> remaining = state.WordsInCrossword;
+    for (const std::u16string& found : state.CorrectlyAddedWords)
+        RemoveFirst(remaining, found);
+    for (const auto& hinted : state.CompletelyHintedWords)
+        RemoveFirst(remaining, hinted->Word);
+    return remaining.empty();
+}
+
+void WordConnectManager::FinishIfComplete()
+{
+    if (CheckGameComplete())
+        ForceFinish();
+}
+
+void WordConnectManager::RaiseStateUpdated()
+{
+    // Held here so that a subscriber restarting the level cannot free the state under the others.
+    const auto state = _wordConnectState;
+    StateUpdated.Raise(*state);
+}
+
+int WordConnectManager::RandomIndex(size_t count) { return Engine::Random::Range(0, static_cast<int>(count)); }
+
+// ---- wheel letters ----
+
+std::vector<char16_t> WordConnectManager::GetAllLettersFromWords(const std::vector<std::u16string>& words)
+{
+    if (words.empty())
+        return {};
+    std::vector<char16_t> letters(words.front().begin(), words.front().end());
+    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+        for (char16_t letter : *word) {
+            const auto have = std::count(letters.begin(), letters.end(), letter);
+            const auto need = std::count(word->begin(), word->end(), letter);
+            if (have == 0)
+                letters.push_back(letter);
+            else if (need > have)
+                letters.insert(letters.end(), static_cast<size_t>(need - have), letter);
+        }
+    }
+    return letters;
+}
+
+void WordConnectManager::SetAvailableLetters(const std::vector<char16_t>& letters)
+{
+    _availableLetters.clear();
+    for (size_t i = 0; i < letters.size(); ++i)
+        _availableLetters.emplace_back(static_cast<int32_t>(i), letters[i]);
+}
+
+}  // namespace Vyn::WordConnect

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Stopwatch.h"
+#include "MinigameBase/Runtime/IMinigame.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
+#include "WordConnect/Runtime/Scripts/LetterInput.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vyn::WordConnect {
+
+// Runs one crossword level at a time: turns wheel input, submissions and hints into changes of
+// the game state, scores them, detects the end of the level and reports its result. The views
+// subscribe to its events and read its state.
+class WordConnectManager
+    : public Engine::Behaviour,
+      public MinigameBase::IMinigame<std::shared_ptr<WordConnectConfigurationData>, WordConnectResult> {
+public:
+    ENGINE_COMPONENT(WordConnectManager)
+
+    // The most recently created controller; null once it is destroyed.
+    static WordConnectManager* Instance();
+
+    const std::shared_ptr<WordConnectConfigurationData>& Configuration() const { return _configuration; }
+    const std::shared_ptr<Vyn::WordConnect::WordConnectState>& WordConnectState() const { return _wordConnectState; }
+    const std::vector<LetterInput>& AvailableLetters() const { return _availableLetters; }
+    const Engine::Stopwatch& GameTimer() const { return _gameTimer; }
+
+    // Minigame contract
+    bool IsPaused() const override { return _isPaused; }
+    bool IsGameActive() const override { return _isGameActive; }
+    void Pause() override;
+    void Continue() override;
+    void ForceFinish() override;
+    void SubscribeStarted(Engine::Delegate<> handler) override { Started.Subscribe(std::move(handler)); }
+    void UnsubscribeStarted(const Engine::Delegate<>& handler) override { Started.Unsubscribe(handler); }
+    void SubscribeFinish(Engine::Delegate<WordConnectResult> handler) override { Finish.Subscribe(std::move(handler)); }
+    void UnsubscribeFinish(const Engine::Delegate<WordConnectResult>& handler) override { Finish.Unsubscribe(handler); }
+    void StartGame(std::shared_ptr<WordConnectConfigurationData> config) override;
+
+    void ForceStop();
+    void ForceRestart();
+
+    // Play
+    void HandleLetterInput(LetterInput letterInput);
+    void SubmitWord();
+    void RevealLetterHint();
+    void RevealWordHint();
+    void RevealDescriptiveHint();
+    void GrantRewardedLetterHint();
+    bool CheckGameComplete() const;
+
+    static std::vector<char16_t> GetAllLettersFromWords(const std::vector<std::u16string>& words);
+    void SetAvailableLetters(const std::vector<char16_t>& letters);
+
+    Engine::Event<> Initialized;
+    Engine::Event<> BuildGame;
+    Engine::Event<> Started;
+    Engine::Event<const Vyn::WordConnect::WordConnectState&> StateUpdated;
+    Engine::Event<> Paused;
+    Engine::Event<> Continued;
+    Engine::Event<WordConnectResult> Finish;
+    Engine::Event<> Cleanup;
+
+protected:
+    void Awake() override;
+
+private:
+    void InitialiseState(const WordConnectConfigurationData& config);
+    void RaiseStateUpdated();
+    void FinishIfComplete();
+    WordConnectResult ComputeResult(double elapsedSeconds) const;
+    std::vector<int> CandidateLetters(const HintOption& hint);
+    void RevealCrossingLetter(const std::u16string& word, int letterIndex);
+    std::shared_ptr<HintOption> LongestHiddenWord() const;
+    static int RandomIndex(size_t count);
+
+    std::shared_ptr<WordConnectConfigurationData> _configuration;
+    std::shared_ptr<Vyn::WordConnect::WordConnectState> _wordConnectState;
+    std::vector<LetterInput> _availableLetters;
+    Engine::Stopwatch _gameTimer;
+    bool _isPaused = false;
+    bool _isGameActive = false;
+};
+
+}  // namespace Vyn::WordConnect

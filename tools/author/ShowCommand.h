@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Vyn::WordConnect::Author {
+
+// show LEVEL.json: the level's grid in text, its wheel letters and its maximum score.
+class ShowCommand {
+public:
+    static int Run(const std::vector<std::string>& arguments);
+};
+
+}  // namespace Vyn::WordConnect::Author
