@@ -1,7 +1,6 @@
-#include <cstdio>
+#include "AccountServer/App/CommandLine.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("usage: korvel-account-server serve --listen HOST:PORT ...\n", stderr);
-    return 2;
+    return Korvel::AccountServer::CommandLine::Run(argc, argv);
 }

@@ -1,0 +1,42 @@
+#include "AccountServer/Api/JsonBody.h"
+
+#include "AccountServer/Core/ServiceError.h"
+#include "AccountServer/Core/ServiceMessages.h"
+
+namespace Korvel::AccountServer {
+
+JsonBody JsonBody::Parse(const std::string& text)
+{
+    auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (value.is_discarded())
+        throw ServiceError(400, std::string(ServiceMessages::InvalidJson));
+    if (!value.is_object())
+        throw ServiceError(400, std::string(ServiceMessages::BodyNotObject));
+    return JsonBody(std::move(value));
+}
+
+const nlohmann::ordered_json& JsonBody::Member(std::string_view field) const
+{
+    const auto found = value_.find(field);
+    if (found == value_.end() || found->is_null())
+        throw ServiceError(400, ServiceMessages::MissingField(field));
+    return *found;
+}
+
+std::string JsonBody::Text(std::string_view field) const
+{
+    const auto& member = Member(field);
+    if (!member.is_string())
+        throw ServiceError(400, ServiceMessages::FieldNotText(field));
+    return member.get<std::string>();
+}
+
+const nlohmann::ordered_json& JsonBody::Object(std::string_view field) const
+{
+    const auto& member = Member(field);
+    if (!member.is_object())
+        throw ServiceError(400, ServiceMessages::FieldNotObject(field));
+    return member;
+}
+
+}  // namespace Korvel::AccountServer

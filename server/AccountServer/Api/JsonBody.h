@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace Korvel::AccountServer {
+
+// A request body that must be a JSON object; each accessor throws ServiceError 400 naming the
+// field that is missing or of the wrong kind.
+class JsonBody {
+public:
+    static JsonBody Parse(const std::string& text);
+
+    std::string Text(std::string_view field) const;
+    const nlohmann::ordered_json& Object(std::string_view field) const;
+
+private:
+    explicit JsonBody(nlohmann::ordered_json value) : value_(std::move(value)) {}
+    const nlohmann::ordered_json& Member(std::string_view field) const;
+
+    nlohmann::ordered_json value_;
+};
+
+}  // namespace Korvel::AccountServer

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Korvel::AccountServer {
+
+// The site's cookies: always HttpOnly, Secure and SameSite=Strict.
+class Cookies {
+public:
+    // The value of cookie `name` in the request's Cookie header; empty when absent.
+    static std::string Read(const httplib::Request& request, std::string_view name);
+    // maxAgeSeconds 0 makes a cookie that ends with the browser session.
+    static void Set(httplib::Response& response, std::string_view name, std::string_view value, std::string_view path,
+        std::int64_t maxAgeSeconds);
+    static void Clear(httplib::Response& response, std::string_view name, std::string_view path);
+};
+
+}  // namespace Korvel::AccountServer

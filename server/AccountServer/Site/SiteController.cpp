@@ -1,0 +1,277 @@
+#include "AccountServer/Site/SiteController.h"
+
+#include "AccountServer/Auth/CredentialRules.h"
+#include "AccountServer/Core/ServiceError.h"
+#include "AccountServer/Core/ServiceMessages.h"
+#include "AccountServer/Site/Cookies.h"
+#include "Engine/Core/Log.h"
+
+namespace Korvel::AccountServer {
+namespace {
+
+constexpr std::string_view SessionCookie = "korvel_session";
+constexpr std::string_view CsrfCookie = "korvel_csrf";
+constexpr std::size_t CsrfCookieLength = 32;
+constexpr std::string_view ContentSecurityPolicy =
+    "default-src 'none'; style-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+constexpr std::string_view ConfirmDeletion = "Hãy đánh dấu ô xác nhận trước khi xóa tài khoản.";
+
+// The notice a page shows after a redirect (?done=…).
+std::string NoticeFor(const httplib::Request& request)
+{
+    const std::string done = request.get_param_value("done");
+    if (done == "registered") return "Đăng ký thành công. Chào mừng bạn!";
+    if (done == "renamed") return "Đã lưu tên hiển thị.";
+    if (done == "signed-out") return "Đã đăng xuất khỏi mọi thiết bị.";
+    if (done == "deleted") return "Tài khoản đã được xóa.";
+    return {};
+}
+
+std::string ErrorTitle(int status)
+{
+    switch (status) {
+    case 404: return "Không tìm thấy trang";
+    case 405: return "Không hỗ trợ";
+    case 413: return "Dữ liệu quá lớn";
+    }
+    return status >= 500 ? "Lỗi máy chủ" : "Yêu cầu không hợp lệ";
+}
+
+void SetPageHeaders(httplib::Response& response)
+{
+    response.set_header("Content-Security-Policy", std::string(ContentSecurityPolicy));
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Referrer-Policy", "no-referrer");
+    response.set_header("Cache-Control", "no-store");
+}
+
+void SetRetryAfter(httplib::Response& response, const ServiceError& error)
+{
+    if (error.RetryAfterSeconds() > 0)
+        response.set_header("Retry-After", std::to_string(error.RetryAfterSeconds()));
+}
+
+}  // namespace
+
+SiteController::SiteController(const SiteAddress& site, SignInService& signIn, SessionManager& sessions,
+    AccountStore& store)
+    : site_(site), signIn_(signIn), sessions_(sessions), store_(store), pages_(site)
+{
+}
+
+void SiteController::AddRoutes(HttpRouter& router)
+{
+    const auto add = [&](const char* method, std::string_view page, Page handler) {
+        router.Add(method, site_.Path(page), [this, handler](const Request& request, Response& response) {
+            try {
+                (this->*handler)(request, response);
+            } catch (const std::exception& error) {
+                Engine::Log::Error(std::string("site request failed: ") + error.what());
+                response.headers.clear();
+                WriteHtml(response, 500, pages_.MessagePage(ErrorTitle(500), ServiceMessages::ForStatus(500)));
+            }
+        });
+    };
+    add("GET", "/", &SiteController::Home);
+    add("GET", "/register", &SiteController::ShowRegister);
+    add("POST", "/register", &SiteController::SubmitRegister);
+    add("GET", "/account", &SiteController::ShowAccount);
+    add("POST", "/account/sign-in", &SiteController::SubmitSignIn);
+    add("POST", "/account/name", &SiteController::SubmitName);
+    add("POST", "/account/sign-out", &SiteController::SubmitSignOut);
+    add("POST", "/account/delete", &SiteController::SubmitDelete);
+    add("GET", "/site.css", &SiteController::StyleSheet);
+}
+
+void SiteController::FillError(const httplib::Request&, httplib::Response& response) const
+{
+    SetPageHeaders(response);
+    response.set_content(pages_.MessagePage(ErrorTitle(response.status), ServiceMessages::ForStatus(response.status)),
+        "text/html; charset=utf-8");
+}
+
+void SiteController::Home(const Request& request, Response& response)
+{
+    WriteHtml(response, 200, pages_.HomePage(NoticeFor(request)));
+}
+
+void SiteController::ShowRegister(const Request& request, Response& response)
+{
+    SitePages::FormState form;
+    form.csrfToken = CsrfToken(request, response);
+    WriteHtml(response, 200, pages_.RegisterPage(form));
+}
+
+void SiteController::SubmitRegister(const Request& request, Response& response)
+{
+    Submit(request, response, [&] {
+        const Credentials credentials{request.get_param_value("identifier"), request.get_param_value("password")};
+        const std::string displayName = request.get_param_value("displayName");
+        try {
+            StartSession(response, signIn_.Register(credentials, displayName, request.remote_addr).token);
+            Redirect(response, "/account?done=registered");
+        } catch (const ServiceError& error) {
+            SitePages::FormState form;
+            form.csrfToken = CsrfToken(request, response);
+            form.identifier = credentials.identifier;
+            form.displayName = displayName;
+            form.error = error.what();
+            SetRetryAfter(response, error);
+            WriteHtml(response, error.Status(), pages_.RegisterPage(form));
+        }
+    });
+}
+
+void SiteController::ShowAccount(const Request& request, Response& response)
+{
+    if (const auto account = SignedInAccount(request)) {
+        ShowAccountPage(request, response, *account, 200, "");
+        return;
+    }
+    if (!Cookies::Read(request, SessionCookie).empty())
+        EndSession(response);
+    ShowSignIn(request, response, 200, "");
+}
+
+void SiteController::SubmitSignIn(const Request& request, Response& response)
+{
+    Submit(request, response, [&] {
+        const Credentials credentials{request.get_param_value("identifier"), request.get_param_value("password")};
+        try {
+            StartSession(response, signIn_.Login(credentials, request.remote_addr).token);
+            Redirect(response, "/account");
+        } catch (const ServiceError& error) {
+            SetRetryAfter(response, error);
+            ShowSignIn(request, response, error.Status(), error.what());
+        }
+    });
+}
+
+void SiteController::SubmitName(const Request& request, Response& response)
+{
+    WithAccount(request, response, [&](const Account& account) {
+        try {
+            store_.SetDisplayName(account.id, CredentialRules::DisplayName(request.get_param_value("displayName")));
+            Redirect(response, "/account?done=renamed");
+        } catch (const ServiceError& error) {
+            ShowAccountPage(request, response, account, error.Status(), error.what());
+        }
+    });
+}
+
+void SiteController::SubmitSignOut(const Request& request, Response& response)
+{
+    WithAccount(request, response, [&](const Account& account) {
+        sessions_.CloseAll(account.id);
+        EndSession(response);
+        Redirect(response, "/account?done=signed-out");
+    });
+}
+
+void SiteController::SubmitDelete(const Request& request, Response& response)
+{
+    WithAccount(request, response, [&](const Account& account) {
+        if (request.get_param_value("confirm") != "yes") {
+            ShowAccountPage(request, response, account, 400, std::string(ConfirmDeletion));
+            return;
+        }
+        store_.DeleteAccount(account.id);
+        EndSession(response);
+        Redirect(response, "/?done=deleted");
+    });
+}
+
+void SiteController::StyleSheet(const Request&, Response& response)
+{
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Cache-Control", "max-age=3600");
+    response.set_content(std::string(SitePages::StyleSheet()), "text/css; charset=utf-8");
+}
+
+void SiteController::Submit(const Request& request, Response& response, const std::function<void()>& action)
+{
+    if (!csrf_.Verify(Cookies::Read(request, CsrfCookie), request.get_param_value("csrf"))) {
+        WriteHtml(response, 403,
+            pages_.MessagePage("Biểu mẫu đã hết hạn", "Vui lòng tải lại trang rồi gửi lại biểu mẫu."));
+        return;
+    }
+    action();
+}
+
+void SiteController::WithAccount(const Request& request, Response& response,
+    const std::function<void(const Account&)>& action)
+{
+    Submit(request, response, [&] {
+        const auto account = SignedInAccount(request);
+        if (!account) {
+            EndSession(response);
+            ShowSignIn(request, response, 401, std::string(ServiceMessages::InvalidSession));
+            return;
+        }
+        action(*account);
+    });
+}
+
+std::string SiteController::CsrfToken(const Request& request, Response& response) const
+{
+    std::string cookie = Cookies::Read(request, CsrfCookie);
+    if (cookie.size() != CsrfCookieLength) {
+        cookie = csrf_.NewCookieValue();
+        Cookies::Set(response, CsrfCookie, cookie, site_.CookiePath(), 0);
+    }
+    return csrf_.TokenFor(cookie);
+}
+
+std::optional<Account> SiteController::SignedInAccount(const Request& request)
+{
+    const std::string token = Cookies::Read(request, SessionCookie);
+    if (token.empty())
+        return std::nullopt;
+    try {
+        return sessions_.Authenticate(token);
+    } catch (const ServiceError&) {
+        return std::nullopt;
+    }
+}
+
+void SiteController::ShowAccountPage(const Request& request, Response& response, const Account& account, int status,
+    const std::string& error)
+{
+    SitePages::FormState form;
+    form.csrfToken = CsrfToken(request, response);
+    form.error = error;
+    form.notice = NoticeFor(request);
+    WriteHtml(response, status, pages_.AccountPage(account, form));
+}
+
+void SiteController::ShowSignIn(const Request& request, Response& response, int status, const std::string& error)
+{
+    SitePages::FormState form;
+    form.csrfToken = CsrfToken(request, response);
+    form.identifier = request.get_param_value("identifier");
+    form.error = error;
+    form.notice = NoticeFor(request);
+    WriteHtml(response, status, pages_.SignInPage(form));
+}
+
+void SiteController::StartSession(Response& response, const std::string& token) const
+{
+    Cookies::Set(response, SessionCookie, token, site_.CookiePath(), SessionManager::IdleLifetimeSeconds);
+}
+
+void SiteController::EndSession(Response& response) const { Cookies::Clear(response, SessionCookie, site_.CookiePath()); }
+
+void SiteController::Redirect(Response& response, std::string_view page) const
+{
+    response.status = 303;
+    response.set_header("Location", site_.Path(page));
+}
+
+void SiteController::WriteHtml(Response& response, int status, const std::string& html)
+{
+    response.status = status;
+    SetPageHeaders(response);
+    response.set_content(html, "text/html; charset=utf-8");
+}
+
+}  // namespace Korvel::AccountServer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AccountServer/Store/Account.h"
+#include "AccountServer/Store/NewAccount.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Korvel::AccountServer {
+
+enum class AttachOutcome { Attached, IdentifierTaken, AlreadyHasCredentials, AccountGone };
+enum class JoinOutcome { Joined, AccountGone, SourceHasCredentials, GameServicesClash };
+
+struct SessionLookup {
+    Account account;
+    std::int64_t lastUsedAt = 0;
+};
+
+// Accounts and sessions. Every operation is atomic and safe to call from many threads;
+// failures of the database itself throw StoreError.
+class AccountStore {
+public:
+    // Computes the progress text to store from the stored one; runs inside the write.
+    using ProgressChange = std::function<std::string(const std::string& stored)>;
+    // Combines the target's progress with the source's.
+    using ProgressJoin = std::function<std::string(const std::string& target, const std::string& source)>;
+
+    virtual ~AccountStore() = default;
+
+    // False when the identifier key or the game-services id already belongs to an account.
+    virtual bool CreateAccount(const NewAccount& account) = 0;
+    virtual std::optional<Account> FindById(const std::string& id) = 0;
+    virtual std::optional<Account> FindByIdentifierKey(const std::string& identifierKey) = 0;
+    virtual std::optional<Account> FindByGameServicesId(const std::string& gameServicesId) = 0;
+
+    // Replaces the progress with change(stored) and raises the revision, both under the row's
+    // lock, so concurrent changes apply one after the other. None when the account is gone.
+    virtual std::optional<Account> ChangeProgress(const std::string& accountId, const ProgressChange& change) = 0;
+
+    // Gives a credential-less account its identifier and password hash.
+    virtual AttachOutcome AttachCredentials(const std::string& accountId, const std::string& identifier,
+        const std::string& identifierKey, const std::string& passwordHash) = 0;
+
+    // Moves the source account (which must have no credentials) into the target: the target's
+    // progress becomes join(target, source) with a raised revision, it takes the source's
+    // game-services id (which must not clash with its own), the source's sessions now belong
+    // to the target, and the source is deleted.
+    virtual JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join) = 0;
+
+    virtual bool SetDisplayName(const std::string& accountId, const std::string& displayName) = 0;
+    // Deletes the account with its sessions.
+    virtual bool DeleteAccount(const std::string& accountId) = 0;
+
+    virtual void CreateSession(const std::string& tokenHash, const std::string& accountId, std::int64_t now) = 0;
+    virtual std::optional<SessionLookup> FindSession(const std::string& tokenHash) = 0;
+    virtual void TouchSession(const std::string& tokenHash, std::int64_t now) = 0;
+    virtual void DeleteSession(const std::string& tokenHash) = 0;
+    virtual void DeleteSessionsOf(const std::string& accountId) = 0;
+    virtual void DeleteSessionsUnusedSince(std::int64_t cutoff) = 0;
+};
+
+}  // namespace Korvel::AccountServer

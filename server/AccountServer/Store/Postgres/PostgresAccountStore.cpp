@@ -1,0 +1,241 @@
+#include "AccountServer/Store/Postgres/PostgresAccountStore.h"
+
+#include "AccountServer/Store/Migration.h"
+#include "AccountServer/Store/Postgres/PostgresTransaction.h"
+
+#include <array>
+
+namespace Korvel::AccountServer {
+namespace {
+
+constexpr std::array<Migration, 1> Migrations{{
+    {1, R"sql(
+CREATE TABLE accounts (
+    id TEXT PRIMARY KEY,
+    display_name TEXT NOT NULL,
+    identifier TEXT,
+    identifier_key TEXT UNIQUE,
+    password_hash TEXT,
+    game_services_id TEXT UNIQUE,
+    progress TEXT NOT NULL,
+    revision BIGINT NOT NULL DEFAULT 0,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE sessions (
+    token_hash TEXT PRIMARY KEY,
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    created_at BIGINT NOT NULL,
+    last_used_at BIGINT NOT NULL
+);
+CREATE INDEX sessions_by_account ON sessions(account_id);
+CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
+)sql"},
+}};
+
+// Serialises schema changes of servers that start at the same time on one database.
+constexpr std::string_view MigrationLock = "SELECT pg_advisory_xact_lock(4242001)";
+
+// Enough for the request threads' short statements; beyond it a request waits its turn.
+constexpr std::size_t MaxConnections = 32;
+
+#define ACCOUNT_COLUMNS "id, display_name, identifier, password_hash, game_services_id, progress, revision"
+
+constexpr std::string_view SelectById = "SELECT " ACCOUNT_COLUMNS " FROM accounts WHERE id = $1";
+constexpr std::string_view LockById = "SELECT " ACCOUNT_COLUMNS " FROM accounts WHERE id = $1 FOR UPDATE";
+
+Account ReadAccount(const PostgresResult& result, int first = 0)
+{
+    Account account;
+    account.id = result.Text(0, first);
+    account.displayName = result.Text(0, first + 1);
+    account.identifier = result.OptionalText(0, first + 2);
+    account.passwordHash = result.OptionalText(0, first + 3);
+    account.gameServicesId = result.OptionalText(0, first + 4);
+    account.progress = result.Text(0, first + 5);
+    account.revision = result.Integer(0, first + 6);
+    return account;
+}
+
+std::optional<Account> FindIn(PostgresConnection& connection, std::string_view sql, const std::string& key)
+{
+    const PostgresResult result = connection.Run(sql, {key});
+    if (result.Rows() == 0)
+        return std::nullopt;
+    return ReadAccount(result);
+}
+
+}  // namespace
+
+PostgresAccountStore::PostgresAccountStore(const std::string& url)
+    : pool_([url] { return std::make_unique<PostgresConnection>(url); }, MaxConnections)
+{
+    Migrate();
+}
+
+void PostgresAccountStore::Migrate()
+{
+    auto connection = pool_.Acquire();
+    PostgresTransaction transaction(*connection);
+    connection->Execute(MigrationLock);
+    connection->Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+                        "applied_at TIMESTAMPTZ NOT NULL DEFAULT now())");
+    const int current = static_cast<int>(
+        connection->Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Integer(0, 0));
+    for (const Migration& migration : MigrationPlan::Pending(current, Migrations)) {
+        connection->Execute(migration.sql);
+        connection->Run("INSERT INTO schema_migrations (version) VALUES ($1)", {std::to_string(migration.version)});
+    }
+    transaction.Commit();
+}
+
+int PostgresAccountStore::SchemaVersion()
+{
+    auto connection = pool_.Acquire();
+    return static_cast<int>(connection->Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Integer(0, 0));
+}
+
+bool PostgresAccountStore::CreateAccount(const NewAccount& account)
+{
+    auto connection = pool_.Acquire();
+    return connection
+        ->TryRun("INSERT INTO accounts (id, display_name, identifier, identifier_key, password_hash, "
+                 "game_services_id, progress, revision, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, 0, $8)",
+            {account.id, account.displayName, account.identifier, account.identifierKey, account.passwordHash,
+                account.gameServicesId, account.progress, std::to_string(account.createdAt)})
+        .has_value();
+}
+
+std::optional<Account> PostgresAccountStore::FindWhere(std::string_view sql, const std::string& key)
+{
+    auto connection = pool_.Acquire();
+    return FindIn(*connection, sql, key);
+}
+
+std::optional<Account> PostgresAccountStore::FindById(const std::string& id) { return FindWhere(SelectById, id); }
+
+std::optional<Account> PostgresAccountStore::FindByIdentifierKey(const std::string& identifierKey)
+{
+    return FindWhere("SELECT " ACCOUNT_COLUMNS " FROM accounts WHERE identifier_key = $1", identifierKey);
+}
+
+std::optional<Account> PostgresAccountStore::FindByGameServicesId(const std::string& gameServicesId)
+{
+    return FindWhere("SELECT " ACCOUNT_COLUMNS " FROM accounts WHERE game_services_id = $1", gameServicesId);
+}
+
+std::optional<Account> PostgresAccountStore::ChangeProgress(const std::string& accountId, const ProgressChange& change)
+{
+    auto connection = pool_.Acquire();
+    PostgresTransaction transaction(*connection);
+    auto current = FindIn(*connection, LockById, accountId);
+    if (!current)
+        return std::nullopt;
+    const std::string progress = change(current->progress);
+    connection->Run("UPDATE accounts SET progress = $2, revision = revision + 1 WHERE id = $1", {accountId, progress});
+    transaction.Commit();
+    current->progress = progress;
+    ++current->revision;
+    return current;
+}
+
+AttachOutcome PostgresAccountStore::AttachCredentials(const std::string& accountId, const std::string& identifier,
+    const std::string& identifierKey, const std::string& passwordHash)
+{
+    auto connection = pool_.Acquire();
+    PostgresTransaction transaction(*connection);
+    const auto account = FindIn(*connection, LockById, accountId);
+    if (!account)
+        return AttachOutcome::AccountGone;
+    if (account->KorvelLinked())
+        return AttachOutcome::AlreadyHasCredentials;
+    const auto updated = connection->TryRun(
+        "UPDATE accounts SET identifier = $2, identifier_key = $3, password_hash = $4 WHERE id = $1",
+        {accountId, identifier, identifierKey, passwordHash});
+    if (!updated)
+        return AttachOutcome::IdentifierTaken;
+    transaction.Commit();
+    return AttachOutcome::Attached;
+}
+
+JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const std::string& targetId,
+    const ProgressJoin& join)
+{
+    auto connection = pool_.Acquire();
+    PostgresTransaction transaction(*connection);
+    // Rows are locked in id order, so two joins of the same pair cannot deadlock.
+    const bool sourceFirst = sourceId < targetId;
+    auto first = FindIn(*connection, LockById, sourceFirst ? sourceId : targetId);
+    auto second = FindIn(*connection, LockById, sourceFirst ? targetId : sourceId);
+    const auto& source = sourceFirst ? first : second;
+    const auto& target = sourceFirst ? second : first;
+    if (!source || !target)
+        return JoinOutcome::AccountGone;
+    if (source->KorvelLinked())
+        return JoinOutcome::SourceHasCredentials;
+    if (source->gameServicesId && target->gameServicesId && source->gameServicesId != target->gameServicesId)
+        return JoinOutcome::GameServicesClash;
+    const std::string progress = join(target->progress, source->progress);
+    connection->Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
+    connection->Run("DELETE FROM accounts WHERE id = $1", {sourceId});
+    connection->Run("UPDATE accounts SET progress = $2, revision = revision + 1, "
+                    "game_services_id = COALESCE(game_services_id, $3) WHERE id = $1",
+        {targetId, progress, source->gameServicesId});
+    transaction.Commit();
+    return JoinOutcome::Joined;
+}
+
+int PostgresAccountStore::RunWrite(std::string_view sql, const PostgresConnection::Parameters& parameters)
+{
+    auto connection = pool_.Acquire();
+    return connection->Run(sql, parameters).AffectedRows();
+}
+
+bool PostgresAccountStore::SetDisplayName(const std::string& accountId, const std::string& displayName)
+{
+    return RunWrite("UPDATE accounts SET display_name = $2 WHERE id = $1", {accountId, displayName}) > 0;
+}
+
+bool PostgresAccountStore::DeleteAccount(const std::string& accountId)
+{
+    return RunWrite("DELETE FROM accounts WHERE id = $1", {accountId}) > 0;
+}
+
+void PostgresAccountStore::CreateSession(const std::string& tokenHash, const std::string& accountId, std::int64_t now)
+{
+    RunWrite("INSERT INTO sessions (token_hash, account_id, created_at, last_used_at) VALUES ($1, $2, $3, $3)",
+        {tokenHash, accountId, std::to_string(now)});
+}
+
+std::optional<SessionLookup> PostgresAccountStore::FindSession(const std::string& tokenHash)
+{
+    auto connection = pool_.Acquire();
+    const PostgresResult result = connection->Run(
+        "SELECT s.last_used_at, a.id, a.display_name, a.identifier, a.password_hash, a.game_services_id, "
+        "a.progress, a.revision FROM sessions s JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = $1",
+        {tokenHash});
+    if (result.Rows() == 0)
+        return std::nullopt;
+    return SessionLookup{ReadAccount(result, 1), result.Integer(0, 0)};
+}
+
+void PostgresAccountStore::TouchSession(const std::string& tokenHash, std::int64_t now)
+{
+    RunWrite("UPDATE sessions SET last_used_at = $2 WHERE token_hash = $1", {tokenHash, std::to_string(now)});
+}
+
+void PostgresAccountStore::DeleteSession(const std::string& tokenHash)
+{
+    RunWrite("DELETE FROM sessions WHERE token_hash = $1", {tokenHash});
+}
+
+void PostgresAccountStore::DeleteSessionsOf(const std::string& accountId)
+{
+    RunWrite("DELETE FROM sessions WHERE account_id = $1", {accountId});
+}
+
+void PostgresAccountStore::DeleteSessionsUnusedSince(std::int64_t cutoff)
+{
+    RunWrite("DELETE FROM sessions WHERE last_used_at < $1", {std::to_string(cutoff)});
+}
+
+}  // namespace Korvel::AccountServer

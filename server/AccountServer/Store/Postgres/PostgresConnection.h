@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AccountServer/Store/Postgres/PostgresResult.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+
+namespace Korvel::AccountServer {
+
+// One libpq connection with its prepared statements. Parameters travel separately from the
+// statement text, always.
+class PostgresConnection {
+public:
+    using Parameters = std::vector<std::optional<std::string>>;
+
+    explicit PostgresConnection(const std::string& url);
+    ~PostgresConnection();
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+    // Runs statements without parameters (schema scripts, transaction control).
+    void Execute(std::string_view sql);
+    PostgresResult Run(std::string_view sql, const Parameters& parameters = {});
+    // As Run, but none when the statement broke a uniqueness constraint.
+    std::optional<PostgresResult> TryRun(std::string_view sql, const Parameters& parameters = {});
+
+    // False once the connection broke or was left inside a transaction; the pool drops it.
+    bool Healthy() const;
+
+private:
+    const std::string& PreparedName(std::string_view sql, std::size_t parameterCount);
+
+    pg_conn* connection_ = nullptr;
+    std::unordered_map<std::string, std::string> prepared_;
+};
+
+}  // namespace Korvel::AccountServer

@@ -1,0 +1,29 @@
+#include "AccountServer/Store/Postgres/PostgresTransaction.h"
+
+#include "AccountServer/Store/Postgres/PostgresConnection.h"
+
+namespace Korvel::AccountServer {
+
+PostgresTransaction::PostgresTransaction(PostgresConnection& connection) : connection_(connection)
+{
+    connection_.Execute("BEGIN");
+}
+
+PostgresTransaction::~PostgresTransaction()
+{
+    if (finished_)
+        return;
+    try {
+        connection_.Execute("ROLLBACK");
+    } catch (...) {
+        // A broken connection ends its transaction itself; the pool then drops it.
+    }
+}
+
+void PostgresTransaction::Commit()
+{
+    connection_.Execute("COMMIT");
+    finished_ = true;
+}
+
+}  // namespace Korvel::AccountServer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AccountServer/Store/AccountStore.h"
+#include "server/Support/TempDirectory.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Korvel::AccountServer::Testing {
+
+enum class Backend { Sqlite, Postgres };
+
+std::string BackendName(Backend backend);
+
+// A fresh, empty database of one backend for one test: a SQLite file in a temporary directory,
+// or a new database in the throw-away PostgreSQL cluster whose address the test command puts in
+// WORDCONNECT_TEST_POSTGRES_URL (dropped again afterwards).
+class TestDatabase {
+public:
+    static constexpr const char* PostgresVariable = "WORDCONNECT_TEST_POSTGRES_URL";
+
+    explicit TestDatabase(Backend backend);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    // The --db value.
+    const std::string& Address() const { return address_; }
+    std::unique_ptr<AccountStore> Open() const;
+    // Runs SQL on the database directly (to stage what a test needs, such as a newer schema).
+    void Execute(const std::string& sql) const;
+
+    // The cluster's address, or none when the test command did not start one.
+    static std::optional<std::string> PostgresUrl();
+    // Why a PostgreSQL test is skipped.
+    static const char* SkipReason();
+
+private:
+    Backend backend_;
+    TempDirectory directory_;
+    std::string databaseName_;
+    std::string address_;
+};
+
+}  // namespace Korvel::AccountServer::Testing
