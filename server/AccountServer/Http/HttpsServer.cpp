@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -27,6 +28,8 @@ void ListenSocketOptions(socket_t socket)
 HttpsServer::HttpsServer(const std::string& certificateFile, const std::string& keyFile, std::size_t threads)
     : server_(certificateFile.c_str(), keyFile.c_str())
 {
+    // TLS writes to a client that has gone must fail with EPIPE, not end the whole process.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!server_.is_valid())
         throw std::runtime_error("cannot load the TLS certificate " + certificateFile + " or its key " + keyFile);
     SSL_CTX_set_min_proto_version(server_.ssl_context(), TLS1_2_VERSION);

@@ -66,6 +66,8 @@ std::string RandomName()
 
 std::string BackendName(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Postgres"; }
 
+std::string BackendCaseName(const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param); }
+
 TestDatabase::TestDatabase(Backend backend) : backend_(backend)
 {
     if (backend == Backend::Sqlite) {

@@ -3,6 +3,8 @@
 #include "AccountServer/Store/AccountStore.h"
 #include "server/Support/TempDirectory.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,14 @@ namespace Korvel::AccountServer::Testing {
 enum class Backend { Sqlite, Postgres };
 
 std::string BackendName(Backend backend);
+// Names parameterised cases by backend: .../Sqlite, .../Postgres.
+std::string BackendCaseName(const ::testing::TestParamInfo<Backend>& info);
+
+#define INSTANTIATE_FOR_EVERY_BACKEND(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                         \
+        ::testing::Values(::Korvel::AccountServer::Testing::Backend::Sqlite,                                          \
+            ::Korvel::AccountServer::Testing::Backend::Postgres),                                                     \
+        ::Korvel::AccountServer::Testing::BackendCaseName)
 
 // A fresh, empty database of one backend for one test: a SQLite file in a temporary directory,
 // or a new database in the throw-away PostgreSQL cluster whose address the test command puts in

@@ -1,0 +1,46 @@
+#include "AccountServer/Store/StoreError.h"
+#include "server/Support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvel::AccountServer::Testing {
+namespace {
+
+class StoreMigrationTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Backend::Postgres && !TestDatabase::PostgresUrl())
+            GTEST_SKIP() << TestDatabase::SkipReason();
+        database_ = std::make_unique<TestDatabase>(GetParam());
+    }
+
+    std::unique_ptr<TestDatabase> database_;
+};
+
+TEST_P(StoreMigrationTest, ReopeningAMigratedDatabaseKeepsItsAccounts)
+{
+    NewAccount account;
+    account.id = "8f14e45f-ceea-467f-a0e6-1b5a0a2f4c11";
+    account.displayName = "Giữ";
+    account.gameServicesId = "player";
+    account.progress = "{}";
+    ASSERT_TRUE(database_->Open()->CreateAccount(account));
+    const auto reopened = database_->Open();
+    const auto found = reopened->FindByGameServicesId("player");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->displayName, "Giữ");
+    EXPECT_FALSE(reopened->CreateAccount(account)) << "the id and the game-services id stay unique";
+}
+
+TEST_P(StoreMigrationTest, ADatabaseOfANewerServerIsNotTouched)
+{
+    database_->Open();
+    database_->Execute("INSERT INTO schema_migrations (version) VALUES (99)");
+    EXPECT_THROW(database_->Open(), StoreError);
+}
+
+INSTANTIATE_FOR_EVERY_BACKEND(StoreMigrationTest);
+
+}  // namespace
+}  // namespace Korvel::AccountServer::Testing

@@ -1,0 +1,35 @@
+#include "server/Support/TestServer.h"
+
+namespace Korvel::AccountServer::Testing {
+namespace {
+
+ServerOptions Completed(ServerOptions options, const TestCertificate& certificate)
+{
+    options.listen = ListenAddress{"127.0.0.1", 0};
+    options.tlsCertificateFile = certificate.CertificateFile().string();
+    options.tlsKeyFile = certificate.KeyFile().string();
+    if (options.threads == ServerOptions::DefaultThreads)
+        options.threads = 16;
+    return options;
+}
+
+}  // namespace
+
+TestServer::TestServer(ServerOptions options, const TestCertificate& certificate, AccountStore& store,
+    GameServicesProvider* provider, const Clock& clock)
+    : caFile_(certificate.CertificateFile()),
+      server_(std::make_unique<AccountServer>(Completed(std::move(options), certificate), store, provider, clock)),
+      port_(server_->Bind()),
+      thread_([this] { server_->Run(); })
+{
+}
+
+TestServer::~TestServer()
+{
+    server_->Stop();
+    thread_.join();
+}
+
+ApiClient TestServer::Client() const { return ApiClient(port_, caFile_); }
+
+}  // namespace Korvel::AccountServer::Testing

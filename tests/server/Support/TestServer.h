@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AccountServer/App/AccountServer.h"
+#include "server/Support/ApiClient.h"
+#include "server/Support/TestCertificate.h"
+
+#include <memory>
+#include <thread>
+
+namespace Korvel::AccountServer::Testing {
+
+// The whole service in this process on 127.0.0.1 at a free port, over TLS with the test
+// certificate; stopped (requests in flight finishing) when destroyed.
+class TestServer {
+public:
+    // The options' listen address and certificate files are filled in here.
+    TestServer(ServerOptions options, const TestCertificate& certificate, AccountStore& store,
+        GameServicesProvider* provider, const Clock& clock);
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    int Port() const { return port_; }
+    std::string SiteUrl() const { return server_->SiteUrl(); }
+    ApiClient Client() const;
+
+private:
+    std::filesystem::path caFile_;
+    std::unique_ptr<AccountServer> server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace Korvel::AccountServer::Testing
