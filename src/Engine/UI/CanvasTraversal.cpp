@@ -23,8 +23,12 @@ struct Inherited {
 
 void ApplyGroups(const GameObject& object, Inherited& state)
 {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled())
+    for (const auto& component : object.components()) {
+        // The transform is never a group; skipping it saves a failing cast per object.
+        if (component.get() == object.transform())
+            continue;
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->enabled())
             continue;
         if (group->ignoreParentGroups()) {
             state.alpha = group->alpha();
@@ -48,7 +52,10 @@ void Visit(const Transform& transform, Inherited state, std::vector<GraphicPlace
     const Rect rect = rectTransform ? rectTransform->RectFor(state.parentRect.size()) : Rect{};
 
     ApplyGroups(object, state);
+    // Masks clip the graphics of their own object too, so they are found first.
     for (const auto& component : object.components()) {
+        if (component.get() == &transform)
+            continue;
         if (auto* mask = dynamic_cast<const RectMask2D*>(component.get()); mask && mask->enabled()) {
             const Rect bounds = CanvasTraversal::ScreenBounds(toScreen, rect);
             state.clip = state.clipped ? CanvasTraversal::Intersect(state.clip, bounds) : bounds;
@@ -56,6 +63,8 @@ void Visit(const Transform& transform, Inherited state, std::vector<GraphicPlace
         }
     }
     for (const auto& component : object.components()) {
+        if (component.get() == &transform)
+            continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
             out.push_back({graphic, toScreen, rect, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
     }

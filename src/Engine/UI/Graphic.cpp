@@ -39,8 +39,12 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 Canvas* Graphic::canvas() const
 {
     for (const Transform* t = transform(); t; t = t->parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && canvas->enabled())
-            return canvas;
+        for (const auto& component : t->gameObject()->components()) {
+            if (component.get() == t)
+                continue;  // transforms are never canvases; skipping them saves a failing cast
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->enabled())
+                return canvas;
+        }
     }
     return nullptr;
 }
@@ -55,6 +59,8 @@ void Graphic::BuildMesh(VertexHelper& mesh, const Rect& rect) const
     mesh.Clear();
     OnPopulateMesh(mesh, rect);
     for (const auto& component : gameObject()->components()) {
+        if (component.get() == transform() || component.get() == this)
+            continue;
         if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get()); effect && effect->isActiveAndEnabled())
             effect->ModifyMesh(mesh);
     }

@@ -11,8 +11,8 @@ HorizontalLayoutGroup::ChildSizes HorizontalLayoutGroup::SizesOf(const RectTrans
 {
     ChildSizes sizes{};
     if (childControl_[axis]) {
-        sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-                 LayoutUtility::GetFlexibleSize(child, axis)};
+        const LayoutUtility::Sizes measured = LayoutUtility::GetSizes(child, axis);
+        sizes = {measured.min, measured.preferred, measured.flexible};
     } else {
         const float own = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
         sizes = {own, own, 0.0f};

@@ -8,39 +8,29 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-template <class Property>
-float Largest(const RectTransform& rect, Property property)
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis)
 {
-    float value = 0.0f;
+    Sizes sizes;
     for (const auto& component : rect.gameObject()->components()) {
+        if (component.get() == &rect)
+            continue;  // the rectangle itself is no layout element (and casts are not free)
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (!element || (behaviour && !behaviour->isActiveAndEnabled()))
+        if (!element)
             continue;
-        value = std::max(value, property(*element));
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->isActiveAndEnabled())
+            continue;
+        sizes.min = std::max(sizes.min, axis == 0 ? element->minWidth() : element->minHeight());
+        sizes.preferred = std::max(sizes.preferred, axis == 0 ? element->preferredWidth() : element->preferredHeight());
+        sizes.flexible = std::max(sizes.flexible, axis == 0 ? element->flexibleWidth() : element->flexibleHeight());
     }
-    return value;
+    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    return sizes;
 }
 
-}  // namespace
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
-{
-    return Largest(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); });
-}
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
-{
-    const float preferred =
-        Largest(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); });
-    return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
-{
-    return Largest(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); });
-}
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 }  // namespace Engine

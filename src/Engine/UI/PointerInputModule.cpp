@@ -120,8 +120,11 @@ void PointerInputModule::ProcessMouse(EventSystem& system)
     Raycast(system, data);
 
     const ButtonControl& left = mouse.leftButton();
-    if (left.wasPressedThisFrame())
+    if (left.wasPressedThisFrame()) {
+        // A press where the pointer has just arrived enters there first, as a touch does.
+        ProcessMove(data);
         ProcessPress(system, data);
+    }
     if (left.wasReleasedThisFrame())
         ProcessRelease(data, false);
     ProcessMove(data);

@@ -1,11 +1,14 @@
 #include "Engine/UI/TextGenerator.h"
 
+#include "Engine/Core/Text.h"
+
 #include "Engine/UI/BuiltinFontMetrics.h"
 #include "Engine/UI/RichText.h"
-#include "Engine/UI/Utf8.h"
 
 #include <algorithm>
 #include <limits>
+
+#include <unicode/utf16.h>
 
 namespace Engine {
 namespace {
@@ -13,6 +16,30 @@ namespace {
 constexpr char32_t ellipsis = U'\u2026';
 constexpr float tolerance = 0.01f;
 constexpr int autoSizeSteps = 12;
+
+std::u32string CodePointsOf(std::string_view utf8)
+{
+    const std::u16string units = Text::ToUtf16(utf8);
+    const auto length = static_cast<int32_t>(units.size());
+    std::u32string codepoints;
+    codepoints.reserve(units.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U16_NEXT(units.data(), i, length, c);
+        codepoints.push_back(static_cast<char32_t>(c));
+    }
+    return codepoints;
+}
+
+void AppendUtf16(std::u16string& out, char32_t codepoint)
+{
+    if (U_IS_BMP(codepoint)) {
+        out.push_back(static_cast<char16_t>(codepoint));
+    } else {
+        out.push_back(static_cast<char16_t>(U16_LEAD(codepoint)));
+        out.push_back(static_cast<char16_t>(U16_TRAIL(codepoint)));
+    }
+}
 
 struct LineRange {
     size_t begin;
@@ -34,7 +61,7 @@ public:
     {
         static const BuiltinFontMetrics builtin;
         metrics_ = settings.metrics ? settings.metrics : &builtin;
-        std::u32string codepoints = Utf8::Decode(text);
+        std::u32string codepoints = CodePointsOf(text);
         if (settings.rightToLeft)
             std::reverse(codepoints.begin(), codepoints.end());
         RichText::Parse(codepoints, settings.richText, settings.fontStyle, chars_, styles_);
@@ -91,6 +118,7 @@ public:
     void Emit(Pass& pass, const Rect& rect, TextLayout& out) const
     {
         out.spans.clear();
+        spanText_.clear();
         out.lines.clear();
         out.glyphs.assign(chars_.size(), {});
         out.fontSize = size_;
@@ -110,6 +138,8 @@ public:
             const bool last = k + 1 == pass.lines.size();
             EmitLine(range, baseline, rect, cuts, last && cutVertically, out);
         }
+        for (size_t k = 0; k < out.spans.size(); ++k)
+            out.spans[k].text = Text::ToUtf8(spanText_[k]);
     }
 
 private:
@@ -251,8 +281,9 @@ private:
             span.ascent = metrics_->Ascent(size);
             span.descent = metrics_->Descent(size);
             out.spans.push_back(std::move(span));
+            spanText_.emplace_back();
         }
-        Utf8::Append(out.spans.back().text, c.codepoint);
+        AppendUtf16(spanText_.back(), c.codepoint);
         out.spans.back().width += advance;
     }
 
@@ -261,6 +292,7 @@ private:
     std::vector<StyledChar> chars_;
     std::vector<RichTextStyle> styles_;
     std::vector<float> advances_;
+    mutable std::vector<std::u16string> spanText_;  // the spans' text while they are emitted
     float size_ = 0.0f;
 };
 

@@ -107,16 +107,33 @@ void TextLabel::Draw(DrawList& list, const GraphicPlacement& placement) const
     list.commands.push_back(std::move(command));
 }
 
+float TextLabel::Cached(SizeCache& cache, float width,
+                        float (*measure)(std::string_view, const TextSettings&, float)) const
+{
+    const TextSettings settings = CurrentSettings();
+    if (!cache.Holds(text_, settings, width)) {
+        cache.value = measure(text_, settings, width);
+        cache.text = text_;
+        cache.settings = settings;
+        cache.width = width;
+        cache.valid = true;
+    }
+    return cache.value;
+}
+
 float TextLabel::preferredWidth() const
 {
-    return TextGenerator::PreferredWidth(text_, CurrentSettings()) + margin_.left + margin_.right;
+    const auto measure = [](std::string_view text, const TextSettings& settings, float) {
+        return TextGenerator::PreferredWidth(text, settings);
+    };
+    return Cached(preferredWidth_, 0.0f, measure) + margin_.left + margin_.right;
 }
 
 float TextLabel::preferredHeight() const
 {
     const RectTransform* rect = rectTransform();
     const float width = rect ? TextArea(rect->rect()).width : 0.0f;
-    return TextGenerator::PreferredHeight(text_, CurrentSettings(), width) + margin_.top + margin_.bottom;
+    return Cached(preferredHeight_, width, &TextGenerator::PreferredHeight) + margin_.top + margin_.bottom;
 }
 
 }  // namespace Engine

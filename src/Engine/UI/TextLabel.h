@@ -86,6 +86,23 @@ private:
     TextSettings settings_;
     TextMargins margin_;
 
+    // Preferred sizes, asked for several times per layout pass: kept with what they were made from.
+    struct SizeCache {
+        std::string text;
+        TextSettings settings;
+        float width = 0.0f;  // the height's wrapping width
+        float value = 0.0f;
+        bool valid = false;
+
+        bool Holds(const std::string& t, const TextSettings& s, float w) const
+        {
+            return valid && width == w && text == t && settings == s;
+        }
+    };
+    float Cached(SizeCache& cache, float width, float (*measure)(std::string_view, const TextSettings&, float)) const;
+    mutable SizeCache preferredWidth_;
+    mutable SizeCache preferredHeight_;
+
     // Layout cache: what the last layout was made from.
     mutable TextLayout layout_;
     mutable std::string layoutText_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/UIEvent.h"
+
+namespace Engine {
+
+// A selectable that raises onClick when it is clicked (pressed and released over it with the
+// primary button) while interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    ENGINE_COMPONENT(Button)
+
+    UIEvent<>& onClick() { return onClick_; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+private:
+    UIEvent<> onClick_;
+};
+
+}  // namespace Engine
