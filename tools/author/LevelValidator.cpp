@@ -92,20 +92,10 @@ void CheckTimeBonus(const WordConnectConfigurationData& level, std::vector<std::
         problems.push_back("CompletionPointTimeCurve has no keys");
 }
 
-std::vector<std::u16string> Flattened(const LetterGrid& grid)
-{
-    std::vector<std::u16string> cells;
-    for (int y = grid.Height() - 1; y >= 0; --y) {
-        for (int x = 0; x < grid.Width(); ++x)
-            cells.emplace_back(1, grid.At(x, y));
-    }
-    return cells;
-}
-
 void CheckStoredGrid(const WordConnectConfigurationData& level, std::vector<std::string>& problems)
 {
     const LetterGrid grid = CrosswordLetterGrid::Build(level.WordVectors());
-    if (level.GridWidth() != grid.Width() || level.FlattenedLetterLayout() != Flattened(grid))
+    if (level.GridWidth() != grid.Width() || level.FlattenedLetterLayout() != CrosswordLetterGrid::Flatten(grid))
         problems.push_back("GridWidth and FlattenedLetterLayout do not match the word vectors");
 }
 

@@ -54,6 +54,14 @@ std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadPlayableLevel(co
     }
 }
 
+std::vector<std::shared_ptr<WordConnectConfigurationData>> AssetLibrary::LoadPlayableLevels()
+{
+    std::vector<std::shared_ptr<WordConnectConfigurationData>> levels;
+    for (const std::filesystem::path& file : LevelFiles())
+        levels.push_back(LoadPlayableLevel(file));
+    return levels;
+}
+
 std::shared_ptr<WordHintDictionary> AssetLibrary::FindDictionary(const std::string& name)
 {
     return FindCached(dictionaries_, root_ / "Dictionaries" / (name + ".json"), name, DictionaryFile::Load);

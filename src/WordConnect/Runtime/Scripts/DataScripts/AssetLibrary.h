@@ -29,6 +29,9 @@ public:
     std::shared_ptr<WordConnectConfigurationData> LoadLevel(const std::filesystem::path& levelFile);
     // For the game: a level that does not load or has no stored layout is logged and refused (null).
     std::shared_ptr<WordConnectConfigurationData> LoadPlayableLevel(const std::filesystem::path& levelFile);
+    // Every file of LevelFiles() in order of play, null where a file was refused (logged), so that
+    // position i stays level i + 1.
+    std::vector<std::shared_ptr<WordConnectConfigurationData>> LoadPlayableLevels();
 
     // Null when there is no such file; a malformed file throws AssetError.
     std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);

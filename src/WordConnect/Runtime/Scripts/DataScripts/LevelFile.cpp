@@ -6,6 +6,7 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Vyn::WordConnect {
 namespace {
@@ -57,12 +58,19 @@ Engine::AnimationCurve ReadCurve(const AssetJsonReader& reader)
     return curve;
 }
 
+// Far beyond any layout a screen can show, and small enough that the letter grid over the
+// bounding box of a level's words can always be built.
+constexpr int32_t coordinateLimit = 1000;
+
 GridPosition ReadPosition(const AssetJsonReader& reader)
 {
     const std::vector<AssetJsonReader> coordinates = reader.Elements();
     if (coordinates.size() != 2)
         reader.Fail("must be [x, y]");
-    return GridPosition(coordinates[0].Int(), coordinates[1].Int());
+    const GridPosition position(coordinates[0].Int(), coordinates[1].Int());
+    if (std::abs(position.x) > coordinateLimit || std::abs(position.y) > coordinateLimit)
+        reader.Fail("lies farther than " + std::to_string(coordinateLimit) + " cells from the origin");
+    return position;
 }
 
 std::shared_ptr<WordHintPair> PairOf(const AssetJsonReader& word, const WordHintDictionary& dictionary)

@@ -1,6 +1,7 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 
 #include "Engine/Core/Text.h"
+#include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 
 #include <algorithm>
 
@@ -26,15 +27,8 @@ void WordConnectConfigurationData::SetWordVectors(std::vector<WordVector> list) 
 void WordConnectConfigurationData::SetCrosswordLetters(std::shared_ptr<LetterGrid> grid)
 {
     _crosswordLetters = std::move(grid);
-    const int width = _crosswordLetters->Width();
-    const int height = _crosswordLetters->Height();
-    _gridWidth = width;
-    _flattenedLetterLayout.clear();
-    _flattenedLetterLayout.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x)
-            _flattenedLetterLayout.emplace_back(1, _crosswordLetters->At(x, y));
-    }
+    _gridWidth = _crosswordLetters->Width();
+    _flattenedLetterLayout = CrosswordLetterGrid::Flatten(*_crosswordLetters);
 }
 
 float WordConnectConfigurationData::CalculatePoints(float seconds) const

@@ -3,10 +3,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"
+#include "WordConnect/Runtime/Scripts/GridRelated/CrosswordPlacementSearch.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/LetterCase.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,131 +18,63 @@ namespace Vyn::WordConnect {
 namespace {
 
 struct PendingPair {
-    std::shared_ptr<WordHintPair> pair;
-    std::u16string upperWord;
-    int failCount = 0;
+    const std::shared_ptr<WordHintPair>* pair;
+    size_t upperStart;  // into Workspace::upperLetters
+    size_t length;
+    int failCount;
     // The search is deterministic and the layout only grows, so a pair that found no place in a
     // layout of this size finds none until another word is placed.
-    size_t failedAtLayoutSize = SIZE_MAX;
+    size_t failedAtLayoutSize;
 };
 
-// A straight word as arithmetic: the cells its letters span and the cells its influence zone adds
-// (both long sides, the cell before it and, from two letters on, the cell after it). Answers
-// exactly what CheckForOverlap answers from the cell lists, without building them per candidate.
-struct Segment {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    GridPosition before, after;
-    bool isDown = false;
-    bool hasAfter = false;
-
-    Segment(GridPosition origin, bool down, int length) : isDown(down), hasAfter(length >= 2)
-    {
-        const GridPosition step = down ? GridPosition::down() : GridPosition::right();
-        const GridPosition last = origin + step * (length - 1);
-        minX = std::min(origin.x, last.x);
-        maxX = std::max(origin.x, last.x);
-        minY = std::min(origin.y, last.y);
-        maxY = std::max(origin.y, last.y);
-        before = origin + (down ? GridPosition::up() : GridPosition::left());
-        after = last + step;
-    }
-
-    explicit Segment(const WordVector& vector)
-        : Segment(vector.OriginPosition, vector.IsDown, static_cast<int>(vector.OccupiedPositions.size()))
-    {
-    }
-
-    bool Covers(GridPosition cell) const { return cell.x >= minX && cell.x <= maxX && cell.y >= minY && cell.y <= maxY; }
-
-    // Whether a letter of `other` lies on this word or in its influence zone.
-    bool Blocks(const Segment& other) const
-    {
-        const int sideX = isDown ? 1 : 0;
-        const int sideY = isDown ? 0 : 1;
-        const bool onOrBeside = other.minX <= maxX + sideX && other.maxX >= minX - sideX && other.minY <= maxY + sideY
-            && other.maxY >= minY - sideY;
-        return onOrBeside || other.Covers(before) || (hasAfter && other.Covers(after));
-    }
-};
-
-std::u16string UpperLetters(const std::u16string& word)
-{
-    std::u16string upper(word);
-    std::transform(upper.begin(), upper.end(), upper.begin(), LetterCase::Upper);
-    return upper;
-}
-
-std::vector<PendingPair> PendingPairsOf(const WordHintDictionary& dictionary)
-{
-    if (dictionary.WordHintPairs.empty())
-        throw std::invalid_argument("the dictionary has no words");
+// What one layout run needs besides its result, kept between runs so that a run allocates only
+// the vectors it returns.
+struct Workspace {
+    CrosswordPlacementSearch search;
+    std::u16string upperLetters;
     std::vector<PendingPair> pending;
-    pending.reserve(dictionary.WordHintPairs.size());
-    for (const auto& pair : dictionary.WordHintPairs) {
-        if (!pair || pair->Word.empty())
-            throw std::invalid_argument("the dictionary holds an empty word");
-        const bool listed = std::any_of(pending.begin(), pending.end(), [&](const PendingPair& p) { return p.pair == pair; });
-        if (listed)
-            throw std::invalid_argument("the dictionary lists the same pair twice");
-        pending.push_back({pair, UpperLetters(pair->Word)});
-    }
-    return pending;
+    std::vector<size_t> eligible;
+};
+
+void AppendUpperLetters(std::u16string_view word, std::u16string& letters)
+{
+    for (char16_t letter : word)
+        letters.push_back(LetterCase::Upper(letter));
 }
 
-// The placed words as the search reads them: their segments and upper-cased letters, kept
-// alongside the layout so that every attempt does not rebuild them.
-class PlacementSearch {
-public:
-    explicit PlacementSearch(const std::vector<WordVector>& grid)
-    {
-        for (const WordVector& placed : grid)
-            Add(placed);
+void CollectPending(const WordHintDictionary& dictionary, Workspace& workspace)
+{
+    const auto& pairs = dictionary.WordHintPairs;
+    if (pairs.empty())
+        throw std::invalid_argument("the dictionary has no words");
+    workspace.pending.clear();
+    workspace.upperLetters.clear();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (!pairs[i] || pairs[i]->Word.empty())
+            throw std::invalid_argument("the dictionary holds an empty word");
+        if (std::find(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(i), pairs[i]) != pairs.begin() + static_cast<std::ptrdiff_t>(i))
+            throw std::invalid_argument("the dictionary lists the same pair twice");
+        workspace.pending.push_back({&pairs[i], workspace.upperLetters.size(), pairs[i]->Word.size(), 0, SIZE_MAX});
+        AppendUpperLetters(pairs[i]->Word, workspace.upperLetters);
     }
+}
 
-    void Add(const WordVector& placed)
-    {
-        segments_.emplace_back(placed);
-        upperWords_.push_back(UpperLetters(placed.WordHintPair->Word));
-    }
+// Every word crosses a placed one, so no letter lies farther from the first word's origin than
+// the letters of all words together; the zone adds one cell.
+int LayoutReach(const std::vector<PendingPair>& pending)
+{
+    size_t reach = 1;
+    for (const PendingPair& pair : pending)
+        reach += pair.length;
+    if (reach > static_cast<size_t>(INT_MAX / 4))
+        throw std::invalid_argument("the dictionary is too large to lay out");
+    return static_cast<int>(reach);
+}
 
-    // The first placement across a placed word: earliest word, then its earliest letter, then the
-    // new word's earliest letter.
-    WordVector Find(const std::shared_ptr<WordHintPair>& pair, const std::u16string& upperWord,
-                    const std::vector<WordVector>& grid) const
-    {
-        const int length = static_cast<int>(upperWord.size());
-        for (size_t p = 0; p < grid.size(); ++p) {
-            const std::u16string& crossedWord = upperWords_[p];
-            for (size_t i = 0; i < crossedWord.size(); ++i) {
-                for (int j = 0; j < length; ++j) {
-                    if (crossedWord[i] != upperWord[static_cast<size_t>(j)])
-                        continue;
-                    // The candidate runs the other way with its letter j on the crossing cell; the
-                    // word it crosses necessarily touches it and is exempt.
-                    const WordVector& crossed = grid[p];
-                    const GridPosition crossing = crossed.OccupiedPositions[i];
-                    const GridPosition origin = crossed.IsDown ? crossing + GridPosition(-j, 0) : crossing + GridPosition(0, j);
-                    if (!RejectedByAnother(p, Segment(origin, !crossed.IsDown, length)))
-                        return WordVector(pair, origin, !crossed.IsDown);
-                }
-            }
-        }
-        return WordVector();
-    }
-
-private:
-    bool RejectedByAnother(size_t crossed, const Segment& candidate) const
-    {
-        for (size_t i = 0; i < segments_.size(); ++i) {
-            if (i != crossed && segments_[i].Blocks(candidate))
-                return true;
-        }
-        return false;
-    }
-
-    std::vector<Segment> segments_;
-    std::vector<std::u16string> upperWords_;
-};
+std::u16string_view UpperWord(const Workspace& workspace, const PendingPair& pair)
+{
+    return std::u16string_view(workspace.upperLetters).substr(pair.upperStart, pair.length);
+}
 
 void LogLayout(const std::vector<WordVector>& placed, const std::vector<PendingPair>& excluded, int cycle)
 {
@@ -149,7 +84,31 @@ void LogLayout(const std::vector<WordVector>& placed, const std::vector<PendingP
     Engine::Log::Info("Excluded " + std::to_string(excluded.size()) + " words after " + std::to_string(cycle)
                       + " failure cycles:");
     for (const PendingPair& pending : excluded)
-        Engine::Log::Info(Engine::Text::ToUtf8(pending.pair->Word));
+        Engine::Log::Info(Engine::Text::ToUtf8((*pending.pair)->Word));
+}
+
+// The pending pair to try next: one of those that failed no more often than `cycle` times.
+std::optional<size_t> PickEligible(Workspace& workspace, int cycle)
+{
+    workspace.eligible.clear();
+    for (size_t i = 0; i < workspace.pending.size(); ++i) {
+        if (workspace.pending[i].failCount <= cycle)
+            workspace.eligible.push_back(i);
+    }
+    if (workspace.eligible.empty())
+        return std::nullopt;
+    return workspace.eligible[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(workspace.eligible.size())))];
+}
+
+void PlaceFirstWord(Workspace& workspace, std::vector<WordVector>& layout)
+{
+    auto& pending = workspace.pending;
+    const int first = Engine::Random::Range(0, static_cast<int>(pending.size()));
+    const PendingPair firstPair = pending[static_cast<size_t>(first)];
+    pending.erase(pending.begin() + first);
+    const bool firstIsDown = Engine::Random::Value() <= AbstractedCrosswordAlgorithm::FirstWordDownWeight();
+    layout.emplace_back(*firstPair.pair, GridPosition(0, 0), firstIsDown);
+    workspace.search.Add(layout.back(), UpperWord(workspace, firstPair));
 }
 
 }  // namespace
@@ -157,41 +116,31 @@ void LogLayout(const std::vector<WordVector>& placed, const std::vector<PendingP
 std::vector<WordVector> AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(const WordHintDictionary& wordHintDictionary,
                                                                                bool debugAlgorithm)
 {
-    std::vector<PendingPair> pending = PendingPairsOf(wordHintDictionary);
+    thread_local Workspace workspace;
+    CollectPending(wordHintDictionary, workspace);
+    const int reach = LayoutReach(workspace.pending);
+    workspace.search.Reset(GridPosition(-reach, -reach), GridPosition(reach, reach));
     std::vector<WordVector> layout;
-    layout.reserve(pending.size());
+    layout.reserve(workspace.pending.size());
+    PlaceFirstWord(workspace, layout);
 
-    const int first = Engine::Random::Range(0, static_cast<int>(pending.size()));
-    const std::shared_ptr<WordHintPair> firstPair = pending[static_cast<size_t>(first)].pair;
-    pending.erase(pending.begin() + first);
-    const bool firstIsDown = Engine::Random::Value() <= _firstWordDownWeight;
-    layout.emplace_back(firstPair, GridPosition(0, 0), firstIsDown);
-    PlacementSearch search(layout);
-
+    auto& pending = workspace.pending;
     int cycle = 0;
-    std::vector<size_t> eligible;
-    eligible.reserve(pending.size());
     while (!pending.empty()) {
         if (static_cast<float>(cycle) >= _failedAttemptLimit)
             break;
-        eligible.clear();
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (pending[i].failCount <= cycle)
-                eligible.push_back(i);
-        }
-        if (eligible.empty()) {
+        const std::optional<size_t> picked = PickEligible(workspace, cycle);
+        if (!picked) {
             ++cycle;
             continue;
         }
-        const size_t picked = eligible[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(eligible.size())))];
-        PendingPair& attempt = pending[picked];
-        WordVector placement;
-        if (attempt.failedAtLayoutSize != layout.size())
-            placement = search.Find(attempt.pair, attempt.upperWord, layout);
-        if (placement.WordHintPair) {
-            search.Add(placement);
-            layout.push_back(std::move(placement));
-            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(picked));
+        PendingPair& attempt = pending[*picked];
+        GridPosition origin;
+        bool isDown = false;
+        if (attempt.failedAtLayoutSize != layout.size() && workspace.search.Find(UpperWord(workspace, attempt), origin, isDown)) {
+            layout.emplace_back(*attempt.pair, origin, isDown);
+            workspace.search.Add(layout.back(), UpperWord(workspace, attempt));
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(*picked));
         } else {
             ++attempt.failCount;
             attempt.failedAtLayoutSize = layout.size();
@@ -206,7 +155,33 @@ std::vector<WordVector> AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(c
 WordVector AbstractedCrosswordAlgorithm::GetValidWordVector(const std::shared_ptr<WordHintPair>& givenPair,
                                                             const std::vector<WordVector>& currentVectorGrid)
 {
-    return PlacementSearch(currentVectorGrid).Find(givenPair, UpperLetters(givenPair->Word), currentVectorGrid);
+    if (currentVectorGrid.empty())
+        return WordVector();
+    GridPosition minCorner(INT_MAX, INT_MAX);
+    GridPosition maxCorner(INT_MIN, INT_MIN);
+    for (const WordVector& placed : currentVectorGrid) {
+        for (const auto* cells : {&placed.OccupiedPositions, &placed.InfluencedPositions}) {
+            for (GridPosition cell : *cells) {
+                minCorner = GridPosition(std::min(minCorner.x, cell.x), std::min(minCorner.y, cell.y));
+                maxCorner = GridPosition(std::max(maxCorner.x, cell.x), std::max(maxCorner.y, cell.y));
+            }
+        }
+    }
+    CrosswordPlacementSearch search;
+    search.Reset(minCorner, maxCorner);
+    std::u16string upper;
+    for (const WordVector& placed : currentVectorGrid) {
+        upper.clear();
+        AppendUpperLetters(placed.WordHintPair->Word, upper);
+        search.Add(placed, upper);
+    }
+    upper.clear();
+    AppendUpperLetters(givenPair->Word, upper);
+    GridPosition origin;
+    bool isDown = false;
+    if (!search.Find(upper, origin, isDown))
+        return WordVector();
+    return WordVector(givenPair, origin, isDown);
 }
 
 LetterGrid AbstractedCrosswordAlgorithm::GetEmptyCharacterLayout(GridPosition dimensions)

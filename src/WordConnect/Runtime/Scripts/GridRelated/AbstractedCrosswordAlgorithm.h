@@ -26,6 +26,8 @@ public:
 
     static LetterGrid GetEmptyCharacterLayout(GridPosition dimensions);
 
+    static constexpr float FirstWordDownWeight() { return _firstWordDownWeight; }
+
 private:
     static constexpr float _firstWordDownWeight = 0.5f;
     static constexpr float _failedAttemptLimit = 10.0f;

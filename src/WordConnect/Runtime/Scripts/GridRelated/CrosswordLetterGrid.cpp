@@ -58,4 +58,15 @@ LetterGrid CrosswordLetterGrid::Build(const std::vector<WordVector>& wordVectors
     return letters;
 }
 
+std::vector<std::u16string> CrosswordLetterGrid::Flatten(const LetterGrid& letters)
+{
+    std::vector<std::u16string> cells;
+    cells.reserve(static_cast<size_t>(letters.Width()) * static_cast<size_t>(letters.Height()));
+    for (int y = letters.Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < letters.Width(); ++x)
+            cells.emplace_back(1, letters.At(x, y));
+    }
+    return cells;
+}
+
 }  // namespace Vyn::WordConnect

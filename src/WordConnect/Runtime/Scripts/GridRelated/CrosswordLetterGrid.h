@@ -4,6 +4,7 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/GridPosition.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
 
+#include <string>
 #include <vector>
 
 namespace Vyn::WordConnect {
@@ -23,6 +24,9 @@ public:
 
     static Bounds BoundsOf(const std::vector<WordVector>& wordVectors);
     static LetterGrid Build(const std::vector<WordVector>& wordVectors);
+    // One one-character string per cell: rows from the top (y = height - 1) down, each row left
+    // to right, as level files store the grid.
+    static std::vector<std::u16string> Flatten(const LetterGrid& letters);
 };
 
 }  // namespace Vyn::WordConnect

@@ -35,6 +35,7 @@ void WordVector::CalculateOccupiedPositions()
         return;
     const GridPosition step = IsDown ? GridPosition::down() : GridPosition::right();
     const int length = static_cast<int>(WordHintPair->Word.size());
+    OccupiedPositions.reserve(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i)
         OccupiedPositions.push_back(OriginPosition + step * i);
 }
@@ -47,6 +48,7 @@ void WordVector::CalculateInfluencedPositions()
     const GridPosition before = IsDown ? GridPosition::up() : GridPosition::left();
     const GridPosition after = IsDown ? GridPosition::down() : GridPosition::right();
     const size_t last = OccupiedPositions.empty() ? 0 : OccupiedPositions.size() - 1;
+    InfluencedPositions.reserve(OccupiedPositions.size() * 2 + 2);
     for (size_t i = 0; i < OccupiedPositions.size(); ++i) {
         const GridPosition cell = OccupiedPositions[i];
         InfluencedPositions.push_back(cell + firstSide);

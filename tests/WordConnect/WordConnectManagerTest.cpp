@@ -1,0 +1,334 @@
+#include "TestLevel.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Core/TestHost.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vyn::WordConnect {
+namespace {
+
+using namespace Testing;
+using Words = std::vector<std::u16string>;
+
+class WordConnectManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        manager = Engine::GameObject::Create("Game")->AddComponent<WordConnectManager>();
+        manager->Initialized.Subscribe([this] { events.push_back("Initialized"); });
+        manager->BuildGame.Subscribe([this] { events.push_back("BuildGame"); });
+        manager->Started.Subscribe([this] { events.push_back("Started"); });
+        manager->StateUpdated.Subscribe([this](const WordConnectState&) { events.push_back("StateUpdated"); });
+        manager->Cleanup.Subscribe([this] { events.push_back(manager->IsGameActive() ? "Cleanup(active)" : "Cleanup"); });
+        manager->Finish.Subscribe([this](WordConnectResult result) {
+            events.push_back("Finish");
+            results.push_back(result);
+        });
+    }
+
+    void Start(const std::vector<Placement>& placements, float bonusFactor = 0.5f)
+    {
+        manager->StartGame(Level(placements, bonusFactor));
+        events.clear();
+    }
+
+    WordConnectState& State() const { return *manager->WordConnectState(); }
+
+    // Drags over wheel buttons holding these letters (each button once) and releases.
+    void Spell(const std::u16string& word)
+    {
+        std::vector<bool> used(manager->AvailableLetters().size(), false);
+        for (char16_t letter : word) {
+            const auto& wheel = manager->AvailableLetters();
+            size_t button = 0;
+            while (button < wheel.size() && (used[button] || wheel[button].letter != letter))
+                ++button;
+            ASSERT_LT(button, wheel.size()) << "no free button for a letter of the word";
+            used[button] = true;
+            manager->HandleLetterInput(wheel[button]);
+        }
+        manager->SubmitWord();
+    }
+
+    // Leaves only the given letter of an entry hidden.
+    void RevealAllBut(const std::u16string& word, int hiddenIndex)
+    {
+        for (const auto& hint : State().HintOptions) {
+            if (hint->Word != word)
+                continue;
+            for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+                if (i != hiddenIndex)
+                    hint->SetLetterRevealed(i);
+            }
+        }
+    }
+
+    Engine::TestHost host;
+    WordConnectManager* manager = nullptr;
+    std::vector<std::string> events;
+    std::vector<WordConnectResult> results;
+};
+
+// Four words that cross nothing: the controller does not look at the grid for spelling.
+const std::vector<Placement> fourWords{{u"anh", {0, 0}, false}, {u"em", {0, 4}, false}, {u"nhà", {0, 8}, false}, {u"mẹ", {0, 12}, false}};
+
+TEST(WheelLettersTest, EachLetterOccursAsOftenAsInTheWordUsingItMost)
+{
+    const std::vector<std::pair<Words, std::u16string>> cases{
+        {{u"moon", u"room"}, u"moonr"},
+        {{u"see", u"eel"}, u"seel"},
+        {{u"ab", u"bb"}, u"abb"},
+        {{u"anh", u"Anh"}, u"anhA"},  // exact letters: case matters
+        {{u"nhà", u"nha"}, u"nhàa"},
+    };
+    for (const auto& [words, expected] : cases) {
+        const auto letters = WordConnectManager::GetAllLettersFromWords(words);
+        EXPECT_EQ(std::u16string(letters.begin(), letters.end()), expected);
+    }
+}
+
+TEST_F(WordConnectManagerTest, StartRaisesTheThreeStartEventsInOrderAndBuildsTheWheel)
+{
+    manager->StartGame(Level(CartTaTo()));
+    EXPECT_EQ(events, (std::vector<std::string>{"Initialized", "BuildGame", "Started"}));
+    EXPECT_TRUE(manager->IsGameActive());
+    EXPECT_EQ(State().WordsInCrossword, (Words{u"cart", u"ta", u"to"}));
+    EXPECT_EQ(manager->AvailableLetters(), (std::vector<LetterInput>{{0, u'c'}, {1, u'a'}, {2, u'r'}, {3, u't'}, {4, u'o'}}));
+    EXPECT_EQ(WordConnectManager::Instance(), manager);
+}
+
+TEST_F(WordConnectManagerTest, StartWhileActiveChangesNothing)
+{
+    Start(CartTaTo());
+    const auto state = manager->WordConnectState();
+    const auto configuration = manager->Configuration();
+    manager->StartGame(Level(fourWords));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(manager->WordConnectState(), state);
+    EXPECT_EQ(manager->Configuration(), configuration);
+}
+
+TEST_F(WordConnectManagerTest, LevelWithoutALayoutIsNotStarted)
+{
+    Engine::LogCapture log;
+    manager->StartGame(Level({}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(manager->IsGameActive());
+    EXPECT_TRUE(log.Contains("no crossword layout"));
+}
+
+TEST_F(WordConnectManagerTest, DraggingBackRemovesTheLastLetterAndRevisitsAreIgnored)
+{
+    Start(CartTaTo());
+    const auto& wheel = manager->AvailableLetters();
+    manager->HandleLetterInput(wheel[1]);
+    manager->HandleLetterInput(wheel[3]);
+    manager->HandleLetterInput(wheel[1]);  // back onto the previous button
+    EXPECT_EQ(State().CurrentWordInput, std::vector<LetterInput>{wheel[1]});
+    manager->HandleLetterInput(wheel[3]);
+    manager->HandleLetterInput(wheel[4]);
+    manager->HandleLetterInput(wheel[1]);  // in the input, but not the previous one
+    manager->HandleLetterInput(LetterInput(9, u'?'));  // not a letter
+    EXPECT_EQ(State().GetCurrentWordInput(), u"ATO");
+    EXPECT_EQ(events.size(), 5u);
+}
+
+TEST_F(WordConnectManagerTest, SpelledWordIsFoundInAnyCaseAndRecordedLowerCased)
+{
+    Start(fourWords);
+    const std::u16string upper = u"NHÀ";
+    for (size_t i = 0; i < upper.size(); ++i)
+        manager->HandleLetterInput(LetterInput(static_cast<int32_t>(10 + i), upper[i]));
+    manager->SubmitWord();
+    EXPECT_EQ(State().CorrectlyAddedWords, Words{u"nhà"});
+    EXPECT_EQ(State().CurrentScore, 100);
+    EXPECT_TRUE(State().CurrentWordInput.empty());
+    Spell(u"nhà");  // again: ends the streak, adds nothing
+    EXPECT_EQ(State().CorrectlyAddedWords, Words{u"nhà"});
+    EXPECT_EQ(State().CorrectAnswerStreak, 0);
+    EXPECT_EQ(State().CurrentScore, 100);
+}
+
+TEST_F(WordConnectManagerTest, AWrongOrRepeatedWordEndsTheStreak)
+{
+    const std::vector<std::pair<Words, int>> cases{
+        {{u"anh", u"em"}, 20},
+        {{u"anh", u"em", u"nhà"}, 60},
+        {{u"anh", u"mà", u"em"}, 0},
+        {{u"anh", u"anh", u"em"}, 0},
+        {{u"anh", u"mà", u"em", u"nhà"}, 20},
+    };
+    for (const auto& [submissions, streakBonus] : cases) {
+        manager->ForceStop();
+        Start(fourWords);
+        for (const std::u16string& word : submissions)
+            Spell(word);
+        EXPECT_EQ(State().CurrentStreakBonusScore, streakBonus) << submissions.size();
+    }
+}
+
+TEST_F(WordConnectManagerTest, LastWordScoresTheExampleAndEventsEndInOrder)
+{
+    Start(fourWords);
+    for (const std::u16string& word : Words{u"anh", u"em", u"nhà"})
+        Spell(word);
+    Spell(u"mẹ");
+    EXPECT_EQ((std::vector<std::string>(events.end() - 3, events.end())), (std::vector<std::string>{"StateUpdated", "Cleanup", "Finish"}));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].displayScore, 770.0f);  // 400 words + 120 streak + 250 time bonus
+    EXPECT_FLOAT_EQ(results[0].finalScore, 770.0f / 1020.0f);
+    EXPECT_FALSE(manager->IsGameActive());
+}
+
+TEST_F(WordConnectManagerTest, PlayTimeIsWholeSecondsOfUnpausedPlay)
+{
+    Start(fourWords);
+    host.AdvanceRealTime(59.9);
+    manager->ForceFinish();
+
+    Start(fourWords);
+    host.AdvanceRealTime(10.0);
+    manager->Pause();
+    host.AdvanceRealTime(30.0);
+    manager->Continue();
+    host.AdvanceRealTime(5.0);
+    manager->ForceFinish();
+
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].timeTaken, 59.0f);
+    EXPECT_EQ(results[1].timeTaken, 15.0f);
+}
+
+TEST_F(WordConnectManagerTest, LetterHintNeverPicksALetterAFoundCrossingWordShows)
+{
+    Start(CartTaTo());
+    Spell(u"ta");
+    Spell(u"to");
+    const auto cart = State().HintOptions.front();
+    manager->RevealLetterHint();
+    manager->RevealLetterHint();
+    EXPECT_FALSE(cart->LetterRevealed[1]);  // a, shown by ta
+    EXPECT_FALSE(cart->LetterRevealed[3]);  // t, shown by to
+    EXPECT_TRUE(cart->LetterRevealed[0] && cart->LetterRevealed[2]);
+    EXPECT_EQ(State().LetterHintBalance, -2);
+    // c and r were the only candidates: the word now shows whole, so it is found and the level ends.
+    EXPECT_EQ(State().CorrectlyAddedWords, (Words{u"ta", u"to", u"cart"}));
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(WordConnectManagerTest, CrossingLetterHintCompletesBothWordsAndTheLevel)
+{
+    Start({{u"cart", {0, 0}, false}, {u"ta", {1, 1}, true}});
+    RevealAllBut(u"cart", 1);
+    RevealAllBut(u"ta", 1);
+    manager->RevealLetterHint();  // whichever entry it picks, its one candidate is the shared a
+    EXPECT_EQ(events, (std::vector<std::string>{"StateUpdated", "Cleanup", "Finish"}));
+    EXPECT_TRUE(State().HintOptions.empty());
+    EXPECT_EQ(State().CompletelyHintedWords.size(), 2u);
+    EXPECT_EQ(State().CorrectlyAddedWords.size(), 1u);
+    EXPECT_EQ(State().CurrentScore, 0);
+}
+
+TEST_F(WordConnectManagerTest, WordFoundByALetterHintIsRecordedAfterTheHintsUpdate)
+{
+    Start(CartTaTo());
+    RevealAllBut(u"to", 1);
+    Spell(u"ta");
+    manager->WordConnectState()->HintOptions.erase(State().HintOptions.begin());  // leave only "to"
+    manager->StateUpdated.Subscribe([this](const WordConnectState& state) {
+        events.push_back(state.CorrectlyAddedWords.size() == 1 ? "before" : "after");
+    });
+    events.clear();
+    manager->RevealLetterHint();
+    EXPECT_EQ((std::vector<std::string>{events.begin(), events.begin() + 2}), (std::vector<std::string>{"StateUpdated", "before"}));
+    EXPECT_EQ(State().CorrectlyAddedWords, (Words{u"ta", u"to"}));
+}
+
+TEST_F(WordConnectManagerTest, LetterHintSkipsEntriesWithNothingLeftToRevealAndIsKeptWhenNoneHas)
+{
+    Start(CartTaTo());
+    Spell(u"ta");
+    RevealAllBut(u"cart", 1);  // its a shows through ta
+    const auto cart = State().HintOptions[0];
+    const auto to = State().HintOptions[1];
+    manager->RevealLetterHint();
+    EXPECT_FALSE(cart->LetterRevealed[1]);
+    EXPECT_EQ(std::count(to->LetterRevealed.begin(), to->LetterRevealed.end(), true), 1);
+    EXPECT_EQ(State().LetterHintBalance, -1);
+
+    State().HintOptions.pop_back();  // only cart is left, with no candidate letter
+    events.clear();
+    manager->RevealLetterHint();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(State().LetterHintBalance, -1);
+    EXPECT_FALSE(cart->LetterRevealed[1]);
+}
+
+TEST_F(WordConnectManagerTest, LongestWordHintTakesTheFirstOfEqualEntriesAndRevealsCrossings)
+{
+    auto level = Level({{u"ab", {0, 0}, false}, {u"cart", {0, 5}, false}, {u"ta", {1, 6}, true}, {u"dust", {0, 10}, false}});
+    level->SetPrioritizeLongestWordHint(true);
+    manager->StartGame(level);
+    manager->RevealWordHint();
+    EXPECT_EQ(State().CorrectlyAddedWords, Words{u"cart"});
+    EXPECT_EQ(State().CompletelyHintedWords.front()->Word, u"cart");
+    const auto& ta = State().HintOptions[1];
+    EXPECT_EQ(ta->Word, u"ta");
+    EXPECT_EQ(ta->LetterRevealed, (std::vector<bool>{false, true}));
+    EXPECT_EQ(State().WordHintBalance, -1);
+}
+
+TEST_F(WordConnectManagerTest, ShownClueBlocksFurtherCluesUntilItsWordIsSpelled)
+{
+    Start({{u"cart", {0, 0}, false, u"a small wagon"}, {u"to", {3, 0}, true, u""}});
+    manager->RevealDescriptiveHint();
+    ASSERT_NE(State().CurrentRevealedDescriptiveHint, nullptr);
+    EXPECT_EQ(State().CurrentRevealedDescriptiveHint->Word, u"cart");  // "to" has no clue
+    manager->RevealDescriptiveHint();
+    EXPECT_EQ(State().DescriptiveHintBalance, -1);
+    Spell(u"cart");
+    EXPECT_EQ(State().CurrentRevealedDescriptiveHint, nullptr);
+    manager->RevealDescriptiveHint();  // no clue left
+    EXPECT_EQ(State().DescriptiveHintBalance, -1);
+}
+
+TEST_F(WordConnectManagerTest, RewardedHintCountsOnlyWhileALevelRuns)
+{
+    Start(fourWords);
+    manager->GrantRewardedLetterHint();
+    EXPECT_EQ(State().LetterHintBalance, 1);
+    manager->ForceFinish();
+    events.clear();
+    manager->GrantRewardedLetterHint();
+    EXPECT_EQ(State().LetterHintBalance, 1);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WordConnectManagerTest, PauseAndContinueActOnlyWhileActiveAndRestartBeginsAfresh)
+{
+    std::vector<std::string> pauses;
+    manager->Paused.Subscribe([&] { pauses.push_back("Paused"); });
+    manager->Continued.Subscribe([&] { pauses.push_back("Continued"); });
+    manager->Pause();
+    Start(fourWords);
+    manager->Pause();
+    manager->Pause();
+    manager->Continue();
+    EXPECT_EQ(pauses, (std::vector<std::string>{"Paused", "Paused", "Continued"}));
+    Spell(u"anh");
+    const auto before = manager->WordConnectState();
+    events.clear();
+    manager->ForceRestart();
+    EXPECT_EQ(events, (std::vector<std::string>{"Cleanup", "Initialized", "BuildGame", "Started"}));
+    EXPECT_NE(manager->WordConnectState(), before);
+    EXPECT_TRUE(State().CorrectlyAddedWords.empty());
+    EXPECT_TRUE(results.empty());
+}
+
+}  // namespace
+}  // namespace Vyn::WordConnect
