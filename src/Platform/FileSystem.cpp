@@ -72,6 +72,11 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::str
 
 std::filesystem::path FileSystem::PersistentDataPath() { return Engine::Application::persistentDataPath(); }
 
+void FileSystem::SetPersistentDataPath(const std::filesystem::path& folder)
+{
+    Engine::Application::SetPersistentDataPath(folder.string());
+}
+
 void FileSystem::CreateDirectory(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
 
 void FileSystem::WriteAllTextWithBom(const std::filesystem::path& file, std::string_view utf8)

@@ -14,6 +14,8 @@ public:
 
     // The app's persistent data folder: XDG data home on Linux, `--data-dir` when given.
     static std::filesystem::path PersistentDataPath();
+    // The folder given by `--data-dir`; an empty path goes back to the XDG data home.
+    static void SetPersistentDataPath(const std::filesystem::path& folder);
 
     // Creates the folder and any missing parents; an existing folder is fine.
     static void CreateDirectory(const std::filesystem::path& folder);

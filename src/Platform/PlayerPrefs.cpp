@@ -1,5 +1,6 @@
 #include "Platform/PlayerPrefs.h"
 
+#include "Engine/Core/Guid.h"
 #include "Engine/Core/Log.h"
 #include "Platform/DeviceKey.h"
 #include "Platform/FileSystem.h"
@@ -17,14 +18,7 @@ std::unique_ptr<PlayerPrefs>& SharedSlot()
 
 }  // namespace
 
-PlayerPrefs::PlayerPrefs(const std::filesystem::path& folder) : folder_(folder)
-{
-    try {
-        Open();
-    } catch (const std::exception& e) {
-        MarkDamaged(e.what());
-    }
-}
+PlayerPrefs::PlayerPrefs(const std::filesystem::path& folder) : folder_(folder) { OpenOrMarkDamaged(); }
 
 PlayerPrefs::~PlayerPrefs() = default;
 
@@ -38,12 +32,49 @@ PlayerPrefs& PlayerPrefs::Shared()
 
 void PlayerPrefs::CloseShared() { SharedSlot().reset(); }
 
+std::filesystem::path PlayerPrefs::SetAsideDamagedFiles()
+{
+    if (!Damaged())
+        return {};
+    database_.reset();
+    const std::filesystem::path destination = folder_ / ("damaged-store-" + Engine::Guid::NewGuid().ToStringN());
+    std::filesystem::create_directory(destination);
+    const std::string database = databaseFileName;
+    for (const std::string& name : {database, database + "-wal", database + "-shm", std::string(keyFileName)}) {
+        if (std::filesystem::exists(folder_ / name))
+            std::filesystem::rename(folder_ / name, destination / name);
+    }
+    Engine::Log::Warning("PlayerPrefs: the damaged store was moved to " + destination.string() + "; a new one begins.");
+    cipher_.reset();
+    entries_.clear();
+    pending_.clear();
+    keyCheckStored_ = false;
+    damage_.reset();
+    OpenOrMarkDamaged();
+    RequireIntact();
+    return destination;
+}
+
+void PlayerPrefs::OpenOrMarkDamaged()
+{
+    try {
+        Open();
+    } catch (const std::exception& e) {
+        MarkDamaged(e.what());
+    }
+}
+
 // The database is read before the key is looked at, so a lost key is told apart from a first start.
 void PlayerPrefs::Open()
 {
     FileSystem::CreateDirectory(folder_);
     database_ = std::make_unique<PrefsDatabase>(folder_ / databaseFileName);
     entries_ = database_->ReadAll();
+    std::optional<std::string> storedKeyCheck;
+    if (const auto check = entries_.find(keyCheckName); check != entries_.end()) {
+        storedKeyCheck = check->second;
+        entries_.erase(check);
+    }
     const std::filesystem::path keyFile = folder_ / keyFileName;
     std::optional<DeviceKey::Bytes> key = DeviceKey::Read(keyFile);
     if (!key && !entries_.empty())
@@ -52,6 +83,16 @@ void PlayerPrefs::Open()
         key = DeviceKey::Create(keyFile);
     cipher_.emplace(*key);
     sodium_memzero(key->data(), key->size());
+    CheckDeviceKey(storedKeyCheck);
+}
+
+// Values sealed under another key would all read as absent, and the next save would bury them.
+void PlayerPrefs::CheckDeviceKey(const std::optional<std::string>& storedKeyCheck)
+{
+    keyCheckStored_ = storedKeyCheck == cipher_->KeyCheck();
+    if (!entries_.empty() && !keyCheckStored_)
+        throw std::runtime_error("the device key " + (folder_ / keyFileName).string() +
+                                 " is not the key the stored values were sealed with");
 }
 
 void PlayerPrefs::MarkDamaged(const std::string& reason)
@@ -121,6 +162,8 @@ bool PlayerPrefs::Save()
         const auto entry = entries_.find(name);
         changes.emplace(name, entry == entries_.end() ? std::nullopt : std::optional<std::string>(entry->second));
     }
+    if (!keyCheckStored_)
+        changes.emplace(keyCheckName, cipher_->KeyCheck());
     try {
         database_->Commit(changes);
     } catch (const std::exception& e) {
@@ -128,6 +171,7 @@ bool PlayerPrefs::Save()
         return false;
     }
     pending_.clear();
+    keyCheckStored_ = true;
     return true;
 }
 

@@ -18,8 +18,8 @@ namespace Platform {
 // in its own owner-only file made on first use. Set and delete change the in-memory view; Save
 // commits every pending change in one transaction.
 //
-// A database that cannot be opened or read, a key file that cannot be read, or a missing key file
-// while values are stored make the store damaged: it keeps the files exactly as they are, every
+// A database that cannot be opened or read, a key file that cannot be read, or values stored without
+// the check of the present device key (the key file lost or replaced) make the store damaged: it keeps the files exactly as they are, every
 // protected read throws IntegrityError, and changes are refused with a logged error.
 class PlayerPrefs {
 public:
@@ -31,6 +31,8 @@ public:
 
     static constexpr const char* databaseFileName = "prefs.db";
     static constexpr const char* keyFileName = "prefs.key";
+    // The row of the key check; internal names are hex digits, so no logical key can take it.
+    static constexpr const char* keyCheckName = "device-key-check";
 
     explicit PlayerPrefs(const std::filesystem::path& folder);
     ~PlayerPrefs();
@@ -44,6 +46,11 @@ public:
     static void CloseShared();
 
     bool Damaged() const { return damage_.has_value(); }
+    // Moves the files of a damaged store, untouched, into a new folder beside them and opens an
+    // empty store in their place; returns that folder. Throws std::filesystem::filesystem_error when
+    // a file cannot be moved and std::runtime_error when the new store cannot be opened; the store
+    // then stays damaged. An intact store is left alone (an empty path).
+    std::filesystem::path SetAsideDamagedFiles();
     const std::filesystem::path& folder() const { return folder_; }
 
     // Protected view.
@@ -62,7 +69,9 @@ public:
     std::string GetRawString(std::string_view internalName) const;
 
 private:
+    void OpenOrMarkDamaged();
     void Open();
+    void CheckDeviceKey(const std::optional<std::string>& storedKeyCheck);
     void MarkDamaged(const std::string& reason);
     void RequireIntact() const;
     bool RefuseChange(std::string_view key) const;
@@ -72,6 +81,7 @@ private:
     std::optional<PrefsCipher> cipher_;
     PrefsDatabase::Entries entries_;
     std::set<std::string> pending_;
+    bool keyCheckStored_ = false;
     std::optional<std::string> damage_;
 };
 

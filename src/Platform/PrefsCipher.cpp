@@ -11,6 +11,8 @@ namespace {
 constexpr char derivationContext[crypto_kdf_CONTEXTBYTES + 1] = "wcprefs1";
 constexpr uint64_t nameKeyId = 1;
 constexpr uint64_t valueKeyId = 2;
+constexpr uint64_t checkKeyId = 3;
+constexpr std::string_view keyCheckMessage = "wordconnect preference store key check";
 constexpr size_t nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr size_t tagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 
@@ -22,6 +24,17 @@ std::string ToBase64(const std::vector<unsigned char>& bytes)
     sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
     text.pop_back();  // the terminating zero
     return text;
+}
+
+// The keyed BLAKE2b hash of `message`, in hex.
+std::string KeyedHash(std::string_view message, const unsigned char* key, size_t keyLength)
+{
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, Bytes(message), message.size(), key, keyLength);
+    std::string hex(2 * sizeof hash + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), hash, sizeof hash);
+    hex.pop_back();
+    return hex;
 }
 
 std::optional<std::vector<unsigned char>> FromBase64(std::string_view text)
@@ -47,6 +60,10 @@ PrefsCipher::PrefsCipher(const DeviceKey::Bytes& deviceKey)
         throw std::runtime_error("libsodium cannot start");
     crypto_kdf_derive_from_key(nameKey_.data(), nameKey_.size(), nameKeyId, derivationContext, deviceKey.data());
     crypto_kdf_derive_from_key(valueKey_.data(), valueKey_.size(), valueKeyId, derivationContext, deviceKey.data());
+    std::array<unsigned char, keySize> checkKey{};
+    crypto_kdf_derive_from_key(checkKey.data(), checkKey.size(), checkKeyId, derivationContext, deviceKey.data());
+    keyCheck_ = KeyedHash(keyCheckMessage, checkKey.data(), checkKey.size());
+    sodium_memzero(checkKey.data(), checkKey.size());
 }
 
 PrefsCipher::~PrefsCipher()
@@ -57,12 +74,7 @@ PrefsCipher::~PrefsCipher()
 
 std::string PrefsCipher::InternalName(std::string_view key) const
 {
-    unsigned char hash[crypto_generichash_BYTES];
-    crypto_generichash(hash, sizeof hash, Bytes(key), key.size(), nameKey_.data(), nameKey_.size());
-    std::string hex(2 * sizeof hash + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), hash, sizeof hash);
-    hex.pop_back();
-    return hex;
+    return KeyedHash(key, nameKey_.data(), nameKey_.size());
 }
 
 std::string PrefsCipher::Seal(std::string_view value, std::string_view internalName) const

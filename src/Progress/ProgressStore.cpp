@@ -200,6 +200,8 @@ bool ProgressStore::RecoverFromAuthenticatedCloud(const std::string& localProfil
 
     StoreState& state = State();
     Platform::PlayerPrefs& prefs = Prefs();
+    // A store that cannot be read could take in nothing: its files are kept aside and a new one begins.
+    prefs.SetAsideDamagedFiles();
     for (const std::string& key : state.corruptedKeys)
         prefs.DeleteKey(key);
     state.corruptedKeys.clear();

@@ -51,6 +51,8 @@ public:
     // Throws the progress rules' std::invalid_argument for an invalid cloud record.
     static void MergeCloud(const std::optional<ProgressData>& cloud);
     // False, changing nothing, when the recovery is not allowed; file errors of the backup throw.
+    // A preference store that cannot be read is set aside whole (see PlayerPrefs) before the
+    // recovered record is written.
     static bool RecoverFromAuthenticatedCloud(const std::string& localProfileId, const std::string& authenticatedProfileId,
                                               const std::optional<ProgressData>& cloud, const std::string& sessionToken);
     static void CompleteLevel(int level, float score);
