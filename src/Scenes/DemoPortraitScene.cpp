@@ -1,0 +1,496 @@
+#include "Scenes/DemoPortraitScene.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/EventTrigger.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/TextLabel.h"
+#include "WordConnect/Demo/Scripts/ColorThemeController.h"
+#include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
+#include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
+#include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
+#include "WordConnect/Demo/Scripts/InputHandler.h"
+#include "WordConnect/Demo/Scripts/LetterHintUI.h"
+#include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Demo/Scripts/ScoreUI.h"
+#include "WordConnect/Demo/Scripts/ScrollArrowIndicators.h"
+#include "WordConnect/Demo/Scripts/ShapeSprites.h"
+#include "WordConnect/Demo/Scripts/SpelledWordUI.h"
+#include "WordConnect/Demo/Scripts/TimeUI.h"
+#include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
+#include "WordConnect/Demo/Scripts/WordHintUI.h"
+#include "WordConnect/Demo/Scripts/WordsLeftUI.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <memory>
+#include <string>
+
+using namespace Engine;
+using namespace Vyn::WordConnect;
+using namespace Vyn::WordConnect::Demo;
+
+namespace {
+
+constexpr Vector2 referenceSize{720.0f, 1280.0f};
+constexpr Vector2 cellSize{64.0f, 64.0f};
+constexpr Vector2 cellSpacing{6.0f, 6.0f};
+constexpr Vector2 centre{0.5f, 0.5f};
+constexpr Vector2 top{0.5f, 1.0f};
+constexpr Color white{1, 1, 1, 1};
+constexpr Color inkColor{0.23f, 0.16f, 0.42f, 1.0f};
+
+Color Hex(unsigned rgb, float alpha = 1.0f)
+{
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
+// The theme of a level that names none: deep violet with warm orange accents.
+ColorTheme StandardTheme()
+{
+    ColorTheme theme;
+    theme.AssetName = "Standard";
+    theme.BackgroundColor = Hex(0x2B1B5A);
+    theme.BackgroundGradientColor = Hex(0x8E44AD);
+    theme.BackgroundElementsColor = Hex(0xFFFFFF, 0.07f);
+    theme.HighlightColor = Hex(0xF2994A);
+    theme.LightHighlightColor = Hex(0xFFD8A8);
+    theme.LetterInputLetterColor = inkColor;
+    theme.HintButtonColor = Hex(0x5B3FA8);
+    theme.LightHintButtonColor = Hex(0xF2C94C);
+    theme.FoundTileColor = Hex(0xF2994A);
+    theme.FoundTileLetterColor = Hex(0xFFFFFF);
+    theme.HintedTileColor = Hex(0xFFFFFF);
+    theme.HintedTileLetterColor = Hex(0xE67E22);
+    theme.RegularTileColor = Hex(0xFFFFFF, 0.92f);
+    return theme;
+}
+
+// What the editor would have: the shapes, the icons and the objects one part wires to another.
+class Builder {
+public:
+    explicit Builder(const Scenes::DemoPortraitScene::Options& options) : options_(options) {}
+
+    void Build();
+
+private:
+    RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                        Vector2 pivot = centre) const;
+    RectTransform* Stretch(const std::string& name, Transform* parent) const;
+    Image* Rounded(RectTransform* rect, Color color, float radius) const;
+    Image* Disc(RectTransform* rect, Color color) const;
+    Image* Icon(const std::string& file, Transform* parent, Vector2 position, float size) const;
+    TextLabel* Label(RectTransform* rect, const std::string& text, float size, Color color, FontStyle style = FontStyle::Bold) const;
+    Button* MakeButton(GameObject* object, Graphic* face, bool tint = true) const;
+    Transform* Templates();
+    GridLayoutGroup* GridContainer(const std::string& name, Transform* parent) const;
+
+    void BuildBackground(Transform* canvas);
+    void BuildTopBar(Transform* canvas);
+    void BuildGrid(Transform* canvas);
+    void BuildWheel(Transform* canvas);
+    void BuildHints(Transform* canvas);
+    HintCountUI* BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
+                                 HintCountUI* view);
+    void BuildCluePanel(Transform* canvas);
+    void BuildTheme(GameObject* canvas);
+
+    const Scenes::DemoPortraitScene::Options& options_;
+    std::shared_ptr<Sprite> rounded_ = ShapeSprites::RoundedRect();
+    std::shared_ptr<Sprite> circle_ = ShapeSprites::Circle();
+    RectTransform* templates_ = nullptr;
+    WordConnectManager* controller_ = nullptr;
+    ColorThemeController* theme_ = nullptr;
+    WordConnectGridManager* gridManager_ = nullptr;
+    ScrollContentController* scrollController_ = nullptr;
+    LetterTile* letterTile_ = nullptr;
+    LetterInputButton* letterButton_ = nullptr;
+    InputLine* inputLine_ = nullptr;
+    TextLabel* levelTitle_ = nullptr;
+};
+
+RectTransform* Builder::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                             Vector2 pivot) const
+{
+    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform* Builder::Stretch(const std::string& name, Transform* parent) const
+{
+    RectTransform* rect = Rect(name, parent, centre, {}, {});
+    rect->SetAnchors({0, 0}, {1, 1});
+    return rect;
+}
+
+Image* Builder::Rounded(RectTransform* rect, Color color, float radius) const
+{
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetSprite(rounded_);
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / radius);
+    image->SetColor(color);
+    return image;
+}
+
+Image* Builder::Disc(RectTransform* rect, Color color) const
+{
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetSprite(circle_);
+    image->SetColor(color);
+    return image;
+}
+
+Image* Builder::Icon(const std::string& file, Transform* parent, Vector2 position, float size) const
+{
+    RectTransform* rect = Rect("Icon", parent, centre, position, {size, size});
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetRaycastTarget(false);
+    image->SetPreserveAspect(true);
+    if (!options_.artFolder.empty()) {
+        if (auto texture = Texture2D::LoadFromFile((options_.artFolder / file).string())) {
+            const auto w = static_cast<float>(texture->width());
+            const auto h = static_cast<float>(texture->height());
+            image->SetSprite(Sprite::Create(texture, {0, 0, w, h}, centre));
+        }
+    }
+    if (!image->sprite())
+        image->SetColor(Color::Clear());  // no art: keep the place, draw nothing
+    return image;
+}
+
+TextLabel* Builder::Label(RectTransform* rect, const std::string& text, float size, Color color, FontStyle style) const
+{
+    auto* label = rect->gameObject()->AddComponent<TextLabel>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetFontStyle(style);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Button* Builder::MakeButton(GameObject* object, Graphic* face, bool tint) const
+{
+    auto* button = object->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    ColorBlock colors = button->colors();
+    colors.disabledColor = white;  // hint views grey the whole button themselves
+    button->SetColors(colors);
+    if (!tint)
+        button->SetTransition(Selectable::Transition::None);
+    return button;
+}
+
+Transform* Builder::Templates() { return templates_; }
+
+// A grid container as the grid view expects it: fixed cells, a column count, sized to its cells.
+GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* parent) const
+{
+    RectTransform* rect = Rect(name, parent, centre, {}, cellSize);
+    auto* grid = rect->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(cellSize);
+    grid->SetSpacing(cellSpacing);
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    auto* fitter = rect->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    return grid;
+}
+
+void Builder::BuildBackground(Transform* canvas)
+{
+    auto* background = Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
+    background->SetRaycastTarget(false);
+    auto* gradient = Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
+    gradient->SetSprite(ShapeSprites::VerticalGradient());
+    gradient->SetRaycastTarget(false);
+    auto* elements = Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
+    elements->SetTexture(ShapeSprites::DotPattern());
+    elements->SetUvRect({0, 0, referenceSize.x / 96.0f, referenceSize.y / 96.0f});
+    elements->SetRaycastTarget(false);
+    theme_->SetBackgrounds(background, gradient, elements);
+}
+
+void Builder::BuildTopBar(Transform* canvas)
+{
+    RectTransform* bar = Rect("Top Bar", canvas, top, {0, 0}, {0, 130}, top);
+    bar->SetAnchors({0, 1}, {1, 1});
+
+    RectTransform* pause = Rect("Pause Button", bar, {0, 1}, {62, -65}, {84, 84});
+    Image* pauseFace = Rounded(pause, white, 24);
+    MakeButton(pause->gameObject(), pauseFace);
+    Icon("Pause.svg", pause, {}, 44);
+    theme_->HighlightElements().emplace_back(pauseFace);
+
+    levelTitle_ = Label(Rect("Level Title", bar, top, {0, -42}, {260, 50}), "MÀN 1", 36, white);
+    auto* time = Rect("Time", bar, top, {0, -92}, {200, 40})->gameObject()->AddComponent<TimeUI>();
+    time->SetTextField(Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white.WithAlpha(0.85f),
+                             FontStyle::Normal));
+
+    auto pill = [&](const std::string& name, const std::string& caption, Vector2 anchor, float x) {
+        RectTransform* rect = Rect(name, bar, anchor, {x, -65}, {132, 84});
+        theme_->HighlightElements().emplace_back(Rounded(rect, white, 22));
+        Label(Rect("Caption", rect, top, {0, -18}, {120, 24}), caption, 18, white.WithAlpha(0.9f));
+        return Label(Rect("Value", rect, centre, {0, -10}, {120, 44}), "0", 34, white);
+    };
+    auto* wordsLeft = pill("Words Left", "CÒN LẠI", {0, 1}, 190)->gameObject()->AddComponent<WordsLeftUI>();
+    wordsLeft->SetTextField(wordsLeft->GetComponent<TextLabel>());
+    auto* score = pill("Score", "ĐIỂM", {1, 1}, -86)->gameObject()->AddComponent<ScoreUI>();
+    score->SetTextField(score->GetComponent<TextLabel>());
+}
+
+void Builder::BuildGrid(Transform* canvas)
+{
+    RectTransform* view = Rect("Grid Scroll View", canvas, top, {0, -150}, {0, 540}, top);
+    view->SetAnchors({0, 1}, {1, 1});
+    view->SetOffsetMin({20, view->offsetMin().y});
+    view->SetOffsetMax({-20, view->offsetMax().y});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* viewport = Stretch("Viewport", view);
+    viewport->gameObject()->AddComponent<RectMask2D>();
+
+    GridLayoutGroup* grid = GridContainer("Grid", viewport);
+    GridLayoutGroup* preview = GridContainer("Preview Grid", viewport);
+    scroll->SetViewport(viewport);
+    scroll->SetContent(static_cast<RectTransform*>(grid->transform()));
+
+    RectTransform* letter = Rect("Letter Tile", Templates(), centre, {}, cellSize);
+    letterTile_ = letter->gameObject()->AddComponent<LetterTile>();
+    letterTile_->BackgroundImage = Rounded(letter, white, 14);
+    letterTile_->CanvasGroup = letter->gameObject()->AddComponent<CanvasGroup>();
+    letterTile_->LetterDisplay = Label(Stretch("Letter", letter), "", 38, white);
+    letterTile_->BackgroundImage->SetRaycastTarget(false);
+    auto* blocked = Rect("Blocked Tile", Templates(), centre, {}, cellSize)->gameObject();
+    Rounded(static_cast<RectTransform*>(blocked->transform()), white, 14)->SetRaycastTarget(false);
+
+    auto* managerObject = GameObject::CreateWith<RectTransform>("Grid Manager", canvas);
+    gridManager_ = managerObject->AddComponent<WordConnectGridManager>();
+    gridManager_->SetTemplates(letterTile_, blocked);
+    gridManager_->SetContainers(grid, preview);
+
+    scrollController_ = view->gameObject()->AddComponent<ScrollContentController>();
+    scrollController_->SetParts(scroll, static_cast<RectTransform*>(grid->transform()), true);
+    auto* arrows = view->gameObject()->AddComponent<ScrollArrowIndicators>();
+    arrows->SetParts(scrollController_, scroll);
+    auto arrow = [&](const char* name, Vector2 anchor, Vector2 position, float rotation) {
+        Image* icon = Icon("ScrollArrow.svg", view, position, 44);
+        auto* rect = static_cast<RectTransform*>(icon->transform());
+        rect->SetAnchors(anchor, anchor);
+        rect->SetLocalRotationZ(rotation);
+        icon->gameObject()->SetName(name);
+        icon->gameObject()->SetActive(false);
+        return icon->gameObject();
+    };
+    arrows->SetIndicators(arrow("Left Arrow", {0, 0.5f}, {18, 0}, 180), arrow("Right Arrow", {1, 0.5f}, {-18, 0}, 0),
+                          arrow("Up Arrow", {0.5f, 1}, {0, -18}, 90), arrow("Down Arrow", {0.5f, 0}, {0, 18}, -90));
+}
+
+void Builder::BuildWheel(Transform* canvas)
+{
+    RectTransform* spelled = Rect("Spelled Word", canvas, top, {0, -730}, {340, 72});
+    Image* bubble = Rounded(spelled, white, 36);
+    bubble->SetRaycastTarget(false);
+    theme_->HighlightElements().emplace_back(bubble);
+    auto* spelledView = spelled->gameObject()->AddComponent<SpelledWordUI>();
+    spelledView->SetParts(Label(Stretch("Text", spelled), "", 40, white), bubble,
+                          spelled->gameObject()->AddComponent<CanvasGroup>());
+
+    RectTransform* disc = Rect("Wheel Disc", canvas, {0.5f, 0}, {0, 300}, {440, 440});
+    Image* discImage = Disc(disc, white);
+    discImage->SetRaycastTarget(false);
+    theme_->LightHighlightElements().emplace_back(discImage);  // the wheel letters' colour is made for it
+
+    RectTransform* container = Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {600, 600});
+    auto* handler = container->gameObject()->AddComponent<InputHandler>();
+    handler->inputPlatform = InputHandler::Platform::DESKTOP;
+    auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
+
+    RectTransform* shuffle = Rect("Shuffle Button", container, centre, {}, {96, 96});
+    Image* shuffleFace = Disc(shuffle, white);
+    MakeButton(shuffle->gameObject(), shuffleFace);
+    Icon("Shuffle.svg", shuffle, {}, 56);
+    theme_->HighlightElements().emplace_back(shuffleFace);
+    wheel->SetParts(container, shuffle->gameObject());
+
+    RectTransform* button = Rect("Letter Button", Templates(), centre, {}, {90, 90});
+    auto* hitArea = Disc(button, Color::Clear());  // takes the pointer over the whole button
+    hitArea->SetRaycastTarget(true);
+    RectTransform* highlight = Stretch("Highlight", button);
+    Image* highlightDisc = Disc(highlight, white);
+    highlightDisc->SetRaycastTarget(false);
+    highlight->SetLocalScale({0, 0, 0});
+    letterButton_ = button->gameObject()->AddComponent<LetterInputButton>();
+    letterButton_->SetParts(button, highlightDisc, Label(Stretch("Letter", button), "", 54, inkColor),
+                            button->gameObject()->AddComponent<EventTrigger>());
+
+    RectTransform* line = Rect("Input Line", Templates(), centre, {}, {InputLine::LINE_THICKNESS, 0}, {0.5f, 0});
+    auto* lineImage = Rounded(line, white, InputLine::LINE_THICKNESS * 0.5f);
+    lineImage->SetRaycastTarget(false);
+    inputLine_ = line->gameObject()->AddComponent<InputLine>();
+    inputLine_->SetParts(lineImage, line);
+    wheel->SetTemplates(letterButton_, inputLine_);
+}
+
+HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
+                                      HintCountUI* view)
+{
+    auto* rect = static_cast<RectTransform*>(view->transform());
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({104, 104});
+    rect->gameObject()->SetName(name);
+    Image* face = Rounded(rect, white, 28);
+    Button* button = MakeButton(rect->gameObject(), face);
+    Icon(icon, rect, {}, 60);
+    RectTransform* badge = Rect("Count", rect, {1, 1}, {-6, -6}, {44, 44});
+    Image* badgeFace = Disc(badge, white);
+    badgeFace->SetRaycastTarget(false);
+    TextLabel* count = Label(Stretch("Value", badge), "0", 24, inkColor);
+    view->SetParts(count, button, rect->gameObject()->AddComponent<CanvasGroup>());
+    theme_->HintButtons().emplace_back(face);
+    theme_->HintHighlights().emplace_back(badgeFace);
+    return view;
+}
+
+void Builder::BuildHints(Transform* canvas)
+{
+    auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
+        BuildHintButton(name, icon, position, view);
+        WordConnectManager* controller = controller_;
+        view->HintButton()->onClick().AddListener([controller, reveal] { (controller->*reveal)(); });
+    };
+    auto object = [canvas](const char* name) { return GameObject::CreateWith<RectTransform>(name, canvas); };
+    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430},
+         &WordConnectManager::RevealLetterHint);
+    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {68, 290},
+         &WordConnectManager::RevealWordHint);
+    make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg", {652, 430},
+         &WordConnectManager::RevealDescriptiveHint);
+}
+
+void Builder::BuildCluePanel(Transform* canvas)
+{
+    RectTransform* root = Stretch("Hint Description", canvas);
+    auto* panel = root->gameObject()->AddComponent<HintDescriptionUI>();
+    RectTransform* full = Stretch("Description Full UI", root);
+    auto* group = full->gameObject()->AddComponent<CanvasGroup>();
+
+    RectTransform* dim = Stretch("Dim", full);
+    auto* dimImage = dim->gameObject()->AddComponent<Image>();
+    dimImage->SetColor({0.05f, 0.02f, 0.12f, 0.72f});
+    Button* close = MakeButton(dim->gameObject(), dimImage, false);
+
+    GridLayoutGroup* highlightGrid = GridContainer("Highlight Grid", full);
+
+    RectTransform* arrow = Rect("Popup Arrow", full, centre, {}, {34, 34});
+    Rounded(arrow, white, 6)->SetRaycastTarget(false);
+    arrow->SetLocalRotationZ(45);
+    RectTransform* popup = Rect("Description Popup", full, centre, {0, 0}, {620, 190}, top);
+    Rounded(popup, white, 28)->SetRaycastTarget(false);
+    Image* icon = Icon("HintClue.svg", popup, {250, -10}, 56);
+    static_cast<RectTransform*>(icon->transform())->SetPivot(top);
+    theme_->HighlightElements().emplace_back(icon);
+    RectTransform* textRect = Stretch("Description", popup);
+    textRect->SetOffsetMin({80, 20});
+    textRect->SetOffsetMax({-80, -20});
+    TextLabel* description = Label(textRect, "", 28, inkColor, FontStyle::Normal);
+    description->SetEnableWordWrapping(true);
+
+    RectTransform* indicator = Rect("Hint Indicator", full, centre, {}, {40, 40});
+    Image* marker = Disc(indicator, white);
+    theme_->HighlightElements().emplace_back(marker);
+    Label(Stretch("Mark", indicator), "?", 26, white);
+    Button* reopen = MakeButton(indicator->gameObject(), marker);
+    indicator->gameObject()->SetActive(false);
+
+    panel->SetGrid(gridManager_, scrollController_, highlightGrid);
+    panel->SetPanel(full->gameObject(), group, popup, arrow->gameObject(), icon->gameObject(), description);
+    panel->SetControls(indicator->gameObject(), reopen, close);
+    close->onClick().AddListener(panel, &HintDescriptionUI::DisableUI);
+    full->gameObject()->SetActive(false);
+}
+
+void Builder::BuildTheme(GameObject* canvas)
+{
+    theme_ = canvas->AddComponent<ColorThemeController>();
+    theme_->SetStandardColorTheme(StandardTheme());
+}
+
+void Builder::Build()
+{
+    auto* eventSystem = GameObject::Create("EventSystem");
+    eventSystem->SetActive(false);
+    eventSystem->AddComponent<EventSystem>();
+
+    auto* controllerObject = GameObject::Create("WordConnectManager");
+    controllerObject->SetActive(false);
+    controller_ = controllerObject->AddComponent<WordConnectManager>();
+
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->SetActive(false);
+    canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(referenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvasObject->AddComponent<GraphicRaycaster>();
+    Transform* canvas = canvasObject->transform();
+    templates_ = Stretch("Templates", canvas);
+    templates_->gameObject()->SetActive(false);
+
+    BuildTheme(canvasObject);
+    BuildBackground(canvas);
+    BuildTopBar(canvas);
+    BuildGrid(canvas);
+    BuildWheel(canvas);
+    BuildHints(canvas);
+    BuildCluePanel(canvas);
+    templates_->SetAsLastSibling();
+    theme_->SetTemplates(letterButton_, inputLine_, letterTile_);
+
+    // As in a loaded scene, everything wakes once every field is set: the controller first, so
+    // that the views find it.
+    eventSystem->SetActive(true);
+    controllerObject->SetActive(true);
+    canvasObject->SetActive(true);
+    if (options_.developmentLevel > 0) {
+        auto* start = GameObject::Create("Development Level Start")->AddComponent<DevelopmentLevelStart>();
+        start->SetLevel(options_.assetsFolder, options_.developmentLevel);
+        start->SetLevelTitle(levelTitle_);
+    }
+}
+
+}  // namespace
+
+namespace Scenes {
+
+void DemoPortraitScene::Build(Engine::Scene& scene)
+{
+    const std::filesystem::path assets = AssetsFolder::Find();
+    BuildWith(scene, Options{assets / "Art", 1, assets});
+}
+
+void DemoPortraitScene::BuildWith(Engine::Scene& /*scene*/, const Options& options)
+{
+    Builder(options).Build();
+}
+
+}  // namespace Scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "WordConnect/Demo/Scripts/HintCountUI.h"
+
+namespace Vyn::WordConnect::Demo {
+
+// The letter hint button and how many letter hints are left.
+class LetterHintUI : public HintCountUI {
+public:
+    ENGINE_COMPONENT(LetterHintUI)
+
+    void UpdateUI(const WordConnectState& state) override;
+};
+
+}  // namespace Vyn::WordConnect::Demo

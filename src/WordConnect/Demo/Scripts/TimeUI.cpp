@@ -1,0 +1,28 @@
+#include "WordConnect/Demo/Scripts/TimeUI.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Vyn::WordConnect::Demo {
+
+void TimeUI::Start() { _gameManager = WordConnectManager::Instance(); }
+
+void TimeUI::Update()
+{
+    if (_gameManager && _gameManager->Configuration())
+        UpdateText();
+}
+
+void TimeUI::UpdateText() { _textField->SetText(FormatElapsed(_gameManager->GameTimer().ElapsedSeconds(), _useMinuteFormatting)); }
+
+std::string TimeUI::FormatElapsed(double elapsedSeconds, bool useMinuteFormatting)
+{
+    const auto wholeSeconds = static_cast<long long>(std::floor(elapsedSeconds));
+    if (!useMinuteFormatting)
+        return std::to_string(wholeSeconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", (wholeSeconds / 60) % 60, wholeSeconds % 60);
+    return text;
+}
+
+}  // namespace Vyn::WordConnect::Demo
