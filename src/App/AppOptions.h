@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The game's command line. Parse throws AppOptions::Error with a one-line message for anything it
+// does not accept.
+struct AppOptions {
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    static constexpr const char* usage =
+        "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
+        "                   [--autoplay N] [--api URL] [--ca-file FILE]";
+
+    std::string dataDir;
+    std::string assetsDir;
+    int windowWidth = 450;
+    int windowHeight = 800;
+    std::string screenshotPath;  // empty: play in a window
+    double screenshotAtSeconds = 0.0;
+    std::optional<int> autoplayLevels;
+    std::string apiUrl;
+    std::string caFile;
+    bool helpRequested = false;
+
+    static AppOptions Parse(const std::vector<std::string>& arguments);
+};
+
+}  // namespace App

@@ -1,0 +1,119 @@
+#include "App/GameApp.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+#include "Platform/WebRequest.h"
+#include "Render/OffscreenBackend.h"
+#include "Render/WindowBackend.h"
+#include "Runtime/KorvelBootstrap.h"
+#include "Scenes/SceneRegistry.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace App {
+namespace {
+
+constexpr double longestFrameSeconds = 0.25;
+
+void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+// Options whose subsystems the game does not have yet; wiring one removes its line here.
+std::string UnavailableOption(const AppOptions& options)
+{
+    if (options.autoplayLevels)
+        return "--autoplay";
+    if (!options.apiUrl.empty())
+        return "--api";
+    return {};
+}
+
+// Quit notifications, then every object goes while the engine that runs them is still whole
+// (static destruction order would not guarantee it).
+void Shutdown()
+{
+    Engine::Application::NotifyQuit();
+    Engine::Application::Reset();
+}
+
+}  // namespace
+
+int GameApp::Run()
+{
+    if (options_.helpRequested) {
+        std::cout << AppOptions::usage << '\n';
+        return 0;
+    }
+    try {
+        ApplyOptions();
+    } catch (const std::exception& error) {
+        PrintError(error.what());
+        return 2;
+    }
+    // The services are in place before the first scene (the intro) loads.
+    Korvel::WordConnect::KorvelBootstrap::Register();
+    Scenes::SceneRegistry::RegisterAll();
+    try {
+        return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+    } catch (const std::exception& error) {
+        PrintError(error.what());
+        return 1;
+    }
+}
+
+void GameApp::ApplyOptions() const
+{
+    if (const std::string option = UnavailableOption(options_); !option.empty())
+        throw AppOptions::Error(option + " is not available yet");
+    if (!options_.dataDir.empty())
+        Engine::Application::SetPersistentDataPath(options_.dataDir);
+    if (!options_.assetsDir.empty())
+        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+    if (!options_.caFile.empty())
+        Platform::WebRequest::SetExtraCaFile(options_.caFile);
+}
+
+int GameApp::RunScreenshot() const
+{
+    Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
+    double now = 0.0;
+    Engine::Time::SetClock([&now] { return now; });
+    Engine::Application::Start();
+    const int frames = std::max(1, static_cast<int>(std::ceil(options_.screenshotAtSeconds / screenshotFrameSeconds - 1e-6)));
+    for (int frame = 0; frame < frames && !Engine::Application::quitRequested(); ++frame) {
+        now += screenshotFrameSeconds;
+        Engine::Application::RunFrame(screenshotFrameSeconds);
+    }
+    backend.RenderFrame();
+    const bool saved = backend.SavePng(options_.screenshotPath);
+    Shutdown();
+    Engine::Time::SetClock({});
+    return saved ? 0 : 1;
+}
+
+int GameApp::RunWindow() const
+{
+    if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
+        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+                   "--screenshot FILE.png --at SECONDS");
+        return 1;
+    }
+    Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    Engine::Application::Start();
+    double last = Engine::Time::realtimeSinceStartup();
+    while (true) {
+        window.PollEvents();
+        if (Engine::Application::quitRequested())
+            break;
+        const double now = Engine::Time::realtimeSinceStartup();
+        Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
+        last = now;
+        window.RenderFrame();
+    }
+    Shutdown();
+    return 0;
+}
+
+}  // namespace App

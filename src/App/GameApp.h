@@ -1,0 +1,28 @@
+#pragma once
+
+#include "App/AppOptions.h"
+
+namespace App {
+
+// Runs the game as its options say: the first scene of the build settings in a window, or offscreen
+// for a screenshot after simulated time.
+class GameApp {
+public:
+    static constexpr const char* windowTitle = "Word Connect";
+    static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
+
+    explicit GameApp(AppOptions options) : options_(std::move(options)) {}
+
+    // The process's exit status: 0, 1 when running failed, 2 for options it cannot honour.
+    int Run();
+
+private:
+    // Hands the options to the subsystems that read them; throws AppOptions::Error.
+    void ApplyOptions() const;
+    int RunScreenshot() const;
+    int RunWindow() const;
+
+    AppOptions options_;
+};
+
+}  // namespace App

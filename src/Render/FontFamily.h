@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/UI/FontMetrics.h"
+#include "Render/FontFace.h"
+
+#include <array>
+#include <memory>
+
+namespace Render {
+
+// A font as labels name it: a face per style (styles the font lacks use the regular face) and a
+// per-glyph fallback face for what they do not cover (colour emoji). Layout reads its metrics and
+// the text rasteriser draws with the very same advances.
+class FontFamily final : public Engine::FontMetrics {
+public:
+    using Faces = std::array<std::shared_ptr<FontFace>, 4>;  // by FontStyle
+
+    FontFamily(Faces faces, std::shared_ptr<FontFace> fallback);
+
+    // The face that draws a code point: the style's face, else the fallback, else the style's face
+    // (its missing-glyph box); null for code points that take no room (joiners, selectors,
+    // combining marks the faces lack, control characters).
+    FontFace* FaceFor(char32_t codepoint, Engine::FontStyle style) const;
+
+    float Advance(char32_t codepoint, float pixelSize, Engine::FontStyle style) const override;
+    float Ascent(float pixelSize) const override { return regular().Ascent(pixelSize); }
+    float Descent(float pixelSize) const override { return regular().Descent(pixelSize); }
+    float LineHeight(float pixelSize) const override { return regular().LineHeight(pixelSize); }
+
+    // Whether some face of the family draws the code point for real (no missing-glyph box).
+    bool Covers(char32_t codepoint, Engine::FontStyle style = Engine::FontStyle::Normal) const;
+
+private:
+    FontFace& regular() const { return *faces_[0]; }
+
+    Faces faces_;
+    std::shared_ptr<FontFace> fallback_;
+};
+
+}  // namespace Render

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Render/FontFamily.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Render {
+
+// The fonts text is drawn with, by the names labels use. "default" is Noto Sans as fontconfig
+// finds it for Vietnamese; a name ending in ".ttf" or ".otf" is that file; any other name is a
+// fontconfig pattern ("Noto Serif", "DejaVu Sans:weight=bold"). Every font falls back glyph by
+// glyph to Noto Color Emoji. A name that does not open draws (and measures) as the default font.
+class FontLibrary {
+public:
+    // Throws std::runtime_error when not even the default font can be opened.
+    FontLibrary();
+
+    // The process's library, opened on first use (fonts load once however many renderers come and go).
+    static const std::shared_ptr<FontLibrary>& Shared();
+
+    const std::shared_ptr<FontFamily>& Find(const std::string& name);
+    const std::shared_ptr<FontFamily>& defaultFamily() const { return defaultFamily_; }
+
+    // Makes text layout measure with these fonts (until Uninstall).
+    static void Install(const std::shared_ptr<FontLibrary>& library);
+    static void Uninstall();
+
+private:
+    std::shared_ptr<FontFamily> Open(const std::string& name);
+    std::shared_ptr<FontFamily> FromPattern(const std::string& pattern);
+    std::shared_ptr<FontFace> Face(const std::string& path);
+
+    std::map<std::string, std::shared_ptr<FontFace>> faces_;  // by file
+    std::map<std::string, std::shared_ptr<FontFamily>> families_;  // by name
+    std::shared_ptr<FontFace> emoji_;
+    std::shared_ptr<FontFamily> defaultFamily_;
+};
+
+}  // namespace Render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Rect.h"
+#include "Engine/Core/Vector2.h"
+
+#include <SDL.h>
+
+namespace Render {
+
+// Turns SDL events into the engine's input events, screen size changes and application pause,
+// resume and quit, and keeps SDL's text input in step with what the focused field asks for.
+// Positions become renderer pixels with y up from the bottom.
+class SdlEventTranslator {
+public:
+    SdlEventTranslator(SDL_Window* window, SDL_Renderer* renderer);
+
+    void Handle(const SDL_Event& event);
+    void SyncTextInput();
+    // Sets the engine's screen (and safe area) to the renderer's output size.
+    void UpdateScreenSize();
+
+private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    Engine::Vector2 FromWindow(float x, float y) const;
+    Engine::Vector2 FromNormalised(float x, float y) const;
+    SDL_Rect ToWindow(Engine::Rect area) const;
+    Engine::Vector2 PixelsPerWindowUnit() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool paused_ = false;
+    bool textInputOn_ = false;
+    Engine::Rect textInputArea_;
+};
+
+}  // namespace Render

@@ -1,0 +1,25 @@
+#include "Render/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Render {
+
+void SdlLibraries::EnsureInitialised()
+{
+    static const bool initialised = [] {
+        if (TTF_Init() != 0)
+            throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+        const int wanted = IMG_INIT_PNG;
+        if ((IMG_Init(wanted) & wanted) != wanted)
+            throw std::runtime_error(std::string("cannot start SDL_image: ") + IMG_GetError());
+        return true;
+    }();
+    (void)initialised;
+}
+
+}  // namespace Render

@@ -1,0 +1,75 @@
+#include "Render/TextCache.h"
+
+#include "Render/FontLibrary.h"
+#include "Render/TextRasterizer.h"
+#include "Render/TextureUpload.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace Render {
+
+TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts))
+{
+}
+
+TextCache::~TextCache() = default;
+
+int TextCache::RasterSize(float pixelSize)
+{
+    if (pixelSize <= 64.0f)
+        return static_cast<int>(std::lround(pixelSize));
+    return static_cast<int>(std::lround(pixelSize / 4.0f)) * 4;
+}
+
+const SpanTexture* TextCache::Get(const std::string& fontName, Engine::FontStyle style, float pixelSize,
+                                  const std::string& text)
+{
+    const int size = RasterSize(pixelSize);
+    if (size < 1 || text.empty())
+        return nullptr;
+    std::string key = fontName;
+    key.append(1, '\0').append(std::to_string(static_cast<int>(style))).append(1, '\0');
+    key.append(std::to_string(size)).append(1, '\0').append(text);
+    auto found = entries_.find(key);
+    if (found == entries_.end())
+        found = entries_.emplace(std::move(key), Make(fontName, style, size, text)).first;
+    found->second.lastUsedFrame = frame_;
+    return found->second.coverage ? &found->second : nullptr;
+}
+
+SpanTexture TextCache::Make(const std::string& fontName, Engine::FontStyle style, int size, const std::string& text)
+{
+    SpanTexture span;
+    SpanImage image = TextRasterizer::Rasterise(*fonts_->Find(fontName), style, size, text);
+    if (image.empty())
+        return span;
+    std::vector<uint8_t> white(image.coverage.size() * 4, 255);
+    for (size_t i = 0; i < image.coverage.size(); ++i)
+        white[i * 4 + 3] = image.coverage[i];
+    span.coverage = Upload(image, white);
+    if (!image.colorRgba.empty())
+        span.color = Upload(image, image.colorRgba);
+    image.coverage.clear();
+    image.colorRgba.clear();
+    span.geometry = std::move(image);
+    return span;
+}
+
+SdlPtr<SDL_Texture> TextCache::Upload(const SpanImage& image, const std::vector<uint8_t>& rgba)
+{
+    SdlPtr<SDL_Texture> texture = TextureUpload::Create(renderer_, image.width, image.height, rgba.data());
+    if (texture)
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void TextCache::EndFrame()
+{
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsedFrame > framesKeptUnused; });
+}
+
+}  // namespace Render

@@ -1,0 +1,54 @@
+#include "Render/TextureCache.h"
+
+#include "Engine/UI/Texture2D.h"
+#include "Render/TextureUpload.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Render {
+
+TextureCache::Upload TextureCache::Get(const Engine::Texture2D& texture)
+{
+    if (texture.width() <= 0 || texture.height() <= 0)
+        return {};
+    Entry& entry = entries_[texture.id()];
+    if ((!entry.texture || entry.version != texture.version()) && !Refresh(texture, entry))
+        return {};
+    entry.lastUsedFrame = frame_;
+    SDL_SetTextureScaleMode(entry.texture.get(), texture.filterMode() == Engine::FilterMode::Point
+                                                     ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return {entry.texture.get(), entry.opaque};
+}
+
+bool TextureCache::Refresh(const Engine::Texture2D& texture, Entry& entry)
+{
+    const int width = texture.width();
+    const int height = texture.height();
+    // Texture2D rows run from the bottom, SDL's from the top.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const std::vector<uint8_t>& pixels = texture.pixels();
+    std::vector<uint8_t> flipped(pixels.size());
+    for (int row = 0; row < height; ++row)
+        std::copy_n(pixels.data() + static_cast<size_t>(row) * rowBytes, rowBytes,
+                    flipped.data() + static_cast<size_t>(height - 1 - row) * rowBytes);
+    if (entry.texture)
+        TextureUpload::Update(entry.texture.get(), width, height, flipped.data());
+    else
+        entry.texture = TextureUpload::Create(renderer_, width, height, flipped.data());
+    entry.version = texture.version();
+    entry.opaque = true;
+    for (size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)
+        entry.opaque = pixels[alpha] == 255;
+    return entry.texture != nullptr;
+}
+
+void TextureCache::EndFrame()
+{
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& item) { return frame_ - item.second.lastUsedFrame > framesKeptUnused; });
+}
+
+}  // namespace Render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Render/SdlPtr.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Engine {
+class Texture2D;
+}
+
+namespace Render {
+
+// Uploads of Texture2D pixels, by texture id: uploaded again when the texture's version changes,
+// dropped once not drawn for a while (ids are never reused, so a destroyed texture's entry ages out).
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    struct Upload {
+        SDL_Texture* texture = nullptr;  // null when the texture is empty or the upload failed
+        bool opaque = false;             // every texel has full alpha
+    };
+
+    Upload Get(const Engine::Texture2D& texture);
+    void EndFrame();
+
+    size_t size() const { return entries_.size(); }
+
+private:
+    static constexpr int framesKeptUnused = 300;
+
+    struct Entry {
+        SdlPtr<SDL_Texture> texture;
+        uint64_t version = 0;
+        bool opaque = false;
+        int lastUsedFrame = 0;
+    };
+
+    bool Refresh(const Engine::Texture2D& texture, Entry& entry);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    int frame_ = 0;
+};
+
+}  // namespace Render

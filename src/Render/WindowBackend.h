@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/UI/DrawList.h"
+#include "Render/Backend.h"
+#include "Render/SdlPtr.h"
+
+#include <memory>
+#include <string>
+
+namespace Render {
+
+class DrawListRenderer;
+class SdlEventTranslator;
+
+// A resizable portrait window drawn with SDL's accelerated renderer (software when there is
+// none); the safe area is the whole window.
+class WindowBackend final : public Backend {
+public:
+    static constexpr int defaultWidth = 450;
+    static constexpr int defaultHeight = 800;
+
+    // Whether a display can be opened; `reason` says why not.
+    static bool DisplayAvailable(std::string& reason);
+
+    // Throws std::runtime_error when the window or its renderer cannot be made.
+    WindowBackend(int width, int height, const std::string& title);
+    ~WindowBackend() override;
+
+    void PollEvents() override;
+    void RenderFrame() override;
+
+private:
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    std::unique_ptr<SdlEventTranslator> events_;
+    std::unique_ptr<DrawListRenderer> drawer_;
+    Engine::DrawList drawList_;
+};
+
+}  // namespace Render

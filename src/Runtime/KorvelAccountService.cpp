@@ -1,0 +1,475 @@
+#include "Runtime/KorvelAccountService.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Platform/HttpsUrl.h"
+#include "Platform/Json.h"
+#include "Platform/PlayerPrefs.h"
+#include "Platform/Services/GameServices.h"
+#include "Platform/WebRequest.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/GoogleBody.h"
+#include "Runtime/LoginBody.h"
+#include "Runtime/ProgressBody.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+namespace Korvel::WordConnect {
+namespace {
+
+using Platform::Services::SignInStatus;
+
+constexpr const char* userAgent = "KorvelWordConnect/1.0 (Unity; Android)";
+
+namespace Text {
+constexpr const char* needHttps = "API cần địa chỉ HTTPS hợp lệ.";
+constexpr const char* connectionLost = "Mất kết nối. Tiến trình vẫn được lưu trên thiết bị.";
+constexpr const char* notCompleted = "Chưa hoàn tất: ";
+constexpr const char* invalidLoginReply = "Phản hồi đăng nhập không hợp lệ.";
+constexpr const char* signedInAs = "Đã đăng nhập: ";
+constexpr const char* restoring = "Đang khôi phục tài khoản…";
+constexpr const char* restored = "Đã khôi phục tài khoản";
+constexpr const char* restoredLinked = "Đã khôi phục tài khoản liên kết";
+constexpr const char* needCredentials = "Nhập tài khoản và mật khẩu Korvel.";
+constexpr const char* linking = "Đang liên kết Korvel…";
+constexpr const char* loggingIn = "Đang đăng nhập…";
+constexpr const char* gameServicesUnconfigured =
+    "Google Play: chờ cấu hình Play Console. Có thể dùng Korvel hoặc chơi ngoại tuyến.";
+constexpr const char* gameServicesConnecting = "Đang kết nối Google Play…";
+constexpr const char* gameServicesNotSignedIn = "Google Play chưa đăng nhập. Bạn vẫn có thể chơi ngoại tuyến.";
+constexpr const char* gameServicesNoCode = "Google Play chưa cấp quyền đồng bộ.";
+constexpr const char* gameServicesTimedOut = "Google Play hết thời gian chờ; tiếp tục chơi ngoại tuyến.";
+constexpr const char* syncing = "Đang đồng bộ…";
+constexpr const char* synced = "Đã lưu tiến trình lên Korvel";
+constexpr const char* recovering = "Đang khôi phục dữ liệu từ đám mây…";
+constexpr const char* recovered = "Đã khôi phục tiến trình từ đám mây";
+constexpr const char* recoveryRefused = "Không thể khôi phục dữ liệu trong phiên này.";
+constexpr const char* signedOut = "Đã đăng xuất. Tiến trình tài khoản được giữ riêng.";
+}  // namespace Text
+
+Engine::Ref<KorvelAccountService>& instance()
+{
+    static Engine::Ref<KorvelAccountService> live;
+    return live;
+}
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string WithoutTrailingSlashes(std::string url)
+{
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url;
+}
+
+std::optional<ApiReply> ParseReply(const std::string& text)
+{
+    try {
+        return Platform::Json::FromJson<ApiReply>(text);
+    } catch (const Platform::Json::Error&) {
+        return std::nullopt;
+    }
+}
+
+// The upload of the current profile's whole record. Bodies are built before a co_await: GCC 12
+// destroys some temporaries of a co_await expression twice.
+std::string ProgressUpload() { return Platform::Json::ToJson(ProgressBody{ProgressStore::Snapshot()}); }
+
+// Progress store operations that refuse a record or profile id sent by the server (a reply the
+// flow cannot use) report it instead of throwing out of the flow.
+template <class Operation>
+bool StoreAccepts(Operation operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const std::invalid_argument& error) {
+        Engine::Log::Warning(std::string("Korvel: the account service sent data the progress store refused (") +
+                             error.what() + ").");
+        return false;
+    }
+}
+
+}  // namespace
+
+KorvelAccountService* KorvelAccountService::Instance() { return instance().get(); }
+
+void KorvelAccountService::Awake()
+{
+    instance() = this;
+    config = ServiceConfig::Load();
+}
+
+void KorvelAccountService::Start() { StartRoutine(StartUp()); }
+
+bool KorvelAccountService::InGameFlow() const
+{
+    const auto* game = Vyn::WordConnect::WordConnectManager::Instance();
+    return game && game->IsGameActive();
+}
+
+void KorvelAccountService::ScheduleNextSync()
+{
+    nextSync = Engine::Time::realtimeSinceStartup() + std::max(minimumSyncIntervalSeconds, config.syncIntervalSeconds);
+}
+
+void KorvelAccountService::SavePreferences() const { Platform::PlayerPrefs::Shared().Save(); }
+
+// ---- REST ----
+
+Engine::Routine KorvelAccountService::Request(std::string method, std::string path, std::optional<std::string> body,
+                                              std::optional<ApiReply>* reply)
+{
+    reply->reset();
+    if (!Platform::HttpsUrl::IsAbsoluteHttps(config.apiBaseUrl)) {
+        status = Text::needHttps;
+        co_return;
+    }
+    auto request = std::make_shared<Platform::WebRequest>(method, WithoutTrailingSlashes(config.apiBaseUrl) + path);
+    request->SetRequestHeader("User-Agent", userAgent);
+    if (body) {
+        request->SetBody(std::move(*body));
+        request->SetRequestHeader("Content-Type", "application/json");
+    }
+    if (!token.empty())
+        request->SetRequestHeader("Authorization", "Bearer " + token);
+    request->Send();
+    co_await request;
+
+    std::optional<ApiReply> parsed = ParseReply(request->text());
+    if (request->result() == Platform::WebRequest::Result::Success) {
+        *reply = std::move(parsed);
+        co_return;
+    }
+    ReportFailure(path, request->responseCode(), parsed);
+}
+
+void KorvelAccountService::ReportFailure(const std::string& path, long statusCode, const std::optional<ApiReply>& reply)
+{
+    if (statusCode == 401 && (path == "/progress" || path == "/auth/logout")) {
+        ClearToken();
+        profile.reset();
+    }
+    if (statusCode == 0)
+        status = Text::connectionLost;
+    else if (reply && !reply->error.empty())
+        status = Text::notCompleted + reply->error;
+    else
+        status = Text::notCompleted + std::to_string(statusCode);
+}
+
+void KorvelAccountService::Accept(const ApiReply& reply, bool preserveCurrent)
+{
+    // A profile id that is not a GUID or a record that breaks the progress rules is as unusable
+    // as a missing one.
+    if (!reply.progress || reply.token.empty() ||
+        !StoreAccepts([&] { ProgressStore::SelectProfile(reply.profile->id, *reply.progress, preserveCurrent); })) {
+        status = Text::invalidLoginReply;
+        return;
+    }
+    profile = reply.profile;
+    token = reply.token;
+    if (!ProgressStore::Quarantined()) {
+        Platform::PlayerPrefs::Shared().SetString(tokenKey, token);
+        SavePreferences();
+    }
+    status = Text::signedInAs + profile->displayName;
+    RefreshLevels();
+}
+
+void KorvelAccountService::RefreshLevels()
+{
+    if (InGameFlow())
+        return;
+    // The level select redraws from the progress store's Changed event.
+}
+
+void KorvelAccountService::ClearToken()
+{
+    token.clear();
+    Platform::PlayerPrefs::Shared().DeleteKey(tokenKey);
+    SavePreferences();
+}
+
+Engine::Routine KorvelAccountService::WaitForLevelEnd()
+{
+    while (InGameFlow())
+        co_await Engine::NextFrame{};
+}
+
+// ---- start-up and periodic work ----
+
+Engine::Routine KorvelAccountService::StartUp()
+{
+    token = ProgressStore::ReadProtectedString(tokenKey, "");
+    if (!token.empty())
+        co_await RestoreFlow();
+    else if (ProgressStore::ProfileId() == "guest")
+        GoogleSignIn(false);
+    ScheduleNextSync();
+}
+
+void KorvelAccountService::Update()
+{
+    if (Engine::Time::realtimeSinceStartup() < nextSync)
+        return;
+    ScheduleNextSync();
+    if (busy)
+        return;
+    if (SignedIn())
+        Sync();
+    else if (!token.empty())
+        StartRoutine(RestoreFlow());
+}
+
+void KorvelAccountService::OnApplicationPause(bool paused)
+{
+    SavePreferences();
+    if (paused)
+        return;
+    if (!busy && !token.empty() && !profile)
+        StartRoutine(RestoreFlow());
+    else
+        Sync();
+}
+
+void KorvelAccountService::OnApplicationQuit() { SavePreferences(); }
+
+// ---- flows ----
+
+Engine::Routine KorvelAccountService::RestoreFlow()
+{
+    status = Text::restoring;
+    busy = true;
+    std::optional<ApiReply> reply;
+    co_await Request("GET", "/progress", std::nullopt, &reply);
+    if (!reply || !reply->profile || !reply->progress) {
+        busy = false;
+        co_return;
+    }
+    if (reply->profile->id == ProgressStore::ProfileId()) {
+        if (StoreAccepts([&] { ProgressStore::MergeCloud(*reply->progress); })) {
+            profile = reply->profile;
+            status = Text::restored;
+            RefreshLevels();
+        }
+        busy = false;
+        co_return;
+    }
+    co_await WaitForLevelEnd();
+    if (StoreAccepts([&] { ProgressStore::SelectProfile(reply->profile->id, *reply->progress, true); })) {
+        profile = reply->profile;
+        status = Text::restoredLinked;
+        RefreshLevels();
+    }
+    busy = false;
+}
+
+void KorvelAccountService::Login(const std::string& identifier, const std::string& password, bool link)
+{
+    if (busy || InGameFlow())
+        return;
+    if (IsBlank(identifier) || password.empty()) {
+        status = Text::needCredentials;
+        return;
+    }
+    StartRoutine(LoginFlow(identifier, password, link));
+}
+
+Engine::Routine KorvelAccountService::LoginFlow(std::string identifier, std::string password, bool link)
+{
+    busy = true;
+    status = link ? Text::linking : Text::loggingIn;
+    std::optional<ApiReply> reply;
+    if (link && SignedIn() && !ProgressStore::Quarantined()) {
+        std::string upload = ProgressUpload();
+        co_await Request("PUT", "/progress", std::move(upload), &reply);
+        if (!reply || !reply->progress || !StoreAccepts([&] { ProgressStore::MergeCloud(*reply->progress); })) {
+            busy = false;
+            co_return;
+        }
+    }
+    std::string body = Platform::Json::ToJson(LoginBody{std::move(identifier), std::move(password)});
+    co_await Request("POST", link ? "/auth/link" : "/auth/korvel", std::move(body), &reply);
+    const bool hadProfile = reply && reply->profile;
+    if (hadProfile) {
+        co_await WaitForLevelEnd();
+        Accept(*reply, link);
+    }
+    busy = false;
+    if (hadProfile && SignedIn())
+        Sync();
+}
+
+bool KorvelAccountService::GameServicesConfigured() const
+{
+    const auto settings = Platform::Services::GameServices::Current().LoadSettings();
+    return settings && !IsBlank(settings->applicationId) && !IsBlank(settings->webClientId);
+}
+
+void KorvelAccountService::GoogleSignIn(bool manual)
+{
+    if (busy || InGameFlow())
+        return;
+    if (!GameServicesConfigured()) {
+        status = Text::gameServicesUnconfigured;
+        return;
+    }
+    status = Text::gameServicesConnecting;
+    busy = true;
+    const int id = ++attempt;
+    auto& services = Platform::Services::GameServices::Current();
+    services.Activate();
+    Engine::Ref<KorvelAccountService> self(this);
+    services.Authenticate(manual, [self, id](SignInStatus signInStatus) {
+        if (self)
+            self->OnSignInStatus(id, signInStatus);
+    });
+    StartRoutine(WatchAttempt(id));
+}
+
+void KorvelAccountService::OnSignInStatus(int id, SignInStatus signInStatus)
+{
+    if (id != attempt)
+        return;
+    if (signInStatus != SignInStatus::Success) {
+        status = Text::gameServicesNotSignedIn;
+        attempt = id + 1;
+        busy = false;
+        return;
+    }
+    Engine::Ref<KorvelAccountService> self(this);
+    Platform::Services::GameServices::Current().RequestServerSideAccess(false, [self, id](const std::string& code) {
+        if (self)
+            self->OnServerCode(id, code);
+    });
+}
+
+void KorvelAccountService::OnServerCode(int id, const std::string& code)
+{
+    if (id != attempt)
+        return;
+    if (code.empty()) {
+        status = Text::gameServicesNoCode;
+        busy = false;
+        ++attempt;
+        return;
+    }
+    StartRoutine(CodeExchange(code, id));
+}
+
+Engine::Routine KorvelAccountService::CodeExchange(std::string code, int id)
+{
+    std::optional<ApiReply> reply;
+    std::string body = Platform::Json::ToJson(GoogleBody{std::move(code)});
+    co_await Request("POST", "/auth/google", std::move(body), &reply);
+    if (id != attempt)
+        co_return;
+    attempt = id + 1;
+    if (reply && reply->profile) {
+        co_await WaitForLevelEnd();
+        Accept(*reply, false);
+    }
+    busy = false;
+    if (SignedIn())
+        Sync();
+}
+
+Engine::Routine KorvelAccountService::WatchAttempt(int id)
+{
+    co_await Engine::WaitForSecondsRealtime{gameServicesTimeoutSeconds};
+    if (busy && id == attempt) {
+        status = Text::gameServicesTimedOut;
+        attempt = id + 1;
+        busy = false;
+    }
+}
+
+void KorvelAccountService::Sync()
+{
+    if (busy || !SignedIn() || ProgressStore::Quarantined())
+        return;
+    StartRoutine(SyncFlow());
+}
+
+Engine::Routine KorvelAccountService::SyncFlow()
+{
+    busy = true;
+    const std::string owner = ProgressStore::ProfileId();
+    status = Text::syncing;
+    std::optional<ApiReply> reply;
+    std::string upload = ProgressUpload();
+    co_await Request("PUT", "/progress", std::move(upload), &reply);
+    if (reply && reply->progress && owner == ProgressStore::ProfileId() && !ProgressStore::Quarantined() &&
+        StoreAccepts([&] { ProgressStore::MergeCloud(*reply->progress); })) {
+        status = Text::synced;
+        RefreshLevels();
+    }
+    busy = false;
+}
+
+void KorvelAccountService::RecoverFromCloud()
+{
+    if (busy || !SignedIn() || InGameFlow() || !ProgressStore::StorageCorrupted())
+        return;
+    StartRoutine(RecoveryFlow());
+}
+
+Engine::Routine KorvelAccountService::RecoveryFlow()
+{
+    busy = true;
+    const std::string expectedOwner = ProgressStore::ProfileId();
+    status = Text::recovering;
+    std::optional<ApiReply> reply;
+    co_await Request("GET", "/progress", std::nullopt, &reply);
+    if (reply && reply->profile && reply->progress && !InGameFlow()) {
+        bool recoveredNow = false;
+        try {
+            recoveredNow = ProgressStore::RecoverFromAuthenticatedCloud(expectedOwner, reply->profile->id,
+                                                                        *reply->progress, token);
+        } catch (const std::exception& error) {
+            // The backup file could not be written: nothing was changed.
+            Engine::Log::Error(std::string("Korvel: recovery backup failed (") + error.what() + ").");
+        }
+        if (recoveredNow) {
+            profile = reply->profile;
+            status = Text::recovered;
+            RefreshLevels();
+        } else {
+            status = Text::recoveryRefused;
+        }
+    }
+    busy = false;
+}
+
+void KorvelAccountService::Logout()
+{
+    if (busy || InGameFlow())
+        return;
+    StartRoutine(LogoutFlow());
+}
+
+Engine::Routine KorvelAccountService::LogoutFlow()
+{
+    busy = true;
+    if (SignedIn()) {
+        std::optional<ApiReply> ignored;
+        co_await Request("POST", "/auth/logout", std::nullopt, &ignored);
+    }
+    co_await WaitForLevelEnd();
+    ClearToken();
+    profile.reset();
+    ProgressStore::UseGuest();
+    status = Text::signedOut;
+    RefreshLevels();
+    busy = false;
+}
+
+}  // namespace Korvel::WordConnect

@@ -1,0 +1,32 @@
+#include "Runtime/KorvelBootstrap.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Platform/WebRequest.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/KorvelAccountService.h"
+#include "Runtime/ServiceConfig.h"
+
+namespace Korvel::WordConnect {
+
+void KorvelBootstrap::Register() { Engine::Application::AddBeforeFirstSceneHook(&KorvelBootstrap::Initialize); }
+
+void KorvelBootstrap::Initialize()
+{
+    if (Engine::FindFirstObjectByType<KorvelAccountService>(true))
+        return;
+    ProgressStore::Initialize();
+    Engine::GameObject* services = Engine::GameObject::Create(servicesObjectName);
+    Engine::SceneManager::DontDestroyOnLoad(services);
+    // Each Awake runs as its component is added, so the panel finds the service and its Config.
+    services->AddComponent<KorvelAccountService>();
+}
+
+void KorvelBootstrap::UseDevelopmentServer(const std::string& apiBaseUrl, const std::string& caFile)
+{
+    ServiceConfig::UseDevelopmentApi(apiBaseUrl);
+    Platform::WebRequest::SetExtraCaFile(caFile);
+}
+
+}  // namespace Korvel::WordConnect

@@ -1,0 +1,112 @@
+#include "App/AppOptions.h"
+#include "Render/ImageDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace RenderTests {
+namespace {
+
+using App::AppOptions;
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+CommandResult RunGame(const std::string& arguments, const std::string& environment = {})
+{
+    const std::string command = environment + " '" WORDCONNECT_EXECUTABLE "' " + arguments + " 2>&1";
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        result.output += buffer;
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(AppOptions, ReadsEveryOption)
+{
+    const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
+    const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
+                                                  "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
+                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile});
+    EXPECT_EQ(options.dataDir, "/tmp/wc");
+    EXPECT_EQ(options.assetsDir, "/tmp/a");
+    EXPECT_EQ(options.windowWidth, 300);
+    EXPECT_EQ(options.windowHeight, 500);
+    EXPECT_EQ(options.screenshotPath, "out.png");
+    EXPECT_DOUBLE_EQ(options.screenshotAtSeconds, 1.5);
+    EXPECT_EQ(options.autoplayLevels, 3);
+    EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
+    EXPECT_EQ(options.caFile, caFile);
+
+    const AppOptions defaults = AppOptions::Parse({});
+    EXPECT_EQ(defaults.windowWidth, 450);
+    EXPECT_EQ(defaults.windowHeight, 800);
+    EXPECT_TRUE(defaults.screenshotPath.empty());
+}
+
+TEST(AppOptions, RejectsWhatItCannotUse)
+{
+    const std::vector<std::vector<std::string>> bad{
+        {"--fullscreen"},
+        {"--window"},
+        {"--window", "450"},
+        {"--window", "0x800"},
+        {"--window", "450x800x2"},
+        {"--window", "-450x800"},
+        {"--screenshot", "out.png"},
+        {"--at", "2"},
+        {"--screenshot", "out.jpg", "--at", "2"},
+        {"--screenshot", "out.png", "--at", "-1"},
+        {"--screenshot", "out.png", "--at", "soon"},
+        {"--autoplay", "0"},
+        {"--autoplay", "3x"},
+        {"--api", "http://example.com"},
+        {"--ca-file", "/no/such/file.pem"},
+    };
+    for (const auto& arguments : bad) {
+        std::string shown;
+        for (const auto& argument : arguments)
+            shown += argument + " ";
+        EXPECT_THROW(AppOptions::Parse(arguments), AppOptions::Error) << shown;
+    }
+}
+
+TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "wordconnect-render-test.png";
+    std::filesystem::remove(file);
+    const CommandResult run = RunGame("--window 300x500 --screenshot '" + file.string() + "' --at 0.25", "env -u DISPLAY");
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    Engine::Texture2D::DecodedImage image;
+    ASSERT_TRUE(Render::ImageDecoder::Decode(file.string(), image));
+    EXPECT_EQ(image.width, 300);
+    EXPECT_EQ(image.height, 500);
+    std::filesystem::remove(file);
+}
+
+TEST(GameExecutable, ReportsBadOptionsAndAMissingDisplayInOneLine)
+{
+    const CommandResult bad = RunGame("--window big");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output.rfind("wordconnect: --window", 0), 0u) << bad.output;
+
+    const CommandResult headless = RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(headless.status, 1);
+    EXPECT_EQ(std::count(headless.output.begin(), headless.output.end(), '\n'), 1) << headless.output;
+    EXPECT_NE(headless.output.find("no display"), std::string::npos) << headless.output;
+}
+
+}  // namespace
+}  // namespace RenderTests

@@ -1,0 +1,136 @@
+#include "OffscreenScene.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace RenderTests {
+namespace {
+
+using Engine::Vector2;
+
+constexpr int cornerRadius = 12;
+constexpr int spriteSide = 32;
+
+// White inside a rounded square, transparent outside, with hard edges.
+std::shared_ptr<Engine::Sprite> RoundedSprite()
+{
+    auto texture = std::make_shared<Engine::Texture2D>(spriteSide, spriteSide);
+    texture->SetFilterMode(Engine::FilterMode::Point);
+    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    for (int y = 0; y < spriteSide; ++y) {
+        for (int x = 0; x < spriteSide; ++x) {
+            const float cx = std::clamp(x + 0.5f, float(cornerRadius), float(spriteSide - cornerRadius));
+            const float cy = std::clamp(y + 0.5f, float(cornerRadius), float(spriteSide - cornerRadius));
+            const bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= cornerRadius;
+            texture->SetPixel(x, y, inside ? Engine::Color::White() : Engine::Color::Clear());
+        }
+    }
+    texture->Apply();
+    const float border = cornerRadius;
+    return Engine::Sprite::Create(texture, {0, 0, spriteSide, spriteSide}, {0.5f, 0.5f}, 100.0f,
+                                  {border, border, border, border});
+}
+
+// Steps from a corner of the drawn rectangle along its diagonal to the first drawn pixel.
+int DiagonalInset(const OffscreenScene& scene, int cornerX, int cornerY, int stepX, int stepY)
+{
+    for (int t = 0; t < cornerRadius; ++t) {
+        if (scene.Inked(cornerX + t * stepX, cornerY + t * stepY))
+            return t;
+    }
+    return cornerRadius;
+}
+
+TEST(ImageRender, NineSlicedRoundedSpriteKeepsItsCornerRadiusAtAnySize)
+{
+    // A circle of radius r meets the diagonal of its corner r·(1 − 1/√2) from the corner.
+    const int expectedInset = static_cast<int>(std::lround(cornerRadius * (1.0 - 1.0 / std::sqrt(2.0))));
+    for (const Vector2 size : {Vector2{40, 40}, Vector2{200, 90}, Vector2{420, 500}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        OffscreenScene scene;
+        Engine::Image* image = scene.AddImage({240, 320}, size);
+        image->SetSprite(RoundedSprite());
+        image->SetType(Engine::Image::Type::Sliced);
+        scene.Render();
+
+        const int left = 240 - static_cast<int>(size.x / 2);
+        const int right = 240 + static_cast<int>(size.x / 2) - 1;
+        const int bottom = 320 - static_cast<int>(size.y / 2);
+        const int top = 320 + static_cast<int>(size.y / 2) - 1;
+        EXPECT_NEAR(DiagonalInset(scene, left, top, 1, -1), expectedInset, 1);
+        EXPECT_NEAR(DiagonalInset(scene, right, bottom, -1, 1), expectedInset, 1);
+        // The straight edges run full length between the corners.
+        EXPECT_TRUE(scene.Inked(left + cornerRadius + 1, top));
+        EXPECT_TRUE(scene.Inked(left, bottom + cornerRadius + 1));
+        EXPECT_FALSE(scene.Inked(left, top));
+        EXPECT_TRUE(scene.Inked(240, 320));
+    }
+}
+
+TEST(ImageRender, RotatedThinImageDrawsBetweenItsEndPoints)
+{
+    OffscreenScene scene;
+    const Vector2 center{240, 320};
+    constexpr float halfLength = 150.0f;
+    constexpr float degrees = 30.0f;
+    Engine::Image* line = scene.AddImage(center, {2 * halfLength, 4});
+    line->rectTransform()->SetLocalRotationZ(degrees);
+    scene.Render();
+
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const Vector2 along{std::cos(radians), std::sin(radians)};
+    const Vector2 across{-along.y, along.x};
+    for (float t = -0.95f; t <= 0.95f; t += 0.05f)
+        EXPECT_TRUE(scene.Inked(static_cast<int>(std::floor((center + along * (t * halfLength)).x)),
+                                static_cast<int>(std::floor((center + along * (t * halfLength)).y))))
+            << "at t = " << t;
+    for (const Vector2 outside : {center + along * (halfLength + 6), center - along * (halfLength + 6),
+                                  center + across * 8.0f, center - across * 8.0f, center + Vector2{halfLength * 0.8f, 0}}) {
+        EXPECT_FALSE(scene.Inked(static_cast<int>(outside.x), static_cast<int>(outside.y)))
+            << outside.x << ", " << outside.y;
+    }
+}
+
+TEST(ImageRender, GroupAlphaOfAHalfHalvesTheDrawnAlpha)
+{
+    OffscreenScene scene;
+    Engine::RectTransform* group = scene.AddRect("Group", {240, 320}, {480, 640});
+    group->gameObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
+    scene.AddImage({120, 320}, {100, 100}, group);
+    scene.AddImage({360, 320}, {100, 100});
+    scene.Render();
+
+    EXPECT_NEAR(scene.Pixel(120, 320).r, 0.5f, 1.5f / 255.0f);
+    EXPECT_NEAR(scene.Pixel(360, 320).r, 1.0f, 0.5f / 255.0f);
+}
+
+TEST(ImageRender, TextureRowsRunFromTheBottomAndAppliedEditsAreDrawn)
+{
+    OffscreenScene scene;
+    auto texture = std::make_shared<Engine::Texture2D>(1, 2);
+    texture->SetFilterMode(Engine::FilterMode::Point);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(0, 1, {0, 0, 1, 1});
+    texture->Apply();
+    auto* raw = scene.AddRect("Raw", {240, 320}, {100, 100})->gameObject()->AddComponent<Engine::RawImage>();
+    raw->SetTexture(texture);
+    scene.Render();
+    EXPECT_EQ(scene.Pixel(240, 290), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(scene.Pixel(240, 350), (Engine::Color{0, 0, 1, 1}));
+
+    texture->SetPixel(0, 0, {0, 1, 0, 1});
+    texture->Apply();
+    scene.Render();
+    EXPECT_EQ(scene.Pixel(240, 290), (Engine::Color{0, 1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace RenderTests
