@@ -30,10 +30,10 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<FontL
 {
 }
 
-void DrawListRenderer::Draw(const Engine::DrawList& list, SDL_Color background)
+void DrawListRenderer::Draw(const Engine::DrawList& list)
 {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Engine::DrawCommand& command : list.commands) {

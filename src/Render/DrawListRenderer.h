@@ -25,10 +25,8 @@ class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
-    // Clears to `background` and draws the list.
-    void Draw(const Engine::DrawList& list, SDL_Color background = {0, 0, 0, 255});
-
-    const TextureCache& textures() const { return textures_; }
+    // Clears to opaque black and draws the list.
+    void Draw(const Engine::DrawList& list);
 
 private:
     bool ApplyClip(const Engine::DrawCommand& command, int screenHeight);

@@ -66,7 +66,4 @@ Engine::Color OffscreenBackend::Pixel(int x, int y) const
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-int OffscreenBackend::width() const { return surface_->w; }
-int OffscreenBackend::height() const { return surface_->h; }
-
 }  // namespace Render

@@ -26,8 +26,6 @@ public:
     bool SavePng(const std::string& path) const;
     // A pixel of the last frame, y up from the bottom like screen positions.
     Engine::Color Pixel(int x, int y) const;
-    int width() const;
-    int height() const;
     const Engine::DrawList& drawList() const { return drawList_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,12 @@ void SdlLibraries::EnsureInitialised()
         const int wanted = IMG_INIT_PNG;
         if ((IMG_Init(wanted) & wanted) != wanted)
             throw std::runtime_error(std::string("cannot start SDL_image: ") + IMG_GetError());
+        // Runs after the fonts made later are gone (exit handlers and statics unwind in reverse).
+        std::atexit([] {
+            IMG_Quit();
+            TTF_Quit();
+            SDL_Quit();
+        });
         return true;
     }();
     (void)initialised;

@@ -3,7 +3,7 @@
 namespace Render {
 
 // SDL_ttf and SDL_image, initialised once per process on first use and kept until it ends (fonts
-// and textures cached by the engine may outlive any one renderer).
+// cached by the engine outlive any one renderer); SDL is shut down at exit.
 class SdlLibraries {
 public:
     // Throws std::runtime_error when a library cannot start.

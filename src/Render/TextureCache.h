@@ -25,8 +25,6 @@ public:
     Upload Get(const Engine::Texture2D& texture);
     void EndFrame();
 
-    size_t size() const { return entries_.size(); }
-
 private:
     static constexpr int framesKeptUnused = 300;
 

@@ -8,7 +8,11 @@
 
 namespace Render {
 
-static_assert(TextureUpload::textureFormat == SDL_PIXELFORMAT_ARGB8888);
+namespace {
+
+constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace
 
 SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba)
 {

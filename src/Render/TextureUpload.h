@@ -10,8 +10,6 @@ namespace Render {
 // kept as ARGB8888, the layout SDL's software blitters are fastest with.
 class TextureUpload {
 public:
-    static constexpr uint32_t textureFormat = 372645892;  // SDL_PIXELFORMAT_ARGB8888
-
     // Null (with the reason logged) when SDL cannot make the texture.
     static SdlPtr<SDL_Texture> Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
     static void Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba);

@@ -4,6 +4,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
 
@@ -19,17 +20,17 @@ using Engine::Vector2;
 constexpr int cornerRadius = 12;
 constexpr int spriteSide = 32;
 
-// White inside a rounded square, transparent outside, with hard edges.
-std::shared_ptr<Engine::Sprite> RoundedSprite()
+// White inside a rounded square, transparent outside, with hard edges; nine-sliced at the corners.
+std::shared_ptr<Engine::Sprite> RoundedSprite(int radius = cornerRadius)
 {
     auto texture = std::make_shared<Engine::Texture2D>(spriteSide, spriteSide);
     texture->SetFilterMode(Engine::FilterMode::Point);
     texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
     for (int y = 0; y < spriteSide; ++y) {
         for (int x = 0; x < spriteSide; ++x) {
-            const float cx = std::clamp(x + 0.5f, float(cornerRadius), float(spriteSide - cornerRadius));
-            const float cy = std::clamp(y + 0.5f, float(cornerRadius), float(spriteSide - cornerRadius));
-            const bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= cornerRadius;
+            const float cx = std::clamp(x + 0.5f, float(radius), float(spriteSide - radius));
+            const float cy = std::clamp(y + 0.5f, float(radius), float(spriteSide - radius));
+            const bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= radius;
             texture->SetPixel(x, y, inside ? Engine::Color::White() : Engine::Color::Clear());
         }
     }
@@ -75,6 +76,21 @@ TEST(ImageRender, NineSlicedRoundedSpriteKeepsItsCornerRadiusAtAnySize)
     }
 }
 
+TEST(ImageRender, NineSlicedPartsMeetWithoutSeamsOrOverlaps)
+{
+    OffscreenScene scene;
+    Engine::Image* image = scene.AddImage({240.3f, 320.7f}, {101.4f, 77.6f});
+    image->SetSprite(RoundedSprite(0));
+    image->SetType(Engine::Image::Type::Sliced);
+    image->SetColor({1, 1, 1, 0.5f});
+    scene.Render();
+    // Half-transparent white: a gap shows black, an overlap shows more than half.
+    for (int y = 284; y <= 357; ++y) {
+        for (int x = 192; x <= 288; ++x)
+            ASSERT_NEAR(scene.Pixel(x, y).r, 0.5f, 1.5f / 255.0f) << x << ", " << y;
+    }
+}
+
 TEST(ImageRender, RotatedThinImageDrawsBetweenItsEndPoints)
 {
     OffscreenScene scene;
@@ -110,6 +126,21 @@ TEST(ImageRender, GroupAlphaOfAHalfHalvesTheDrawnAlpha)
 
     EXPECT_NEAR(scene.Pixel(120, 320).r, 0.5f, 1.5f / 255.0f);
     EXPECT_NEAR(scene.Pixel(360, 320).r, 1.0f, 0.5f / 255.0f);
+}
+
+TEST(ImageRender, MaskClipsWhatItsChildrenDraw)
+{
+    OffscreenScene scene;
+    Engine::RectTransform* mask = scene.AddRect("Mask", {240, 320}, {100, 100});
+    mask->gameObject()->AddComponent<Engine::RectMask2D>();
+    // Placed from the mask's lower-left corner: centred on it, three times its size.
+    scene.AddImage({50, 50}, {300, 300}, mask);
+    scene.Render();
+    EXPECT_TRUE(scene.Inked(240, 320));
+    EXPECT_TRUE(scene.Inked(191, 271));
+    EXPECT_TRUE(scene.Inked(288, 368));
+    EXPECT_FALSE(scene.Inked(188, 320));
+    EXPECT_FALSE(scene.Inked(240, 372));
 }
 
 TEST(ImageRender, TextureRowsRunFromTheBottomAndAppliedEditsAreDrawn)

@@ -1,0 +1,79 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/TestHost.h"
+#include "Engine/Input/InputSystem.h"
+#include "Render/SdlEventTranslator.h"
+#include "Render/SdlPtr.h"
+
+#include <gtest/gtest.h>
+
+namespace RenderTests {
+namespace {
+
+// A translator over a software renderer without a window: window units are renderer pixels.
+class SdlEventTranslatorTest : public testing::Test {
+protected:
+    SdlEventTranslatorTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+          translator_(nullptr, renderer_.get())
+    {
+    }
+
+    void Send(SDL_Event event)
+    {
+        translator_.Handle(event);
+        host_.Step();
+    }
+
+    Engine::TestHost host_{720, 1280};
+    Render::SdlPtr<SDL_Surface> surface_;
+    Render::SdlPtr<SDL_Renderer> renderer_;
+    Render::SdlEventTranslator translator_;
+};
+
+TEST_F(SdlEventTranslatorTest, ScreenIsTheRendererOutput)
+{
+    EXPECT_EQ(Engine::Screen::width(), 200);
+    EXPECT_EQ(Engine::Screen::height(), 400);
+    EXPECT_EQ(Engine::Screen::safeArea(), (Engine::Rect{0, 0, 200, 400}));
+}
+
+TEST_F(SdlEventTranslatorTest, PointerAndTouchPositionsCountUpFromTheBottom)
+{
+    SDL_Event down{};
+    down.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 50, 100};
+    Send(down);
+    const Engine::Mouse& mouse = Engine::InputSystem::mouse();
+    EXPECT_TRUE(mouse.leftButton().wasPressedThisFrame());
+    EXPECT_EQ(mouse.position(), (Engine::Vector2{50, 300}));
+
+    SDL_Event finger{};
+    finger.tfinger = {SDL_FINGERDOWN, 0, 1, 7, 0.25f, 0.75f, 0, 0, 1, 0};
+    Send(finger);
+    const Engine::TouchControl& touch = Engine::InputSystem::touchscreen().primaryTouch();
+    EXPECT_EQ(touch.position(), (Engine::Vector2{50, 100}));
+}
+
+TEST_F(SdlEventTranslatorTest, KeysTextAndQuitReachTheEngine)
+{
+    SDL_Event key{};
+    key.key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_Q;
+    Send(key);
+    EXPECT_TRUE(Engine::InputSystem::keyboard().key(Engine::KeyCode::Q).wasPressedThisFrame());
+
+    SDL_Event text{};
+    text.text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "ệ");
+    Send(text);
+    EXPECT_EQ(Engine::InputSystem::inputString(), "ệ");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    translator_.Handle(quit);
+    EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+}  // namespace
+}  // namespace RenderTests
