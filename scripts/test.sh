@@ -17,4 +17,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 ctest --test-dir build/release --output-on-failure --parallel "$(nproc)" || status=1
 ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" || status=1
+./scripts/fuzz.sh 30 || status=1
 exit $status

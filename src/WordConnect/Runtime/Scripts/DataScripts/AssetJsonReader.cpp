@@ -38,7 +38,7 @@ AssetJsonReader::Json AssetJsonReader::ParseFile(const std::filesystem::path& fi
     const std::string text = ReadWholeFile(file);
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number too large for a double (out_of_range)
         throw AssetError(file.string(), {}, "not valid JSON: " + WithoutExceptionTag(error.what()));
     }
 }
