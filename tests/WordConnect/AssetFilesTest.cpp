@@ -122,6 +122,7 @@ TEST_F(AssetFilesTest, MalformedFileNamesTheFileTheFieldAndTheProblem)
         {"\"GridWidth\": 3", "\"GridWidth\": 4", level + ": FlattenedLetterLayout: does not fill whole rows of GridWidth 4 cells"},
         {"\"ScorePerWordFound\"", "\"ScorePerWordFund\"", level + ": ScorePerWordFund: unknown member"},
         {"\"IsDown\": true}]", "\"IsDown\": true}", level + ": not valid JSON: "},
+        {"\"ExpectedTimeCompletion\": 45", "\"ExpectedTimeCompletion\": 1e400", level + ": not valid JSON: "},
     };
     for (const Case& test : cases) {
         std::string text = levelJson;
