@@ -89,13 +89,37 @@ FontFace::FontFace(std::string path) : path_(std::move(path))
     descentEm_ = static_cast<float>(-TTF_FontDescent(metricsFont_)) / referencePixelsPerEm_;
     lineHeightEm_ = std::max(static_cast<float>(TTF_FontLineSkip(metricsFont_)) / referencePixelsPerEm_,
                              ascentEm_ + descentEm_);
+    LiveFaces().push_back(this);
 }
 
 FontFace::~FontFace()
 {
+    auto& faces = LiveFaces();
+    faces.erase(std::remove(faces.begin(), faces.end(), this), faces.end());
+    Close();
+}
+
+void FontFace::CloseAll()
+{
+    for (FontFace* face : LiveFaces())
+        face->Close();
+}
+
+void FontFace::Close()
+{
     if (rasterFont_)
         TTF_CloseFont(rasterFont_);
-    TTF_CloseFont(metricsFont_);
+    if (metricsFont_)
+        TTF_CloseFont(metricsFont_);
+    rasterFont_ = nullptr;
+    metricsFont_ = nullptr;
+}
+
+std::vector<FontFace*>& FontFace::LiveFaces()
+{
+    // Never destroyed: faces held by statics unregister during exit, after other statics are gone.
+    static auto* faces = new std::vector<FontFace*>();
+    return *faces;
 }
 
 bool FontFace::Provides(char32_t codepoint) const { return TTF_GlyphIsProvided32(metricsFont_, codepoint) != 0; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -33,7 +34,14 @@ public:
     // The glyph drawn at a whole pixel size (an empty raster for one without ink); cached.
     const GlyphRaster& Glyph(char32_t codepoint, int pixelSize);
 
+    // Closes every face's fonts before SDL_ttf shuts down: faces held by statics (the default
+    // font) may outlive the library's exit handler.
+    static void CloseAll();
+
 private:
+    void Close();
+    static std::vector<FontFace*>& LiveFaces();
+
     GlyphRaster Rasterise(char32_t codepoint, int pixelSize);
 
     static constexpr size_t maxCachedGlyphs = 8192;

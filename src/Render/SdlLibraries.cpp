@@ -1,5 +1,7 @@
 #include "Render/SdlLibraries.h"
 
+#include "Render/FontFace.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -21,6 +23,7 @@ void SdlLibraries::EnsureInitialised()
         // Runs after the fonts made later are gone (exit handlers and statics unwind in reverse).
         std::atexit([] {
             IMG_Quit();
+            FontFace::CloseAll();
             TTF_Quit();
             SDL_Quit();
         });
