@@ -1,8 +1,12 @@
 #include "App/GameApp.h"
 
+#include "App/AutoPlayer.h"
+
 #include "Engine/Core/Application.h"
+#include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
+#include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 namespace App {
 namespace {
@@ -23,8 +28,6 @@ void PrintError(const std::string& message) { std::cerr << "wordconnect: " << me
 // Options whose subsystems the game does not have yet; wiring one removes its line here.
 std::string UnavailableOption(const AppOptions& options)
 {
-    if (options.autoplayLevels)
-        return "--autoplay";
     if (!options.apiUrl.empty())
         return "--api";
     return {};
@@ -56,6 +59,8 @@ int GameApp::Run()
     Korvel::WordConnect::KorvelBootstrap::Register();
     Scenes::SceneRegistry::RegisterAll();
     try {
+        if (options_.autoplayLevels)
+            return RunAutoplay();
         return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
     } catch (const std::exception& error) {
         PrintError(error.what());
@@ -90,6 +95,33 @@ int GameApp::RunScreenshot() const
     const bool saved = backend.SavePng(options_.screenshotPath);
     Shutdown();
     Engine::Time::SetClock({});
+    return saved ? 0 : 1;
+}
+
+int GameApp::RunAutoplay() const
+{
+    Engine::TestHost host;  // a fresh engine on a simulated clock, no window
+    std::unique_ptr<Render::OffscreenBackend> offscreen;
+    std::unique_ptr<Render::HeadlessBackend> headless;
+    if (options_.screenshotPath.empty())
+        headless = std::make_unique<Render::HeadlessBackend>();
+    else
+        offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    try {
+        AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
+    } catch (const AutoPlayer::Stuck& stuck) {
+        PrintError(std::string("autoplay: ") + stuck.what());
+        Shutdown();
+        return 1;
+    }
+    bool saved = true;
+    if (offscreen) {
+        // The screen as it is --at seconds after the last level played.
+        host.StepSeconds(static_cast<float>(options_.screenshotAtSeconds), static_cast<float>(screenshotFrameSeconds));
+        offscreen->RenderFrame();
+        saved = offscreen->SavePng(options_.screenshotPath);
+    }
+    Shutdown();
     return saved ? 0 : 1;
 }
 

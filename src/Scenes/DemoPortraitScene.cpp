@@ -16,6 +16,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
+#include "Runtime/AdControls.h"
+#include "Scenes/GameScreenShell.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
@@ -462,6 +464,10 @@ void Builder::Build()
     BuildGrid(canvas);
     BuildWheel(canvas);
     BuildHints(canvas);
+    const auto adControls = Korvel::WordConnect::AdControls::Build(
+        canvas, {rounded_, ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
+    theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
+    theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
     theme_->SetTemplates(letterButton_, inputLine_, letterTile_);
@@ -476,6 +482,10 @@ void Builder::Build()
         start->SetLevel(options_.assetsFolder, options_.developmentLevel);
         start->SetLevelTitle(levelTitle_);
     }
+    const Scenes::GameScreenShell::Parts shell{canvas, controllerObject, options_.artFolder};
+    if (options_.levelSelect)
+        Scenes::GameScreenShell::BuildLevelSelectHandler(shell, options_.assetsFolder);
+    Scenes::GameScreenShell::BuildResultsAndMenu(shell);
 }
 
 }  // namespace
@@ -485,7 +495,7 @@ namespace Scenes {
 void DemoPortraitScene::Build(Engine::Scene& scene)
 {
     const std::filesystem::path assets = AssetsFolder::Find();
-    BuildWith(scene, Options{assets / "Art", 1, assets});
+    BuildWith(scene, Options{assets / "Art", 0, assets, true});
 }
 
 void DemoPortraitScene::BuildWith(Engine::Scene& /*scene*/, const Options& options)

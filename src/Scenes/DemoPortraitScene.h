@@ -19,9 +19,11 @@ public:
         // Starts this level of the assets folder when no level select starts one; 0 starts none.
         int developmentLevel = 1;
         std::filesystem::path assetsFolder;
+        // Adds the level-select handler, which loads "Vyn Level Select" and starts the levels chosen.
+        bool levelSelect = false;
     };
 
-    // With the game's assets folder and level 1.
+    // With the game's assets folder and its level select.
     static void Build(Engine::Scene& scene);
     static void BuildWith(Engine::Scene& scene, const Options& options);
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/IntroScene.h"
+#include "Scenes/LevelSelectScene.h"
 #include "Scenes/PlaceholderScene.h"
 
 namespace Scenes {
@@ -12,6 +13,7 @@ void SceneRegistry::RegisterAll()
     // The first scene opens the game.
     Engine::SceneManager::Register(IntroScene::name, &IntroScene::Build);
     Engine::SceneManager::Register(DemoPortraitScene::name, &DemoPortraitScene::Build);
+    Engine::SceneManager::Register(LevelSelectScene::name, &LevelSelectScene::Build);
     Engine::SceneManager::Register(PlaceholderScene::name, &PlaceholderScene::Build);
 }
 

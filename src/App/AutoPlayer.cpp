@@ -1,0 +1,196 @@
+#include "App/AutoPlayer.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Text.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "Progress/ProgressRules.h"
+#include "Progress/ProgressStore.h"
+#include "Scenes/DemoPortraitScene.h"
+#include "Scenes/SceneRegistry.h"
+#include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Demo/Scripts/ResultsUI.h"
+#include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <vector>
+
+namespace App {
+
+using namespace Engine;
+using Korvel::WordConnect::ProgressRules;
+using Korvel::WordConnect::ProgressStore;
+using Vyn::MinigameBase::LevelSelect::LevelSelect;
+using Vyn::WordConnect::WordConnectManager;
+using Vyn::WordConnect::WordConnectResult;
+using Vyn::WordConnect::Demo::LetterInputUI;
+using Vyn::WordConnect::Demo::ResultsUI;
+using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
+
+namespace {
+
+// Long enough for every fade and appear animation of the screens, with room to spare.
+constexpr float screenSeconds = 5.0f;
+// A player's moment to find the next word.
+constexpr float thinkSeconds = 1.5f;
+
+bool SameLetter(char16_t a, char16_t b) { return Text::EqualsIgnoreCase(std::u16string(1, a), std::u16string(1, b)); }
+
+}  // namespace
+
+std::string AutoPlayer::LevelReport::ToJson() const
+{
+    return "{\"level\": " + std::to_string(level) + ", \"timeTaken\": " + ResultsUI::FormatFloat(result.timeTaken) +
+           ", \"finalScore\": " + ResultsUI::FormatFloat(result.finalScore) +
+           ", \"displayScore\": " + ResultsUI::FormatFloat(result.displayScore) + ", \"stars\": " + std::to_string(stars) + "}";
+}
+
+AutoPlayer::AutoPlayer(TestHost& host) : host_(host), driver_(host)
+{
+    controller_ = FindFirstObjectByType<WordConnectManager>();
+    handler_ = FindFirstObjectByType<WordConnectLevelSelectHandler>();
+    if (!controller_ || !handler_)
+        throw Stuck("the game screen with its level select is not loaded");
+}
+
+void AutoPlayer::StepUntil(const char* what, float seconds, const std::function<bool()>& done)
+{
+    const double end = host_.now() + seconds;
+    while (!done()) {
+        if (host_.now() > end)
+            throw Stuck(std::string("gave up waiting for ") + what);
+        host_.Step();
+    }
+}
+
+void AutoPlayer::WaitForLevelSelect()
+{
+    StepUntil("the level select", screenSeconds, [this] {
+        const LevelSelect* screen = handler_->Screen();
+        return screen && handler_->IsLevelSelectionVisible() && handler_->ScreenGroup()->alpha() >= 1.0f &&
+               screen->PaginationState()->ControlsAreEnabled() && !screen->LevelButtons().empty();
+    });
+}
+
+std::optional<int> AutoPlayer::NextLevelToPlay()
+{
+    const auto progress = ProgressStore::Snapshot();
+    for (int level = 1; level <= ProgressRules::LevelCount; ++level) {
+        if (!progress.levels[static_cast<size_t>(level - 1)].completed && ProgressRules::IsUnlocked(progress, level))
+            return level;
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::Click(GameObject* object)
+{
+    driver_.Click(*static_cast<RectTransform*>(object->transform()));
+}
+
+void AutoPlayer::OpenLevel(int level)
+{
+    LevelSelect* screen = handler_->Screen();
+    auto* pagination = screen->PaginationState();
+    const int page = (level - 1) / pagination->ItemsPerPage();
+    while (pagination->CurrentPage != page) {
+        Transform* arrow = screen->transform()->Find(pagination->CurrentPage < page ? "Next Button" : "Previous Button");
+        Click(arrow->gameObject());
+        StepUntil("the next page", screenSeconds, [pagination] { return pagination->ControlsAreEnabled(); });
+    }
+    for (const auto& button : screen->LevelButtons()) {
+        if (button && button->LevelNumber() == level) {
+            Click(button->gameObject());
+            break;
+        }
+    }
+    StepUntil("the level to start", screenSeconds, [this, level] {
+        return controller_->IsGameActive() && handler_->CurrentLevel() == level && !handler_->IsLevelSelectionVisible();
+    });
+    host_.StepFrames(3);  // layout, and the wheel's first arrangement
+}
+
+void AutoPlayer::Spell(const std::u16string& word)
+{
+    const auto* wheel = FindFirstObjectByType<LetterInputUI>();
+    const auto& letters = controller_->AvailableLetters();
+    std::vector<bool> used(letters.size(), false);
+    Vector2 point;
+    for (size_t i = 0; i < word.size(); ++i) {
+        size_t index = 0;
+        while (index < letters.size() && (used[index] || !SameLetter(letters[index].letter, word[i])))
+            ++index;
+        if (index == letters.size())
+            throw Stuck("the wheel has no free button for a letter of " + Text::ToUtf8(word));
+        used[index] = true;
+        point = UITestDriver::Center(*wheel->LetterInputs()[index]->Rect());
+        if (i == 0)
+            driver_.Press(point);
+        else
+            driver_.MoveTo(point);
+    }
+    driver_.Release(point);
+    host_.Step();
+}
+
+AutoPlayer::LevelReport AutoPlayer::SolveLevel()
+{
+    std::optional<WordConnectResult> finished;
+    const auto onFinish = controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
+    const auto configuration = controller_->Configuration();
+    for (const auto& placed : configuration->WordVectors()) {
+        if (finished)
+            break;
+        host_.StepSeconds(thinkSeconds);
+        Spell(placed.WordHintPair->Word);
+    }
+    controller_->Finish.Unsubscribe(onFinish);
+    if (!finished)
+        throw Stuck("level " + std::to_string(handler_->CurrentLevel()) + " did not finish after every word was spelled");
+    return {handler_->CurrentLevel(), *finished, ResultsUI::StarCount(finished->finalScore)};
+}
+
+void AutoPlayer::PressNextLevel()
+{
+    const auto* results = FindFirstObjectByType<ResultsUI>();
+    StepUntil("the results panel", screenSeconds, [results] {
+        const GameObject* panel = results->Panel();
+        const auto* group = panel->GetComponent<CanvasGroup>();
+        return panel->activeInHierarchy() && (!group || group->alpha() >= 1.0f);
+    });
+    const int next = handler_->CurrentLevel() + 1;
+    Click(results->NextLevelButton()->gameObject());
+    StepUntil("the next level to start", screenSeconds, [this, next, results] {
+        return controller_->IsGameActive() && handler_->CurrentLevel() == next && !results->Panel()->activeSelf();
+    });
+    host_.StepFrames(3);
+}
+
+int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
+{
+    Scenes::SceneRegistry::RegisterAll();
+    ProgressStore::Initialize();
+    const std::optional<int> first = NextLevelToPlay();
+    if (!first) {
+        out << NothingLeftMessage << '\n';
+        return 0;
+    }
+    SceneManager::LoadScene(Scenes::DemoPortraitScene::name);
+    host.Step();
+    AutoPlayer player(host);
+    player.WaitForLevelSelect();
+    player.OpenLevel(*first);
+    for (int played = 1;; ++played) {
+        out << player.SolveLevel().ToJson() << std::endl;
+        if (played == levels)
+            return 0;
+        if (!player.handler_->HasNextLevel()) {
+            out << NothingLeftMessage << '\n';
+            return 0;
+        }
+        player.PressNextLevel();
+    }
+}
+
+}  // namespace App

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/TestHost.h"
+#include "Engine/UI/UITestDriver.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace Vyn::WordConnect {
+class WordConnectManager;
+}
+namespace Vyn::WordConnect::Editor {
+class WordConnectLevelSelectHandler;
+}
+
+namespace App {
+
+// A scripted player for the game screen with its level select, on a headless host with simulated
+// time: it pages the level select and presses level buttons, drags across the wheel for every word
+// of the level's stored layout and presses the results panel's next button, as a player would.
+class AutoPlayer {
+public:
+    // Something the game did not do in time (a screen that never appeared, a level that never ended).
+    struct Stuck : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    struct LevelReport {
+        int level = 0;
+        Vyn::WordConnect::WordConnectResult result;
+        int stars = 0;
+
+        // {"level": n, "timeTaken": t, "finalScore": f, "displayScore": d, "stars": s}
+        std::string ToJson() const;
+    };
+
+    static constexpr const char* NothingLeftMessage = "autoplay: every level is completed; nothing left to play";
+
+    // The game screen "Demo - Portrait" must be loaded on `host`.
+    explicit AutoPlayer(Engine::TestHost& host);
+
+    // Steps until the level select has shown its page and takes input.
+    void WaitForLevelSelect();
+    // The first unlocked level that is not completed; none when all are.
+    static std::optional<int> NextLevelToPlay();
+    // Pages to the level and presses its button; the level is in play on return.
+    void OpenLevel(int level);
+    // Spells every word of the level in play through the wheel; returns when the level finished.
+    LevelReport SolveLevel();
+    // Waits for the results panel and presses its next button; the next level is in play on return.
+    void PressNextLevel();
+
+    // The whole program on a fresh host: loads the game screen with its level select and plays
+    // `levels` levels from the first one not completed, one JSON line each. Throws Stuck.
+    static int Run(Engine::TestHost& host, int levels, std::ostream& out);
+
+private:
+    void StepUntil(const char* what, float seconds, const std::function<bool()>& done);
+    void Spell(const std::u16string& word);
+    void Click(Engine::GameObject* object);
+
+    Engine::TestHost& host_;
+    Engine::UITestDriver driver_;
+    Vyn::WordConnect::WordConnectManager* controller_ = nullptr;
+    Vyn::WordConnect::Editor::WordConnectLevelSelectHandler* handler_ = nullptr;
+};
+
+}  // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/UI/UIEvent.h"
+#include "MinigameBase/Runtime/Advertisements/AdCreationAction.h"
+
+namespace Vyn::MinigameBase::Advertisements {
+
+// One advertisement of an ad network, loaded (and maybe shown) when it is created.
+class BaseAd : public Engine::Behaviour {
+public:
+    void SetOnCreationAction(AdCreationAction action) { _onCreationAction = action; }
+
+    virtual void LoadAd(bool showOnLoad) = 0;
+    virtual void ShowAd() = 0;
+
+    Engine::UIEvent<> onLoad;
+    Engine::UIEvent<> onShow;
+    Engine::UIEvent<> onClick;
+
+protected:
+    void Awake() override;
+
+private:
+    AdCreationAction _onCreationAction = AdCreationAction::None;
+};
+
+}  // namespace Vyn::MinigameBase::Advertisements

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextLabel.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vyn::MinigameBase::LevelSelect {
+
+// One level's button on the level select: its number, 0 to 3 stars, or a lock.
+class LevelButton : public Engine::Behaviour {
+public:
+    ENGINE_COMPONENT(LevelButton)
+
+    Engine::Event<> Pressed;
+    Engine::Event<LevelButton*> PressedThis;
+
+    void SetParts(Engine::TextLabel* levelNumberText, Engine::GameObject* starsParent, std::vector<Engine::Image*> stars,
+                  Engine::Image* lockImage, Engine::Button* button);
+
+    int32_t LevelNumber() const { return _levelNumber; }
+    void SetLevelNumber(int32_t levelNumber);
+    void SetLocked(bool state);
+    void SetStarsAmount(int amount);
+
+    Engine::Button* ClickableButton() const { return _button.get(); }
+    Engine::TextLabel* LevelNumberText() const { return _levelNumberText.get(); }
+    Engine::Image* LockImage() const { return _lock.get(); }
+    Engine::GameObject* StarsParent() const { return _starsParent.get(); }
+    // Stars shown (0 while locked).
+    int ShownStars() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Clicked();
+
+    Engine::Ref<Engine::TextLabel> _levelNumberText;
+    Engine::Ref<Engine::GameObject> _starsParent;
+    std::vector<Engine::Ref<Engine::Image>> _stars;
+    Engine::Ref<Engine::Image> _lock;
+    Engine::Ref<Engine::Button> _button;
+    int32_t _levelNumber = 0;
+};
+
+}  // namespace Vyn::MinigameBase::LevelSelect

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "MinigameBase/Runtime/IMinigame.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectFade.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace Vyn::MinigameBase::LevelSelect {
+
+// Joins the level select screen, the game controller and the stored progress: loads the screen on
+// top of the game scene, starts the level the player picks, records each finished level's score
+// and moves on to the next level on request.
+template <class TConfig, class TResult, class TMinigame>
+class LevelSelectHandler : public LevelSelectHandlerBase {
+    static_assert(std::is_base_of_v<IMinigame<TConfig, TResult>, TMinigame>);
+
+public:
+    static constexpr const char* MissingSceneError =
+        "The scene 'Level Select' should be added to the Build Settings so it can be loaded in!";
+
+    void SetLevelDatabase(std::shared_ptr<LevelDatabase> database) { _levelDatabase = std::move(database); }
+    void SetReturnToLevelSelectOnFinish(bool value) { _returnToLevelSelectOnFinish = value; }
+
+    Engine::Event<> LevelSelectOpened;
+    Engine::Event<> LevelSelectClosed;
+
+    int CurrentLevel() const override { return _currentLevel; }
+    bool IsLevelSelectionVisible() const override { return _levelSelectCanvasGroup && _levelSelectCanvasGroup->interactable(); }
+    bool HasNextLevel() const override
+    {
+        return _levelDatabase && _currentLevel >= 1 && _currentLevel < _levelDatabase->LevelCount();
+    }
+
+    void HideLevelSelect() override
+    {
+        if (!_levelSelectCanvasGroup)
+            return;
+        LevelSelectClosed.Raise();
+        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 0.0f, {});
+        _levelSelectCanvasGroup->SetInteractable(false);
+        _levelSelectCanvasGroup->SetBlocksRaycasts(false);
+    }
+
+    void ShowLevelSelect() override
+    {
+        if (!_levelSelectCanvasGroup)
+            return;
+        const Engine::Ref<LevelSelectHandler> self(this);
+        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f, [self] {
+            if (self)
+                self->LevelSelectOpened.Raise();
+        });
+        _levelSelectCanvasGroup->SetInteractable(true);
+        _levelSelectCanvasGroup->SetBlocksRaycasts(true);
+    }
+
+    void NextLevel() override
+    {
+        if (!HasNextLevel() || _levelDatabase->Data()[static_cast<size_t>(_currentLevel)].locked) {
+            ShowLevelSelect();
+            return;
+        }
+        ++_currentLevel;
+        StopMinigame();
+        _minigame->StartGame(GetConfig(_currentLevel));
+        HideLevelSelect();
+    }
+
+    virtual void OnLevelSelected(LevelData levelData)
+    {
+        if (levelData.locked)
+            return;
+        _currentLevel = levelData.levelNumber;
+        // A level left paused under the level select ("home") is still active, and the controller
+        // ignores a start while one is: stop it first, as NextLevel does.
+        StopMinigame();
+        _minigame->StartGame(GetConfig(_currentLevel));
+        HideLevelSelect();
+    }
+
+    virtual void OnMinigameFinished(TResult result)
+    {
+        const float score = CalculateScore(result);
+        int level = _currentLevel;
+        if (level < 1)
+            level = _levelSelect && _levelSelect->SelectedLevel ? _levelSelect->SelectedLevel->LevelNumber() : 1;
+        _levelDatabase->CompleteLevel(level, score);
+        if (_levelSelect)
+            _levelSelect->Populate(_levelDatabase);
+        if (_returnToLevelSelectOnFinish)
+            ShowLevelSelect();
+    }
+
+    virtual void StopMinigame() {}
+    virtual TConfig GetConfig(int levelNumber) = 0;
+    virtual float CalculateScore(const TResult& result) = 0;
+
+    LevelSelect* Screen() const { return _levelSelect.get(); }
+    Engine::CanvasGroup* ScreenGroup() const { return _levelSelectCanvasGroup.get(); }
+
+protected:
+    void Awake() override
+    {
+        _minigame = Engine::FindFirstObjectByType<TMinigame>();
+        auto loading = Engine::SceneManager::LoadSceneAsync(LevelSelect::SCENE_NAME, Engine::LoadSceneMode::Additive);
+        if (!loading) {
+            Engine::Log::Error(MissingSceneError);
+            return;
+        }
+        StartRoutine(SetUpWhenLoaded(std::move(loading)));
+    }
+
+    void OnEnable() override
+    {
+        if (_minigame)
+            _minigame->SubscribeFinish(FinishHandler());
+    }
+
+    void OnDisable() override
+    {
+        if (_minigame)
+            _minigame->UnsubscribeFinish(FinishHandler());
+    }
+
+private:
+    Engine::Delegate<TResult> FinishHandler() { return Engine::Delegate<TResult>(this, &LevelSelectHandler::OnMinigameFinished); }
+
+    Engine::Routine SetUpWhenLoaded(std::shared_ptr<Engine::AsyncOperation> loading)
+    {
+        co_await loading;
+        _levelSelect = Engine::FindFirstObjectByType<LevelSelect>();
+        if (!_levelSelect)
+            co_return;
+        _levelSelectCanvasGroup = _levelSelect->transform()->root()->gameObject()->template AddComponent<Engine::CanvasGroup>();
+        _levelDatabase->Load();
+        _levelSelect->Populate(_levelDatabase);
+        _levelSelect->LevelSelected.Subscribe(this, &LevelSelectHandler::OnLevelSelected);
+    }
+
+    std::shared_ptr<LevelDatabase> _levelDatabase;
+    bool _returnToLevelSelectOnFinish = false;
+    int _currentLevel = 0;
+    Engine::Ref<LevelSelect> _levelSelect;
+    Engine::Ref<TMinigame> _minigame;
+    Engine::Ref<Engine::CanvasGroup> _levelSelectCanvasGroup;
+};
+
+}  // namespace Vyn::MinigameBase::LevelSelect

@@ -1,0 +1,181 @@
+#include "Scenes/GameScreenShell.h"
+
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
+#include "MinigameBase/Runtime/UI/GamePopupUI.h"
+#include "MinigameBase/Runtime/UI/GameUI.h"
+#include "Scenes/SceneWidgets.h"
+#include "WordConnect/Demo/Scripts/ResultsUI.h"
+#include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
+#include "WordConnect/Demo/Scripts/WordConnectMenuBridge.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <memory>
+#include <string>
+
+namespace Scenes {
+
+using namespace Engine;
+using Vyn::MinigameBase::UI::GamePopupUI;
+using Vyn::MinigameBase::UI::GameUI;
+using Vyn::WordConnect::WordConnectManager;
+using Vyn::WordConnect::Demo::ResultsUI;
+using Vyn::WordConnect::Demo::WordConnectMenuBridge;
+using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
+
+namespace {
+
+constexpr Color white{1, 1, 1, 1};
+constexpr Color ink{0.23f, 0.16f, 0.42f, 1.0f};
+constexpr Color accent{0.95f, 0.6f, 0.29f, 1.0f};
+constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
+
+CanvasGroup* HiddenGroup(GameObject* object)
+{
+    auto* group = object->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    return group;
+}
+
+Button* TextButton(const SceneWidgets& ui, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const std::string& caption, Color color)
+{
+    RectTransform* rect = ui.Rect(name, parent, anchor, position, size);
+    Button* button = ui.MakeButton(rect, ui.Rounded(rect, color, size.y * 0.5f));
+    ui.Label(ui.Stretch("Caption", rect), caption, 30, white);
+    return button;
+}
+
+// A bottom sheet, so that on a finish its restart and home buttons stay reachable below the
+// results card.
+GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent)
+{
+    RectTransform* root = ui.Stretch("Game Popup", parent);
+    CanvasGroup* group = HiddenGroup(root->gameObject());
+    ui.Stretch("Popup Dim", root)->gameObject()->AddComponent<Image>()->SetColor(dim);
+
+    RectTransform* sheet = ui.Rect("Popup Sheet", root, {0.5f, 0}, {0, 200}, {680, 330});
+    ui.Rounded(sheet, white, 36);
+    RectTransform* backdropRect = ui.Rect("Popup Title Shadow", sheet, {0.5f, 1}, {3, -68}, {620, 70});
+    TextLabel* backdrop = ui.Label(backdropRect, GamePopupUI::PausedTitle, 52, ink.WithAlpha(0.25f));
+    TextLabel* title = ui.Label(ui.Rect("Popup Title", sheet, {0.5f, 1}, {0, -64}, {620, 70}), GamePopupUI::PausedTitle, 52, ink);
+
+    // A centred row: with resume hidden on a finish the other two stay centred.
+    RectTransform* row = ui.Rect("Popup Buttons", sheet, {0.5f, 0}, {0, 80}, {640, 96});
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(16);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    const Vector2 size{196, 96};
+    Button* resume = TextButton(ui, "Resume Button", row, SceneWidgets::centre, {}, size, "TIẾP TỤC", accent);
+    Button* restart = TextButton(ui, "Restart Button", row, SceneWidgets::centre, {}, size, "CHƠI LẠI", ink);
+    Button* home = TextButton(ui, "Home Button", row, SceneWidgets::centre, {}, size, "CHỌN MÀN", ink);
+
+    auto* popup = root->gameObject()->AddComponent<GamePopupUI>();
+    popup->SetTitles(title, backdrop);
+    popup->SetButtons(resume, restart, home);
+    popup->SetCanvasGroup(group);
+    return popup;
+}
+
+TextLabel* ResultRow(const SceneWidgets& ui, Transform* card, const std::string& name, const std::string& caption, float y)
+{
+    RectTransform* row = ui.Rect(name, card, {0.5f, 1}, {0, y}, {520, 56});
+    TextLabel* captionLabel = ui.Label(ui.Rect("Caption", row, {0, 0.5f}, {130, 0}, {260, 56}), caption, 28, ink.WithAlpha(0.7f),
+                                       FontStyle::Normal);
+    captionLabel->SetAlignment(TextAnchor::MiddleLeft);
+    TextLabel* value = ui.Label(ui.Rect("Amount", row, {1, 0.5f}, {-130, 0}, {260, 56}), "0", 34, ink);
+    value->SetAlignment(TextAnchor::MiddleRight);
+    return value;
+}
+
+ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent)
+{
+    GameObject* root = ui.Stretch("Results", parent)->gameObject();
+    RectTransform* full = ui.Stretch("Results Full UI", root->transform());
+    CanvasGroup* group = full->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.0f);  // the delayed fade-in must not first show the panel opaque
+
+    RectTransform* card = ui.Rect("Results Card", full, SceneWidgets::centre, {0, 150}, {620, 760});
+    ui.Rounded(card, white, 40);
+    ResultsUI::Texts texts;
+    texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -80}, {580, 90}), "CHIẾN THẮNG!", 60, accent);
+    texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -150}, {580, 50}), "MÀN 1", 34, ink);
+    texts.time = ResultRow(ui, card, "Results Time", "Thời gian", -230);
+    texts.score = ResultRow(ui, card, "Results Words", "Điểm từ", -300);
+    texts.streakScore = ResultRow(ui, card, "Results Streak", "Chuỗi đúng", -370);
+    texts.timeScore = ResultRow(ui, card, "Results Time Bonus", "Thưởng thời gian", -440);
+    RectTransform* line = ui.Rect("Results Rule", card, {0.5f, 1}, {0, -490}, {520, 4});
+    ui.Rounded(line, ink.WithAlpha(0.15f), 2)->SetRaycastTarget(false);
+    texts.totalScore = ResultRow(ui, card, "Results Total", "Tổng điểm", -540);
+    Button* next = TextButton(ui, "Next Level Button", card, {0.5f, 0}, {0, 90}, {380, 100}, "MÀN TIẾP", accent);
+
+    auto* results = root->AddComponent<ResultsUI>();
+    results->SetPanel(full->gameObject(), group);
+    results->SetTexts(texts);
+    results->SetNextLevelButton(next);
+    results->SetReveal(true, false);
+    return results;
+}
+
+}  // namespace
+
+void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
+{
+    const SceneWidgets ui(parts.artFolder);
+    parts.controllerObject->AddComponent<WordConnectMenuBridge>();
+    GameObject* menu = ui.Stretch("Game Menu", parts.canvas)->gameObject();
+    menu->SetActive(false);  // wakes once every part is wired
+    GamePopupUI* popup = BuildPopup(ui, menu->transform());
+    ResultsUI* results = BuildResults(ui, menu->transform());
+
+    // Leaving a finished level by either panel closes the other one too.
+    const Ref<GamePopupUI> popupRef(popup);
+    const Ref<ResultsUI> resultsRef(results);
+    results->NextLevelButton()->onClick().AddListener([popupRef] {
+        if (popupRef)
+            popupRef->Show(false);
+    });
+    const auto closeResults = [resultsRef] {
+        if (resultsRef && resultsRef->Panel()->activeSelf())
+            resultsRef->FadeOutUI();
+    };
+    popup->RestartButtonPressed.Subscribe(closeResults);
+    popup->HomeButtonPressed.Subscribe(closeResults);
+
+    Transform* pause = parts.canvas->Find("Top Bar/Pause Button");
+    auto* gameUI = menu->AddComponent<GameUI>();
+    gameUI->SetParts(popup, pause ? pause->gameObject()->GetComponent<Button>() : nullptr, parts.controllerObject);
+    menu->SetActive(true);
+}
+
+GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const std::filesystem::path& assetsFolder)
+{
+    GameObject* object = GameObject::Create("Level Select Handler");
+    object->SetActive(false);
+    auto* handler = object->AddComponent<WordConnectLevelSelectHandler>();
+    handler->SetLevelDatabase(std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>());
+    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels());
+
+    // The top bar names the level the handler started.
+    if (Transform* title = parts.canvas->Find("Top Bar/Level Title")) {
+        const Ref<TextLabel> titleRef(title->gameObject()->GetComponent<TextLabel>());
+        const Ref<WordConnectLevelSelectHandler> handlerRef(handler);
+        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe([titleRef, handlerRef] {
+            if (titleRef && handlerRef && handlerRef->CurrentLevel() > 0)
+                titleRef->SetText("MÀN " + std::to_string(handlerRef->CurrentLevel()));
+        });
+    }
+    object->SetActive(true);
+    return object;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+
+#include <filesystem>
+
+namespace Scenes {
+
+// The shell's part of the game screen "Demo - Portrait": the results panel, the pause and finish
+// menu with the controller's restart/finished bridge, and the level-select handler.
+class GameScreenShell {
+public:
+    struct Parts {
+        Engine::Transform* canvas = nullptr;          // the game screen's canvas
+        Engine::GameObject* controllerObject = nullptr;  // carries the WordConnectManager, awake
+        std::filesystem::path artFolder;
+    };
+
+    // Both are built once the screen is awake, the handler first: it looks up the controller, and
+    // the menu looks it up.
+    // The handler with the levels of the assets folder in order of play; it loads the level select.
+    static Engine::GameObject* BuildLevelSelectHandler(const Parts& parts, const std::filesystem::path& assetsFolder);
+    // The results panel and the menu, above everything else on the canvas; the top bar's pause
+    // button opens the menu.
+    static void BuildResultsAndMenu(const Parts& parts);
+};
+
+}  // namespace Scenes

@@ -1,0 +1,176 @@
+#include "Scenes/LevelSelectScene.h"
+
+#include "Scenes/SceneWidgets.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
+#include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
+#include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
+#include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
+#include "WordConnect/Demo/Scripts/ShapeSprites.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace Vyn::MinigameBase::LevelSelect;
+using namespace Vyn::MinigameBase::LevelSelect::PaginationManagement;
+using Vyn::WordConnect::Demo::ShapeSprites;
+
+namespace {
+
+constexpr Vector2 referenceSize{720.0f, 1280.0f};
+constexpr Vector2 centre = Scenes::SceneWidgets::centre;
+constexpr Vector2 cellSize{180.0f, 150.0f};
+constexpr Vector2 cellSpacing{24.0f, 22.0f};
+constexpr int columns = 3;
+constexpr Color white{1, 1, 1, 1};
+constexpr Color ink{0.23f, 0.16f, 0.42f, 1.0f};
+constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
+constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
+constexpr Color backgroundBottom{0.56f, 0.27f, 0.68f, 1.0f};
+
+class Builder {
+public:
+    explicit Builder(const Scenes::LevelSelectScene::Options& options) : ui_(options.artFolder) {}
+
+    void Build();
+
+private:
+    void BuildBackground(Transform* canvas) const;
+    LevelButton* BuildLevelButtonTemplate(Transform* templates) const;
+    Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
+    PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
+
+    Scenes::SceneWidgets ui_;
+};
+
+void Builder::BuildBackground(Transform* canvas) const
+{
+    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
+    background->SetColor(backgroundTop);  // a raycast target: nothing of the game below takes the pointer
+    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
+    gradient->SetSprite(ShapeSprites::VerticalGradient());
+    gradient->SetColor(backgroundBottom);
+    gradient->SetRaycastTarget(false);
+}
+
+LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
+{
+    RectTransform* root = ui_.Rect("Level Button", templates, centre, {}, cellSize);
+    Image* face = ui_.Rounded(root, white, 30);
+    Button* button = ui_.MakeButton(root, face);
+    TextLabel* number = ui_.Label(ui_.Rect("Number", root, {0.5f, 1}, {0, -52}, {160, 70}), "1", 56, ink);
+
+    RectTransform* starsParent = ui_.Rect("Stars", root, {0.5f, 0}, {0, 34}, {150, 44});
+    std::vector<Image*> stars;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* slot = ui_.Rect("Star Slot " + std::to_string(i + 1), starsParent, centre, {(i - 1) * 48.0f, i == 1 ? 6.0f : 0.0f}, {42, 42});
+        ui_.Art("Star.svg", slot, emptyStar);
+        stars.push_back(ui_.Art("Star.svg", ui_.Stretch("Star", slot), gold));
+    }
+    Image* lock = ui_.Art("Lock.svg", ui_.Rect("Lock", root, {0.5f, 0}, {0, 36}, {46, 46}), ink.WithAlpha(0.55f));
+    lock->gameObject()->SetActive(false);
+
+    auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
+    levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
+    return levelButton;
+}
+
+Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const
+{
+    RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, 120}, {96, 96});
+    Image* face = ui_.Rounded(rect, white.WithAlpha(0.16f), 48);
+    Button* button = ui_.MakeButton(rect, face);
+    RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
+    icon->SetLocalRotationZ(rotation);
+    ui_.Art("Arrow.svg", icon, white);
+    return button;
+}
+
+PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templates) const
+{
+    RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
+    constexpr Color inactiveDot = white.WithAlpha(0.4f);
+    Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
+    Button* dotButton = ui_.MakeButton(dotRect, dotImage);
+    dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
+    auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
+    dot->SetParts(dotImage, dotButton, white, inactiveDot);
+
+    RectTransform* row = ui_.Rect("Page Selector", canvas, {0.5f, 0}, {0, 120}, {320, PageDotUI::Height});
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(14);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto* selector = row->gameObject()->AddComponent<PageSelectorUI>();
+    selector->SetParts(dot, layout);
+    return selector;
+}
+
+void Builder::Build()
+{
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
+    canvasObject->SetActive(false);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetSortingOrder(Scenes::LevelSelectScene::sortingOrder);
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(referenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvasObject->AddComponent<GraphicRaycaster>();
+    Transform* root = canvasObject->transform();
+    RectTransform* templates = ui_.Stretch("Templates", root);
+    templates->gameObject()->SetActive(false);
+
+    BuildBackground(root);
+    ui_.Label(ui_.Rect("Title", root, {0.5f, 1}, {0, -120}, {640, 90}), "CHỌN MÀN", 64, white);
+    ui_.Label(ui_.Rect("Subtitle", root, {0.5f, 1}, {0, -182}, {640, 40}), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+
+    const float gridHeight = 5 * cellSize.y + 4 * cellSpacing.y;
+    RectTransform* gridRect = ui_.Rect("Level Buttons", root, centre, {0, 10}, {columns * cellSize.x + (columns - 1) * cellSpacing.x, gridHeight});
+    auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(cellSize);
+    grid->SetSpacing(cellSpacing);
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
+
+    auto* pagination = canvasObject->AddComponent<Pagination>();
+    Button* previous = BuildArrow("Previous Button", root, -250, 180);
+    Button* next = BuildArrow("Next Button", root, 250, 0);
+    PageSelectorUI* selector = BuildPageSelector(root, templates);
+    canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
+    canvasObject->AddComponent<LevelSelect>()->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+
+    templates->SetAsLastSibling();
+    canvasObject->SetActive(true);
+}
+
+}  // namespace
+
+namespace Scenes {
+
+void LevelSelectScene::Build(Engine::Scene& scene)
+{
+    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+}
+
+void LevelSelectScene::BuildWith(Engine::Scene& /*scene*/, const Options& options) { Builder(options).Build(); }
+
+}  // namespace Scenes

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/TextLabel.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <string>
+
+namespace Vyn::WordConnect::Demo {
+
+// The panel shown when a level ends: time, word points, streak and time bonus, the total, a title
+// by stars, the level number and the button to the next level; on pause, the short version.
+class ResultsUI : public Engine::Behaviour {
+public:
+    ENGINE_COMPONENT(ResultsUI)
+
+    static constexpr float FinishRevealDelay = 1.0f;
+    static constexpr float FadeSeconds = 0.5f;
+
+    struct Texts {
+        Engine::TextLabel* time = nullptr;
+        Engine::TextLabel* totalScore = nullptr;
+        Engine::TextLabel* score = nullptr;
+        Engine::TextLabel* streakScore = nullptr;
+        Engine::TextLabel* timeScore = nullptr;
+        Engine::TextLabel* victoryTitle = nullptr;
+        Engine::TextLabel* levelNumber = nullptr;
+    };
+
+    void SetPanel(Engine::GameObject* resultsFullUI, Engine::CanvasGroup* canvasGroup);
+    void SetTexts(const Texts& texts);
+    void SetNextLevelButton(Engine::Button* button) { _nextLevelButton = button; }
+    void SetReveal(bool onFinish, bool onPause);
+    void SetUseMinuteFormatting(bool useMinutes) { _useMinuteFormatting = useMinutes; }
+
+    void DisplayResults(WordConnectResult results);
+    void DisplayPartialResults();
+    void NextLevel();
+    std::string GetFormattedTime(float totalTime) const;
+    void FadeInUI(float delay);
+    void FadeOutUI();
+    void UpdateText(const std::string& timeText, const std::string& scoreText);
+    void UpdateText(const std::string& timeText, const std::string& scoreText, const std::string& streakScoreText,
+                    const std::string& timeScoreText, const std::string& totalScoreText);
+
+    // 0 to 3: the final score in thirds, halves to even.
+    static int StarCount(float finalScore);
+    static const char* TitleFor(int stars);
+    // The time bonus as a whole number; an infinite or unrepresentable bonus is the smallest int.
+    static int32_t TruncatedPoints(float points);
+    // A float as the shortest text that reads back as it ("1150", "87.5").
+    static std::string FormatFloat(float value);
+
+    Engine::GameObject* Panel() const { return _resultsFullUI.get(); }
+    Engine::Button* NextLevelButton() const { return _nextLevelButton.get(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text);
+
+    Engine::Ref<WordConnectManager> _gameManager;
+    Engine::Ref<Engine::GameObject> _resultsFullUI;
+    Engine::Ref<Engine::TextLabel> _resultsTimeText;
+    Engine::Ref<Engine::TextLabel> _resultsTotalScoreText;
+    Engine::Ref<Engine::TextLabel> _resultsScoreText;
+    Engine::Ref<Engine::TextLabel> _resultsStreakScoreText;
+    Engine::Ref<Engine::TextLabel> _resultsTimeScoreText;
+    Engine::Ref<Engine::Button> _nextLevelButton;
+    Engine::Ref<Engine::TextLabel> _victoryTitleText;
+    Engine::Ref<Engine::TextLabel> _levelNumberText;
+    bool _useMinuteFormatting = true;
+    bool _revealOnFinish = false;
+    bool _revealOnPause = false;
+    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+};
+
+}  // namespace Vyn::WordConnect::Demo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectHandler.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vyn::WordConnect::Editor {
+
+// The crossword game's level-select handler: level n plays configuration (n − 1) mod count, and a
+// finished level scores its final score rounded to thirds.
+class WordConnectLevelSelectHandler
+    : public MinigameBase::LevelSelect::LevelSelectHandler<std::shared_ptr<WordConnectConfigurationData>, WordConnectResult,
+                                                           WordConnectManager> {
+public:
+    ENGINE_COMPONENT(WordConnectLevelSelectHandler)
+
+    using Configurations = std::vector<std::shared_ptr<WordConnectConfigurationData>>;
+
+    void SetConfigurations(Configurations configurations) { _wordConnectConfigurations = std::move(configurations); }
+    const Configurations& ConfigurationList() const { return _wordConnectConfigurations; }
+
+    std::shared_ptr<WordConnectConfigurationData> GetConfig(int levelNumber) override;
+    float CalculateScore(const WordConnectResult& result) override;
+    void StopMinigame() override;
+
+    // 0, 1/3, 2/3 or 1: the thirds nearest to `finalScore`, halves to the even third.
+    static float ScoreInThirds(float finalScore);
+
+private:
+    Configurations _wordConnectConfigurations;
+};
+
+}  // namespace Vyn::WordConnect::Editor

@@ -1,0 +1,107 @@
+#include "App/AutoPlayer.h"
+#include "Platform/FileSystem.h"
+#include "Progress/ProgressStore.h"
+#include "WebTestSupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace ShellTests {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+// The built game with `arguments`; its standard output line by line.
+Outcome RunGame(const std::string& arguments)
+{
+    const std::string command = std::string("'") + WORDCONNECT_EXECUTABLE + "' " + arguments + " 2>/dev/null";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+        output += buffer.data();
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        outcome.lines.push_back(line);
+    return outcome;
+}
+
+int LevelOf(const std::string& line)
+{
+    static const std::regex shape(
+        R"(^\{"level": (\d+), "timeTaken": [0-9.e+-]+, "finalScore": [0-9.e+-]+, "displayScore": [0-9.e+-]+, "stars": [0-3]\}$)");
+    std::smatch match;
+    return std::regex_match(line, match, shape) ? std::stoi(match[1]) : 0;
+}
+
+using Korvel::WordConnect::ProgressData;
+using Korvel::WordConnect::ProgressStore;
+
+// The progress stored in `folder`, read as the game reads it at start-up; `change` runs on it first.
+ProgressData StoredProgress(const std::string& folder, const std::function<void()>& change = {})
+{
+    ProgressStore::Reset();
+    Platform::FileSystem::SetPersistentDataPath(folder);
+    ProgressStore::Initialize();
+    if (change)
+        change();
+    ProgressData progress = ProgressStore::Snapshot();
+    ProgressStore::Reset();
+    Platform::FileSystem::SetPersistentDataPath({});
+    return progress;
+}
+
+TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLevelFour)
+{
+    WebTestSupport::TempFolder data;
+    const Outcome first = RunGame("--autoplay 3 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(first.status, 0);
+    ASSERT_EQ(first.lines.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LevelOf(first.lines[static_cast<size_t>(i)]), i + 1) << first.lines[static_cast<size_t>(i)];
+    const ProgressData stored = StoredProgress(data.path());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stored.levels[static_cast<size_t>(i)].completed, i < 3) << "level " << i + 1;
+
+    const Outcome second = RunGame("--autoplay 1 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(second.status, 0);
+    ASSERT_EQ(second.lines.size(), 1u);
+    EXPECT_EQ(LevelOf(second.lines[0]), 4) << second.lines[0];
+}
+
+TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
+{
+    WebTestSupport::TempFolder data;
+    StoredProgress(data.path(), [] {
+        for (int level = 1; level <= 60; ++level)
+            ProgressStore::CompleteLevel(level, 1.0f);
+    });
+    const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{App::AutoPlayer::NothingLeftMessage});
+}
+
+TEST(AutoplayTest, AReportIsOneJsonLine)
+{
+    App::AutoPlayer::LevelReport report{7, Vyn::WordConnect::WordConnectResult(42.0f, 0.75f, 987.5f), 2};
+    EXPECT_EQ(report.ToJson(), R"({"level": 7, "timeTaken": 42, "finalScore": 0.75, "displayScore": 987.5, "stars": 2})");
+}
+
+}  // namespace
+}  // namespace ShellTests

@@ -1,0 +1,108 @@
+#include "Shell/ShellFixture.h"
+
+#include "Engine/Core/SceneManager.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+#include "Platform/FileSystem.h"
+#include "Progress/ProgressStore.h"
+#include "Scenes/DemoPortraitScene.h"
+#include "Scenes/LevelSelectScene.h"
+
+#include <filesystem>
+
+namespace ShellTests {
+
+using namespace Engine;
+using Korvel::WordConnect::ProgressStore;
+using Vyn::MinigameBase::LevelSelect::LevelButton;
+using Vyn::MinigameBase::UI::GamePopupUI;
+using Vyn::WordConnect::WordConnectManager;
+using Vyn::WordConnect::WordConnectResult;
+using Vyn::WordConnect::Demo::ResultsUI;
+using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
+
+namespace {
+
+const std::filesystem::path sourceAssets = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
+
+GameObject* FindByName(Transform* transform, const std::string& name)
+{
+    if (transform->gameObject()->name() == name)
+        return transform->gameObject();
+    for (Transform* child : transform->children()) {
+        if (GameObject* found = FindByName(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void BuildGameScreen(Scene& scene)
+{
+    Scenes::DemoPortraitScene::BuildWith(scene, {{}, 0, sourceAssets, true});
+}
+
+}  // namespace
+
+ShellFixture::ShellFixture()
+{
+    ProgressStore::Reset();
+    Platform::FileSystem::SetPersistentDataPath(dataFolder.path());
+    ProgressStore::Initialize();
+    SceneManager::Register(Scenes::DemoPortraitScene::name, &BuildGameScreen);
+    SceneManager::Register(Scenes::LevelSelectScene::name,
+                           [](Scene& scene) { Scenes::LevelSelectScene::BuildWith(scene, {}); });
+    SceneManager::LoadScene(Scenes::DemoPortraitScene::name);
+    host.Step();
+    controller = FindFirstObjectByType<WordConnectManager>();
+    handler = FindFirstObjectByType<WordConnectLevelSelectHandler>();
+    results = FindFirstObjectByType<ResultsUI>();
+    popup = FindFirstObjectByType<GamePopupUI>();
+    player = std::make_unique<App::AutoPlayer>(host);
+    player->WaitForLevelSelect();
+}
+
+ShellFixture::~ShellFixture()
+{
+    player.reset();
+    ProgressStore::Reset();
+    Platform::FileSystem::SetPersistentDataPath({});
+}
+
+GameObject* ShellFixture::Find(const std::string& name) const
+{
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+            if (GameObject* found = FindByName(root->transform(), name))
+                return found;
+        }
+    }
+    ADD_FAILURE() << "no object " << name;
+    return nullptr;
+}
+
+void ShellFixture::Click(GameObject* object) { driver.Click(*static_cast<RectTransform*>(object->transform())); }
+
+LevelButton* ShellFixture::ButtonFor(int level) const
+{
+    for (const auto& button : Screen().LevelButtons()) {
+        if (button && button->LevelNumber() == level)
+            return button.get();
+    }
+    ADD_FAILURE() << "no button for level " << level << " on the page shown";
+    return nullptr;
+}
+
+void ShellFixture::FinishWith(const WordConnectResult& result)
+{
+    controller->ForceStop();
+    controller->Finish.Raise(result);
+}
+
+std::string ShellFixture::TextOf(const std::string& name) const { return Find(name)->GetComponent<TextLabel>()->text(); }
+
+std::string ShellFixture::AmountOf(const std::string& row) const
+{
+    return Find(row)->transform()->Find("Amount")->gameObject()->GetComponent<TextLabel>()->text();
+}
+
+}  // namespace ShellTests
