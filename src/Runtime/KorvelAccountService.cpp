@@ -7,6 +7,8 @@
 #include "Platform/PlayerPrefs.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/WebRequest.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/GoogleBody.h"
 #include "Runtime/LoginBody.h"
@@ -111,8 +113,11 @@ void KorvelAccountService::Start() { StartRoutine(StartUp()); }
 
 bool KorvelAccountService::InGameFlow() const
 {
-    const auto* game = Vyn::WordConnect::WordConnectManager::Instance();
-    return game && game->IsGameActive();
+    if (const auto* game = Vyn::WordConnect::WordConnectManager::Instance(); game && game->IsGameActive())
+        return true;
+    if (const auto* handler = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>())
+        return !handler->IsLevelSelectionVisible();
+    return false;
 }
 
 void KorvelAccountService::ScheduleNextSync()
@@ -188,7 +193,8 @@ void KorvelAccountService::RefreshLevels()
 {
     if (InGameFlow())
         return;
-    // The level select redraws from the progress store's Changed event.
+    if (auto* levelSelect = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelect>())
+        levelSelect->RefreshProgress();
 }
 
 void KorvelAccountService::ClearToken()

@@ -5,7 +5,9 @@
 #include "Engine/Core/SceneManager.h"
 #include "Platform/WebRequest.h"
 #include "Progress/ProgressStore.h"
+#include "Runtime/KorvelAccountPanel.h"
 #include "Runtime/KorvelAccountService.h"
+#include "Runtime/KorvelAdsService.h"
 #include "Runtime/ServiceConfig.h"
 
 namespace Korvel::WordConnect {
@@ -19,8 +21,11 @@ void KorvelBootstrap::Initialize()
     ProgressStore::Initialize();
     Engine::GameObject* services = Engine::GameObject::Create(servicesObjectName);
     Engine::SceneManager::DontDestroyOnLoad(services);
-    // Each Awake runs as its component is added, so the panel finds the service and its Config.
+    // Each Awake runs as its component is added, so the ads service and the panel find the account
+    // service and its Config.
     services->AddComponent<KorvelAccountService>();
+    services->AddComponent<KorvelAdsService>();
+    services->AddComponent<KorvelAccountPanel>();
 }
 
 void KorvelBootstrap::UseDevelopmentServer(const std::string& apiBaseUrl, const std::string& caFile)

@@ -5,7 +5,7 @@
 namespace Korvel::WordConnect {
 
 // Puts the services in place before the first scene: the progress store is read, then one object
-// that survives scene changes carries the account service and the account panel.
+// that survives scene changes carries the account service, the ads service and the account panel.
 class KorvelBootstrap {
 public:
     static constexpr const char* servicesObjectName = "Korvel Services";

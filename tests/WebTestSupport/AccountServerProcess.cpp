@@ -43,6 +43,7 @@ AccountServerProcess::AccountServerProcess(const TestCertificates& certificates,
         throw std::runtime_error("account server: no log file");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, log, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
     const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -82,9 +83,19 @@ void AccountServerProcess::WaitForPort()
 
 AccountServerProcess::~AccountServerProcess()
 {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    // A graceful stop waits out the clients' idle keep-alive connections; the tests need no more
+    // than a moment of it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

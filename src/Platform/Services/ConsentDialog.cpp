@@ -1,0 +1,54 @@
+#include "Platform/Services/ConsentDialog.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Platform/Services/OverlayUi.h"
+
+#include <utility>
+
+namespace Platform::Services {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color dim{0.02f, 0.02f, 0.06f, 0.78f};
+constexpr Color card{0.97f, 0.97f, 0.99f, 1.0f};
+constexpr Color ink{0.12f, 0.12f, 0.2f, 1.0f};
+constexpr Color agree{0.16f, 0.45f, 0.86f, 1.0f};
+constexpr Color decline{0.45f, 0.47f, 0.55f, 1.0f};
+
+}  // namespace
+
+ConsentDialog* ConsentDialog::Open(ChoiceCallback onChoice)
+{
+    RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
+    OverlayUi::Panel(OverlayUi::Stretch("Dim", canvas), dim);
+    RectTransform* panel = OverlayUi::Rect("Dialog", canvas, {0, 0}, {620, 560});
+    OverlayUi::Panel(panel, card);
+    OverlayUi::Label(OverlayUi::Rect("Title", panel, {0, 215}, {560, 60}), "Quyền riêng tư và quảng cáo", 34, ink,
+                     FontStyle::Bold);
+    OverlayUi::Label(OverlayUi::Rect("Message", panel, {0, 40}, {540, 260}),
+                     "Trò chơi tặng thêm gợi ý khi bạn xem quảng cáo. Bạn có đồng ý cho đối tác quảng cáo dùng dữ "
+                     "liệu của bạn để cá nhân hóa quảng cáo không? Bạn có thể đổi lựa chọn này bất cứ lúc nào.",
+                     26, ink);
+    Engine::Button* yes = OverlayUi::Button("Consent Button", panel, {0, -130}, {520, 84}, "Đồng ý", agree);
+    Engine::Button* no = OverlayUi::Button("Do Not Consent Button", panel, {0, -225}, {520, 72}, "Không đồng ý", decline);
+
+    auto* dialog = canvas->gameObject()->AddComponent<ConsentDialog>();
+    dialog->onChoice_ = std::move(onChoice);
+    yes->onClick().AddListener([dialog] { dialog->Choose(true); });
+    no->onClick().AddListener([dialog] { dialog->Choose(false); });
+    return dialog;
+}
+
+void ConsentDialog::Choose(bool granted)
+{
+    if (!onChoice_)
+        return;
+    Destroy(gameObject());
+    std::exchange(onChoice_, {})(granted);
+}
+
+}  // namespace Platform::Services

@@ -1,0 +1,86 @@
+#include "Platform/Services/TestAdOverlay.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+#include "Platform/Services/OverlayUi.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Platform::Services {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color backdrop{0.05f, 0.05f, 0.08f, 0.9f};
+constexpr Color banner{0.98f, 0.75f, 0.18f, 1.0f};
+constexpr Color ink{0.1f, 0.08f, 0.05f, 1.0f};
+constexpr Color closeFace{0.25f, 0.25f, 0.3f, 1.0f};
+
+}  // namespace
+
+TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void()> onRewarded,
+                                   std::function<void()> onClosed)
+{
+    RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
+    OverlayUi::Panel(OverlayUi::Stretch("Backdrop", canvas), backdrop);
+    OverlayUi::Label(OverlayUi::Rect("Label", canvas, {0, 480}, {640, 50}), "Quảng cáo thử nghiệm", 30,
+                     Color::White().WithAlpha(0.8f));
+    RectTransform* card = OverlayUi::Rect("Card", canvas, {0, 60}, {620, 620});
+    OverlayUi::Panel(card, banner);
+    OverlayUi::Label(OverlayUi::Rect("Headline", card, {0, 150}, {560, 160}), "Test Ad", 96, ink, FontStyle::Bold);
+    OverlayUi::Label(OverlayUi::Rect("Body", card, {0, -40}, {540, 140}),
+                     "Đây là quảng cáo thử nghiệm. Xem hết để nhận 1 gợi ý chữ.", 30, ink);
+    OverlayUi::Label(OverlayUi::Rect("Unit", card, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f));
+
+    auto* overlay = canvas->gameObject()->AddComponent<TestAdOverlay>();
+    overlay->countdown_ = OverlayUi::Label(OverlayUi::Rect("Countdown", canvas, {0, -380}, {640, 60}), "", 34,
+                                           Color::White(), FontStyle::Bold);
+    Engine::Button* close = OverlayUi::Button("Close Button", canvas, {290, 570}, {96, 96}, "×", closeFace);
+    close->onClick().AddListener([overlay] { overlay->Close(); });
+    overlay->shownAt_ = Time::realtimeSinceStartup();
+    overlay->onRewarded_ = std::move(onRewarded);
+    overlay->onClosed_ = std::move(onClosed);
+    overlay->ShowRemaining(durationSeconds);
+    return overlay;
+}
+
+void TestAdOverlay::Update()
+{
+    if (!onClosed_)
+        return;  // closed earlier this frame
+    const double remaining = durationSeconds - (Time::realtimeSinceStartup() - shownAt_);
+    if (remaining > 0.0) {
+        ShowRemaining(remaining);
+        return;
+    }
+    if (auto rewarded = std::exchange(onRewarded_, {}))
+        rewarded();
+    Close();
+}
+
+void TestAdOverlay::ShowRemaining(double remaining)
+{
+    countdown_->SetText("Nhận thưởng sau " + std::to_string(static_cast<int>(std::ceil(remaining))) + " giây");
+}
+
+void TestAdOverlay::Close()
+{
+    auto closed = std::exchange(onClosed_, {});
+    Dismiss();
+    if (closed)
+        closed();
+}
+
+void TestAdOverlay::Dismiss()
+{
+    onRewarded_ = nullptr;
+    onClosed_ = nullptr;
+    Destroy(gameObject());
+}
+
+}  // namespace Platform::Services

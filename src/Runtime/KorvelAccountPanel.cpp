@@ -1,0 +1,469 @@
+#include "Runtime/KorvelAccountPanel.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Font.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Sprite.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Texture2D.h"
+#include "Platform/Browser.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/KorvelAccountService.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvel::WordConnect {
+namespace {
+
+using Engine::Color;
+using Engine::TextAnchor;
+using Engine::Vector2;
+
+constexpr const char* introSceneName = "IntroScene";
+constexpr Vector2 centre{0.5f, 0.5f};
+constexpr Color white{1, 1, 1, 1};
+constexpr Color clear{0, 0, 0, 0};
+constexpr Color blue{0.15f, 0.39f, 0.92f, 1};
+constexpr Color navy{0.12f, 0.17f, 0.27f, 1};
+constexpr Color sky{0.22f, 0.74f, 0.97f, 1};
+constexpr Color grey{0.58f, 0.64f, 0.72f, 1};
+constexpr Color red{0.94f, 0.27f, 0.27f, 1};
+constexpr Color green{0.13f, 0.77f, 0.36f, 1};
+constexpr Color orange{0.94f, 0.40f, 0.15f, 1};
+
+namespace Text {
+constexpr const char* trigger = "👤 Tài khoản";
+constexpr const char* triggerPrefix = "👤 ";
+constexpr const char* defaultName = "Người chơi";
+constexpr const char* healthyBadge = "● Đã kết nối • Dữ liệu an toàn";
+constexpr const char* quarantinedBadge = "⚠️ Dữ liệu cần kiểm tra";
+constexpr const char* quarantinedDetail = "Đồng bộ tạm dừng. Dữ liệu cần được kiểm tra và khôi phục.";
+constexpr const char* quarantinedNotice = "Dữ liệu cần kiểm tra. Đồng bộ đã tạm dừng.";
+constexpr const char* sync = "🔄 Đồng bộ đám mây ngay";
+constexpr const char* recover = "🛠️ Khôi phục từ đám mây";
+constexpr const char* login = "Đăng nhập Korvel";
+constexpr const char* confirmLink = "Xác nhận liên kết Korvel";
+}  // namespace Text
+
+Engine::RectTransform* CreateRect(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size)
+{
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
+    rect->SetAnchors(centre, centre);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Engine::RectTransform* CreateStretched(const std::string& name, Engine::Transform* parent)
+{
+    Engine::RectTransform* rect = CreateRect(name, parent, {}, {});
+    rect->SetAnchors({0, 0}, {1, 1});
+    return rect;
+}
+
+Engine::Image* AddImage(Engine::RectTransform* rect, std::shared_ptr<Engine::Sprite> sprite, Color color, bool sliced = true)
+{
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetType(sliced ? Engine::Image::Type::Sliced : Engine::Image::Type::Simple);
+    image->SetColor(color);
+    return image;
+}
+
+// A button on `rect` whose target graphic is `target`, with a centred label of the given size.
+Engine::Button* AddButton(Engine::RectTransform* rect, Engine::Graphic* target, KorvelAccountPanel::Action action)
+{
+    auto* button = rect->gameObject()->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(target);
+    button->onClick().AddListener([action = std::move(action)] { action(); });
+    return button;
+}
+
+Engine::Button* ImageButton(const std::string& title, Engine::RectTransform* rect, std::shared_ptr<Engine::Sprite> sprite,
+                            Color imageColor, Vector2 labelSize, float fontSize, Color labelColor,
+                            KorvelAccountPanel::Action action)
+{
+    Engine::Image* image = AddImage(rect, std::move(sprite), imageColor);
+    Engine::Button* button = AddButton(rect, image, std::move(action));
+    KorvelAccountPanel::CreateLabel(title, rect, {}, labelSize, fontSize, TextAnchor::MiddleCenter, labelColor);
+    return button;
+}
+
+void SetActiveIfChanged(Engine::GameObject* object, bool active)
+{
+    if (object->activeSelf() != active)
+        object->SetActive(active);
+}
+
+// The host the links to the account site name.
+std::string AccountSiteDomain()
+{
+    const auto* service = KorvelAccountService::Instance();
+    return service ? service->Config().AccountSiteDomain() : std::string();
+}
+
+}  // namespace
+
+// ---- generated sprites ----
+
+std::shared_ptr<Engine::Sprite> KorvelAccountPanel::CreateRoundedSprite(int width, int height, float radius, Color fill,
+                                                                        Color border, float borderWidth)
+{
+    auto texture = std::make_shared<Engine::Texture2D>(width, height);
+    texture->SetFilterMode(Engine::FilterMode::Bilinear);
+    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    const float r = radius;
+    const auto nearestCentre = [r](int value, int extent) {
+        const auto v = static_cast<float>(value);
+        if (v < r)
+            return r;
+        if (v > static_cast<float>(extent - 1) - r)
+            return static_cast<float>(extent - 1) - r;
+        return v;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = static_cast<float>(x) - nearestCentre(x, width);
+            const float dy = static_cast<float>(y) - nearestCentre(y, height);
+            const float d = r - std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(d + 0.5f, 0.0f, 1.0f);
+            if (a <= 0.0f) {
+                texture->SetPixel(x, y, clear);
+                continue;
+            }
+            Color colour = fill;
+            if (borderWidth > 0.0f && d < borderWidth)
+                colour = Color::Lerp(border, fill, std::clamp(d / borderWidth, 0.0f, 1.0f));
+            texture->SetPixel(x, y, colour.WithAlpha(a * colour.a));
+        }
+    }
+    texture->Apply();
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    return Engine::Sprite::Create(texture, {0, 0, w, h}, centre, 100.0f, {r, r, r, r});
+}
+
+void KorvelAccountPanel::CreateSprites()
+{
+    spriteCard_ = CreateRoundedSprite(64, 64, 22, white, {0.18f, 0.26f, 0.38f, 1}, 2);
+    spriteInput_ = CreateRoundedSprite(48, 48, 12, white, {0.22f, 0.30f, 0.44f, 1}, 1);
+    spritePrimaryBtn_ = CreateRoundedSprite(48, 48, 18, white, clear, 0);
+    spriteGoogleBtn_ = CreateRoundedSprite(48, 48, 18, white, {0.20f, 0.65f, 0.35f, 1}, 1);
+    spriteSecondaryBtn_ = CreateRoundedSprite(48, 48, 18, white, sky, 1);
+    spriteDangerBtn_ = CreateRoundedSprite(48, 48, 18, clear, red, 2);
+    spritePill_ = CreateRoundedSprite(48, 48, 23, white, sky.WithAlpha(0.5f), 1);
+    spriteCircle_ = CreateRoundedSprite(64, 64, 31, white, clear, 0);
+}
+
+// ---- widget factories ----
+
+Engine::TextLabel* KorvelAccountPanel::CreateLabel(const std::string& value, Engine::Transform* parent, Vector2 position,
+                                                   Vector2 size, float fontSize, TextAnchor alignment,
+                                                   std::optional<Color> color)
+{
+    Engine::RectTransform* rect = CreateRect("Label", parent, position, size);
+    auto* label = rect->gameObject()->AddComponent<Engine::TextLabel>();
+    label->SetText(value);
+    label->SetFont(Engine::Font::Default());
+    label->SetFontSize(fontSize);
+    label->SetColor(color.value_or(white));
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Button* KorvelAccountPanel::CreatePillButton(const std::string& title, Engine::Transform* parent, Vector2 anchor,
+                                                     Vector2 position, Vector2 size, Action action) const
+{
+    Engine::RectTransform* rect = CreateRect(title, parent, position, size);
+    rect->SetAnchors(anchor, anchor);
+    return ImageButton(title, rect, spritePill_, {0.06f, 0.09f, 0.16f, 0.88f}, {size.x - 10, size.y - 4}, 19, white,
+                       std::move(action));
+}
+
+Engine::Button* KorvelAccountPanel::CreateCircleButton(const std::string& label, Engine::Transform* parent, Vector2 anchor,
+                                                       Vector2 position, Vector2 size, Action action) const
+{
+    Engine::RectTransform* rect = CreateRect("Circle Button", parent, position, size);
+    rect->SetAnchors(anchor, anchor);
+    return ImageButton(label, rect, spriteCircle_, {0.20f, 0.27f, 0.38f, 0.80f}, size, 18, white, std::move(action));
+}
+
+Engine::Button* KorvelAccountPanel::CreateRoundedButton(const std::string& title, Engine::Transform* parent, Vector2 position,
+                                                        Vector2 size, float fontSize, std::shared_ptr<Engine::Sprite> sprite,
+                                                        Color color, Action action)
+{
+    return ImageButton(title, CreateRect(title, parent, position, size), std::move(sprite), color,
+                       {size.x - 16, size.y - 4}, fontSize, white, std::move(action));
+}
+
+Engine::Button* KorvelAccountPanel::CreateOutlineButton(const std::string& title, Engine::Transform* parent, Vector2 position,
+                                                        Vector2 size, float fontSize, Action action,
+                                                        std::optional<Color> color) const
+{
+    return ImageButton(title, CreateRect(title, parent, position, size), spriteDangerBtn_,
+                       color.value_or(Color{0.38f, 0.45f, 0.55f, 1}), {size.x - 10, size.y - 4}, fontSize,
+                       color.value_or(Color{0.70f, 0.75f, 0.84f, 1}), std::move(action));
+}
+
+Engine::Button* KorvelAccountPanel::CreateTextLink(const std::string& title, Engine::Transform* parent, Vector2 position,
+                                                   Vector2 size, float fontSize, Action action)
+{
+    Engine::RectTransform* rect = CreateRect(title, parent, position, size);
+    Engine::TextLabel* label = CreateLabel(title, rect, {}, size, fontSize, TextAnchor::MiddleCenter, sky);
+    label->SetRaycastTarget(true);
+    return AddButton(rect, label, std::move(action));
+}
+
+Engine::InputField* KorvelAccountPanel::CreateInput(const std::string& hint, Engine::Transform* parent, float y,
+                                                    bool secret) const
+{
+    Engine::RectTransform* rect = CreateRect(hint, parent, {0, y}, {480, 44});
+    Engine::Image* image = AddImage(rect, spriteInput_, navy);
+    auto* field = rect->gameObject()->AddComponent<Engine::InputField>();
+    field->SetTargetGraphic(image);
+    Engine::TextLabel* entry = CreateLabel("", rect, {10, 0}, {450, 40}, 19, TextAnchor::MiddleLeft, white);
+    entry->SetRichText(false);
+    Engine::TextLabel* placeholder =
+        CreateLabel(hint, rect, {10, 0}, {450, 40}, 18, TextAnchor::MiddleLeft, Color{0.45f, 0.52f, 0.62f, 1});
+    field->SetTextComponent(entry);
+    field->SetPlaceholder(placeholder);
+    field->SetCharacterLimit(secret ? 72 : 254);
+    field->SetContentType(secret ? Engine::InputField::ContentType::Password : Engine::InputField::ContentType::Standard);
+    return field;
+}
+
+Engine::TextLabel* KorvelAccountPanel::LabelOf(const Engine::Button* button)
+{
+    return button->gameObject()->GetComponentInChildren<Engine::TextLabel>(true);
+}
+
+// ---- building ----
+
+void KorvelAccountPanel::Start()
+{
+    font_ = Engine::Font::Default();
+    CreateSprites();
+    BuildCanvas();
+    BuildModal();
+}
+
+void KorvelAccountPanel::BuildCanvas()
+{
+    Engine::GameObject* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Korvel Account UI", transform());
+    root_ = canvasObject;
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(100);
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({720, 1280});
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvasObject->AddComponent<Engine::GraphicRaycaster>();
+
+    safeArea_ = CreateStretched("Safe Area", canvasObject->transform());
+    ApplySafeArea();
+    accountTriggerBtn_ = CreatePillButton(Text::trigger, safeArea_.get(), {1, 1}, {-85, -42}, {144, 42},
+                                          [this] { ToggleModal(!modalContainer_->activeSelf()); });
+    accountTriggerText_ = LabelOf(accountTriggerBtn_.get());
+}
+
+void KorvelAccountPanel::BuildModal()
+{
+    Engine::RectTransform* modal = CreateStretched("Account Modal", safeArea_.get());
+    modalContainer_ = modal->gameObject();
+    Engine::RectTransform* backdrop = CreateStretched("Backdrop", modal);
+    AddButton(backdrop, AddImage(backdrop, nullptr, {0.04f, 0.07f, 0.14f, 0.72f}, false), [this] { ToggleModal(false); });
+
+    Engine::RectTransform* card = CreateRect("Modal Card", modal, {0, 0}, {560, 520});
+    modalCard_ = card;
+    AddImage(card, spriteCard_, {0.08f, 0.12f, 0.20f, 0.98f});
+    CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 215}, {480, 36}, 23, TextAnchor::MiddleCenter, sky);
+    CreateLabel("Lưu tiến trình đám mây an toàn", card, {0, 185}, {480, 24}, 16, TextAnchor::MiddleCenter, grey);
+    CreateCircleButton("✕", card, {1, 1}, {-28, -28}, {34, 34}, [this] { ToggleModal(false); });
+
+    BuildLoggedInView(card);
+    BuildLoggedOutView(card);
+    modalContainer_->SetActive(false);
+}
+
+void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
+{
+    Engine::RectTransform* view = CreateRect("Logged In View", card, {0, -18}, {510, 390});
+    loggedInView_ = view->gameObject();
+
+    Engine::RectTransform* box = CreateRect("Profile Box", view, {0, 105}, {480, 120});
+    AddImage(box, spriteInput_, navy);
+    Engine::RectTransform* avatar = CreateRect("Avatar", box, {50, 0}, {58, 58});
+    avatar->SetAnchors({0, 0.5f}, {0, 0.5f});
+    AddImage(avatar, spriteCircle_, blue, false);
+    CreateLabel("👤", avatar, {0, 0}, {58, 58}, 28, TextAnchor::MiddleCenter, white);
+    profileName_ = CreateLabel(Text::defaultName, box, {95, 24}, {360, 30}, 21, TextAnchor::MiddleLeft, white);
+    profileStatusBadge_ = CreateLabel(Text::healthyBadge, box, {95, -4}, {360, 24}, 15, TextAnchor::MiddleLeft, green);
+    syncDetailText_ = CreateLabel("", box, {95, -28}, {360, 22}, 14, TextAnchor::MiddleLeft, grey);
+
+    syncBtn_ = CreateRoundedButton(Text::sync, view, {0, 5}, {480, 48}, 19, spritePrimaryBtn_, blue, [this] { OnSyncPressed(); });
+    linkBtn_ = CreateRoundedButton("🔗 Liên kết tài khoản Korvel", view, {0, -52}, {480, 46}, 18, spriteSecondaryBtn_, navy,
+                                   [this] { OnLinkPressed(); });
+    manageBtn_ = CreateTextLink("Quản lý tài khoản tại " + AccountSiteDomain() + " ↗", view, {0, -104}, {360, 32}, 16,
+                                [this] { OpenAccountSite(); });
+    logoutBtn_ = CreateOutlineButton("Đăng xuất", view, {0, -152}, {180, 38}, 16,
+                                     [] {
+                                         if (auto* live = KorvelAccountService::Instance())
+                                             live->Logout();
+                                     },
+                                     red);
+}
+
+void KorvelAccountPanel::BuildLoggedOutView(Engine::Transform* card)
+{
+    Engine::RectTransform* view = CreateRect("Logged Out View", card, {0, -18}, {510, 390});
+    loggedOutView_ = view->gameObject();
+
+    CreateLabel("Đăng nhập để lưu tiến trình và chơi trên nhiều thiết bị.", view, {0, 146}, {480, 32}, 16,
+                TextAnchor::MiddleCenter, Color{0.85f, 0.90f, 0.96f, 1});
+    googleBtn_ = CreateRoundedButton("🎮 Đăng nhập Google Play", view, {0, 94}, {480, 48}, 19, spriteGoogleBtn_,
+                                     {0.09f, 0.50f, 0.24f, 1}, [] {
+                                         if (auto* live = KorvelAccountService::Instance())
+                                             live->GoogleSignIn(true);
+                                     });
+    CreateLabel("── hoặc đăng nhập bằng tài khoản Korvel ──", view, {0, 48}, {460, 24}, 15, TextAnchor::MiddleCenter,
+                Color{0.39f, 0.45f, 0.55f, 1});
+    identifierInput_ = CreateInput("Email hoặc tên tài khoản", view, 4, false);
+    passwordInput_ = CreateInput("Mật khẩu Korvel", view, -50, true);
+    loginBtn_ = CreateRoundedButton(Text::login, view, {0, -106}, {480, 48}, 19, spritePrimaryBtn_, blue,
+                                    [this] { Login(linkingAccount_); });
+    registerBtn_ = CreateTextLink("Chưa có tài khoản? Đăng ký tại " + AccountSiteDomain() + " ↗", view, {0, -152}, {400, 30}, 15,
+                                  [this] { OpenAccountSite(); });
+    offlineNoticeText_ = CreateLabel("Đang chơi ngoại tuyến (tiến trình lưu trên máy).", view, {0, -186}, {480, 44}, 14,
+                                     TextAnchor::MiddleCenter, grey);
+}
+
+void KorvelAccountPanel::ApplySafeArea()
+{
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    const auto width = static_cast<float>(std::max(Engine::Screen::width(), 1));
+    const auto height = static_cast<float>(std::max(Engine::Screen::height(), 1));
+    safeArea_->SetAnchorMin({safe.x / width, safe.y / height});
+    safeArea_->SetAnchorMax({(safe.x + safe.width) / width, (safe.y + safe.height) / height});
+    safeArea_->SetOffsetMin({0, 0});
+    safeArea_->SetOffsetMax({0, 0});
+    lastSafe_ = safe;
+}
+
+// ---- actions ----
+
+void KorvelAccountPanel::ToggleModal(bool show)
+{
+    if (!show) {
+        linkingAccount_ = false;
+        passwordInput_->SetText("");
+    }
+    modalContainer_->SetActive(show);
+}
+
+void KorvelAccountPanel::Login(bool linking)
+{
+    const std::string password = passwordInput_->text();
+    passwordInput_->SetText("");
+    if (auto* service = KorvelAccountService::Instance())
+        service->Login(identifierInput_->text(), password, linking);
+}
+
+void KorvelAccountPanel::OnSyncPressed()
+{
+    auto* service = KorvelAccountService::Instance();
+    if (!service)
+        return;
+    if (ProgressStore::StorageCorrupted())
+        service->RecoverFromCloud();
+    else
+        service->Sync();
+}
+
+void KorvelAccountPanel::OnLinkPressed()
+{
+    linkingAccount_ = true;
+    identifierInput_->SetText("");
+    passwordInput_->SetText("");
+}
+
+void KorvelAccountPanel::OpenAccountSite() const
+{
+    if (auto* service = KorvelAccountService::Instance())
+        Platform::Browser::OpenURL(service->Config().accountSiteUrl);
+}
+
+// ---- every frame ----
+
+void KorvelAccountPanel::Update()
+{
+    if (!root_)
+        return;
+    if (Engine::Screen::safeArea() != lastSafe_)
+        ApplySafeArea();
+    auto* service = KorvelAccountService::Instance();
+    if (!service)
+        return;
+    ShowVisibility(service);
+
+    const auto& profile = service->Profile();
+    accountTriggerText_->SetText(service->HasToken() && profile && !profile->displayName.empty()
+                                     ? Text::triggerPrefix + profile->displayName
+                                     : Text::trigger);
+    if (profile && profile->korvelLinked)
+        linkingAccount_ = false;
+    const bool signedInView = service->HasToken() && profile && !linkingAccount_;
+    SetActiveIfChanged(loggedInView_.get(), signedInView);
+    SetActiveIfChanged(loggedOutView_.get(), !signedInView);
+    if (signedInView)
+        ShowLoggedIn(service);
+    else
+        ShowLoggedOut(service);
+}
+
+void KorvelAccountPanel::ShowVisibility(KorvelAccountService* service)
+{
+    const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    const bool hidden = (active && active->name() == introSceneName) || service->InGameFlow();
+    SetActiveIfChanged(accountTriggerBtn_->gameObject(), !hidden);
+    if (hidden && modalContainer_->activeSelf())
+        modalContainer_->SetActive(false);
+}
+
+void KorvelAccountPanel::ShowLoggedOut(const KorvelAccountService* service)
+{
+    loginBtn_->SetInteractable(!service->Busy());
+    LabelOf(loginBtn_.get())->SetText(linkingAccount_ ? Text::confirmLink : Text::login);
+    googleBtn_->SetInteractable(!service->Busy() && !linkingAccount_);
+    offlineNoticeText_->SetText(ProgressStore::Quarantined() ? Text::quarantinedNotice : service->Status());
+}
+
+void KorvelAccountPanel::ShowLoggedIn(const KorvelAccountService* service)
+{
+    const auto& profile = service->Profile();
+    const bool quarantined = ProgressStore::Quarantined();
+    profileName_->SetText(profile ? profile->displayName : Text::defaultName);
+    profileStatusBadge_->SetText(quarantined ? Text::quarantinedBadge : Text::healthyBadge);
+    profileStatusBadge_->SetColor(quarantined ? orange : green);
+    syncDetailText_->SetText(quarantined ? Text::quarantinedDetail : service->Status());
+    LabelOf(syncBtn_.get())->SetText(ProgressStore::StorageCorrupted() ? Text::recover : Text::sync);
+    syncBtn_->SetInteractable(!service->Busy());
+    SetActiveIfChanged(linkBtn_->gameObject(), profile && profile->googleLinked && !profile->korvelLinked);
+    linkBtn_->SetInteractable(!service->Busy());
+    logoutBtn_->SetInteractable(!service->Busy());
+}
+
+}  // namespace Korvel::WordConnect

@@ -1,0 +1,201 @@
+#include "Engine/UI/Texture2D.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/AccountTestHost.h"
+#include "Runtime/KorvelAccountPanel.h"
+#include "WebTestSupport/Pump.h"
+#include "WebTestSupport/SilentListener.h"
+#include "WebTestSupport/TlsTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace AccountTests;
+using namespace WebTestSupport;
+using Engine::Color;
+using Korvel::WordConnect::KorvelAccountPanel;
+using Korvel::WordConnect::ProgressStore;
+
+namespace {
+
+constexpr const char* apiPath = "/api/word-connect";
+
+std::string Session(bool korvelLinked, bool googleLinked, const std::string& displayName = "Lan")
+{
+    return std::string(R"({"token":"tok-1","profile":{"id":"6f1c2a52-9d7e-4b1e-8a53-0c9b1f2e3d4a","displayName":")") +
+           displayName + R"(","korvelLinked":)" + (korvelLinked ? "true" : "false") + R"(,"googleLinked":)" +
+           (googleLinked ? "true" : "false") + R"(},"progress":{"levels":[]}})";
+}
+
+// The panel of a started app, against a canned account server that accepts every login with
+// `session` and every call of /progress with it too.
+class AccountPanelTest : public AccountTestHost {
+protected:
+    void Start(const std::string& reply = Session(true, false))
+    {
+        session = reply;
+        StartApp(server.baseUrl() + apiPath);
+        host.Step();
+        panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+        ASSERT_NE(panel, nullptr);
+    }
+
+    void SignIn()
+    {
+        panel->identifierInput()->SetText("lan@example.com");
+        panel->passwordInput()->SetText("mat-khau-dai-1");
+        Click(panel->loginBtn());
+        WaitUntilIdle();
+        host.Step();
+        ASSERT_TRUE(service->SignedIn()) << service->Status();
+    }
+
+    void Click(Engine::Button* button)
+    {
+        button->onClick().Invoke();
+        host.Step();
+    }
+
+    static std::string LabelText(const Engine::Button* button) { return KorvelAccountPanel::LabelOf(button)->text(); }
+
+    std::string session;
+    TlsTestServer server{certificates, [this](const RecordedRequest&) { return CannedReply{200, session}; }};
+    KorvelAccountPanel* panel = nullptr;
+};
+
+TEST_F(AccountPanelTest, SignedOutShowsTheFormWithTheServiceStatus)
+{
+    Start();
+    Click(panel->accountTriggerBtn());
+
+    EXPECT_TRUE(panel->modalContainer()->activeSelf());
+    EXPECT_TRUE(panel->loggedOutView()->activeSelf());
+    EXPECT_FALSE(panel->loggedInView()->activeSelf());
+    EXPECT_EQ(panel->accountTriggerText()->text(), "👤 Tài khoản");
+    EXPECT_EQ(LabelText(panel->loginBtn()), "Đăng nhập Korvel");
+    EXPECT_EQ(panel->offlineNoticeText()->text(), service->Status());
+    EXPECT_TRUE(panel->googleBtn()->interactable());
+}
+
+TEST_F(AccountPanelTest, SignedInShowsTheProfileAndNamesItOnTheTrigger)
+{
+    Start();
+    SignIn();
+
+    EXPECT_TRUE(panel->loggedInView()->activeSelf());
+    EXPECT_FALSE(panel->loggedOutView()->activeSelf());
+    EXPECT_EQ(panel->accountTriggerText()->text(), "👤 Lan");
+    EXPECT_EQ(panel->profileName()->text(), "Lan");
+    EXPECT_EQ(panel->profileStatusBadge()->text(), "● Đã kết nối • Dữ liệu an toàn");
+    EXPECT_EQ(panel->syncDetailText()->text(), "Đã lưu tiến trình lên Korvel");
+    EXPECT_EQ(LabelText(panel->syncBtn()), "🔄 Đồng bộ đám mây ngay");
+    EXPECT_FALSE(panel->linkBtn()->gameObject()->activeSelf());  // already has a password
+    EXPECT_TRUE(panel->passwordInput()->text().empty());
+    EXPECT_EQ(panel->identifierInput()->text(), "lan@example.com");
+}
+
+TEST_F(AccountPanelTest, EmptyDisplayNameKeepsTheGenericTrigger)
+{
+    Start(Session(true, false, ""));
+    SignIn();
+    EXPECT_EQ(panel->accountTriggerText()->text(), "👤 Tài khoản");
+}
+
+TEST_F(AccountPanelTest, PendingSessionShowsTheFormWithTheRestoreStatus)
+{
+    Start();
+    SignIn();
+    SilentListener neverAnswers;
+    RestartApp("https://127.0.0.1:" + std::to_string(neverAnswers.port()) + apiPath);
+    host.Step();
+    panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+
+    EXPECT_TRUE(service->HasToken());
+    EXPECT_TRUE(panel->loggedOutView()->activeSelf());
+    EXPECT_EQ(panel->offlineNoticeText()->text(), "Đang khôi phục tài khoản…");
+    EXPECT_FALSE(panel->loginBtn()->interactable());  // a flow runs
+}
+
+TEST_F(AccountPanelTest, LinkingUsesTheFormUntilThePasswordAccountIsJoined)
+{
+    Start(Session(false, true, "Người chơi 7"));
+    SignIn();
+    ASSERT_TRUE(panel->linkBtn()->gameObject()->activeSelf());
+
+    Click(panel->linkBtn());
+    EXPECT_TRUE(panel->linkingAccount());
+    EXPECT_TRUE(panel->loggedOutView()->activeSelf());
+    EXPECT_EQ(LabelText(panel->loginBtn()), "Xác nhận liên kết Korvel");
+    EXPECT_FALSE(panel->googleBtn()->interactable());
+    EXPECT_TRUE(panel->identifierInput()->text().empty());
+
+    session = Session(true, true, "Lan");
+    SignIn();
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests[requests.size() - 2].path, std::string(apiPath) + "/auth/link");
+    EXPECT_FALSE(panel->linkingAccount());
+    EXPECT_TRUE(panel->loggedInView()->activeSelf());
+    EXPECT_FALSE(panel->linkBtn()->gameObject()->activeSelf());
+}
+
+TEST_F(AccountPanelTest, ClosingTheModalClearsThePasswordAndEndsLinking)
+{
+    Start(Session(false, true));
+    SignIn();
+    Click(panel->accountTriggerBtn());
+    Click(panel->linkBtn());
+    panel->identifierInput()->SetText("lan@example.com");
+    panel->passwordInput()->SetText("nua-chung");
+
+    Click(panel->accountTriggerBtn());
+
+    EXPECT_FALSE(panel->modalContainer()->activeSelf());
+    EXPECT_TRUE(panel->passwordInput()->text().empty());
+    EXPECT_EQ(panel->identifierInput()->text(), "lan@example.com");
+    EXPECT_FALSE(panel->linkingAccount());
+}
+
+TEST_F(AccountPanelTest, CorruptedStoreShowsItsTextsAndTheSyncButtonRecovers)
+{
+    Start();
+    ProgressStore::CompleteLevel(1, 1.0f);
+    RestartApp(server.baseUrl() + apiPath, [this] { TamperWith("korvel.progress.guest"); });
+    panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+    ASSERT_TRUE(ProgressStore::Quarantined());
+    host.Step();
+    EXPECT_EQ(panel->offlineNoticeText()->text(), "Dữ liệu cần kiểm tra. Đồng bộ đã tạm dừng.");
+    SignIn();
+
+    EXPECT_EQ(panel->profileStatusBadge()->text(), "⚠️ Dữ liệu cần kiểm tra");
+    EXPECT_EQ(panel->profileStatusBadge()->color(), Color(0.94f, 0.40f, 0.15f, 1));
+    EXPECT_EQ(panel->syncDetailText()->text(), "Đồng bộ tạm dừng. Dữ liệu cần được kiểm tra và khôi phục.");
+    EXPECT_EQ(LabelText(panel->syncBtn()), "🛠️ Khôi phục từ đám mây");
+
+    Click(panel->syncBtn());
+    EXPECT_EQ(service->Status(), "Đang khôi phục dữ liệu từ đám mây…");
+    EXPECT_FALSE(panel->syncBtn()->interactable());
+}
+
+TEST(KorvelAccountPanelSprite, RoundedSpriteIsClearInTheCornersOpaqueInsideAndBorderedAtTheEdge)
+{
+    const Color border{0.20f, 0.65f, 0.35f, 1};
+    const auto sprite = KorvelAccountPanel::CreateRoundedSprite(48, 48, 18, {1, 1, 1, 1}, border, 1);
+    ASSERT_NE(sprite, nullptr);
+    const Engine::Texture2D& texture = *sprite->texture();
+    ASSERT_EQ(texture.width(), 48);
+
+    EXPECT_EQ(texture.GetPixel(0, 0), Color(0, 0, 0, 0));
+    EXPECT_EQ(texture.GetPixel(47, 47), Color(0, 0, 0, 0));
+    EXPECT_EQ(texture.GetPixel(24, 24), Color(1, 1, 1, 1));
+    for (const auto& [x, y] : {std::pair{24, 0}, std::pair{0, 24}, std::pair{47, 24}, std::pair{24, 47}}) {
+        const Color edge = texture.GetPixel(x, y);
+        EXPECT_NEAR(edge.r, border.r, 0.01f);
+        EXPECT_NEAR(edge.g, border.g, 0.01f);
+        EXPECT_NEAR(edge.b, border.b, 0.01f);
+        EXPECT_NEAR(edge.a, 0.5f, 0.01f);  // the anti-aliased outermost ring
+    }
+    EXPECT_EQ(sprite->border(), (Engine::SpriteBorder{18, 18, 18, 18}));
+    EXPECT_EQ(texture.wrapMode(), Engine::TextureWrapMode::Clamp);
+}
+
+}  // namespace
