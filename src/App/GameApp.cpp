@@ -25,14 +25,6 @@ constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
 
-// Options whose subsystems the game does not have yet; wiring one removes its line here.
-std::string UnavailableOption(const AppOptions& options)
-{
-    if (!options.apiUrl.empty())
-        return "--api";
-    return {};
-}
-
 // Quit notifications, then every object goes while the engine that runs them is still whole
 // (static destruction order would not guarantee it).
 void Shutdown()
@@ -70,13 +62,13 @@ int GameApp::Run()
 
 void GameApp::ApplyOptions() const
 {
-    if (const std::string option = UnavailableOption(options_); !option.empty())
-        throw AppOptions::Error(option + " is not available yet");
     if (!options_.dataDir.empty())
         Engine::Application::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
         Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
-    if (!options_.caFile.empty())
+    if (!options_.apiUrl.empty())
+        Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
+    else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
 }
 
