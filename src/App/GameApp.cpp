@@ -99,20 +99,29 @@ int GameApp::RunAutoplay() const
         headless = std::make_unique<Render::HeadlessBackend>();
     else
         offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    // With a screenshot, --at is simulated seconds since the run began: the frame is taken while
+    // the player is at it, or after the last level when the run ends sooner.
+    bool captured = false;
+    bool saved = true;
+    const auto capture = [&] {
+        if (!offscreen || captured || Engine::Time::realtimeSinceStartup() < options_.screenshotAtSeconds)
+            return;
+        captured = true;
+        offscreen->RenderFrame();
+        saved = offscreen->SavePng(options_.screenshotPath);
+    };
+    const int hook = Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture);
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
+        while (offscreen && !captured)
+            host.Step(static_cast<float>(screenshotFrameSeconds));
     } catch (const AutoPlayer::Stuck& stuck) {
         PrintError(std::string("autoplay: ") + stuck.what());
+        Engine::Application::RemoveFrameHook(hook);
         Shutdown();
         return 1;
     }
-    bool saved = true;
-    if (offscreen) {
-        // The screen as it is --at seconds after the last level played.
-        host.StepSeconds(static_cast<float>(options_.screenshotAtSeconds), static_cast<float>(screenshotFrameSeconds));
-        offscreen->RenderFrame();
-        saved = offscreen->SavePng(options_.screenshotPath);
-    }
+    Engine::Application::RemoveFrameHook(hook);
     Shutdown();
     return saved ? 0 : 1;
 }

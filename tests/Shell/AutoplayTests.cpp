@@ -97,6 +97,25 @@ TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
     EXPECT_EQ(outcome.lines, std::vector<std::string>{App::AutoPlayer::NothingLeftMessage});
 }
 
+// The frame is taken while the player is at it (the run goes on) or after the last level.
+TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
+{
+    WebTestSupport::TempFolder data;
+    for (const char* at : {"3", "600"}) {
+        const std::string png = data.path() + "/at-" + at + ".png";
+        const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.path() + "/" + at + "' --screenshot '" + png +
+                                        "' --at " + at);
+        EXPECT_EQ(outcome.status, 0) << at;
+        EXPECT_EQ(outcome.lines.size(), 2u) << at;
+        std::FILE* file = std::fopen(png.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << png;
+        std::array<unsigned char, 4> signature{};
+        EXPECT_EQ(std::fread(signature.data(), 1, signature.size(), file), signature.size());
+        std::fclose(file);
+        EXPECT_EQ(signature, (std::array<unsigned char, 4>{0x89, 'P', 'N', 'G'})) << png;
+    }
+}
+
 TEST(AutoplayTest, AReportIsOneJsonLine)
 {
     App::AutoPlayer::LevelReport report{7, Vyn::WordConnect::WordConnectResult(42.0f, 0.75f, 987.5f), 2};
