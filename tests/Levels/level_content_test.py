@@ -159,7 +159,7 @@ class DifficultyTest(unittest.TestCase):
 
 class ThemesTest(unittest.TestCase):
     READABLE_PAIRS = [("FoundTileLetterColor", "FoundTileColor"), ("HintedTileLetterColor", "HintedTileColor"),
-                      ("LetterInputLetterColor", "HighlightColor")]
+                      ("LetterInputLetterColor", "HighlightColor"), ("LetterInputLetterColor", "LightHighlightColor")]
 
     def test_standard_and_six_more(self):
         self.assertIn("Standard", ASSETS.themes)
@@ -171,6 +171,12 @@ class ThemesTest(unittest.TestCase):
                 with self.subTest(theme=name, letter=letter):
                     self.assertEqual((alpha(theme[letter]), alpha(theme[tile])), (255, 255))
                     self.assertGreaterEqual(contrast(theme[letter], theme[tile]), MINIMUM_CONTRAST)
+
+    def test_the_white_header_reads_on_the_background(self):
+        for name, theme in ASSETS.themes.items():
+            for background in ("BackgroundColor", "BackgroundGradientColor"):
+                with self.subTest(theme=name, background=background):
+                    self.assertGreaterEqual(contrast("#FFFFFFFF", theme[background]), MINIMUM_CONTRAST)
 
     def test_themes_come_in_chapters_and_all_are_used(self):
         assigned = [level["ColorTheme"] for level in ASSETS.levels]
