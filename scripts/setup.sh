@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config git
   # engine, rendering and text
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libicu-dev libfontconfig-dev
-  fonts-noto-core fonts-noto-color-emoji
+  fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
   # platform layer
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev
   # account server

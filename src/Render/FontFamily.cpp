@@ -4,8 +4,8 @@
 
 namespace Render {
 
-FontFamily::FontFamily(Faces faces, std::shared_ptr<FontFace> fallback)
-    : faces_(std::move(faces)), fallback_(std::move(fallback))
+FontFamily::FontFamily(Faces faces, Fallbacks fallbacks)
+    : faces_(std::move(faces)), fallbacks_(std::move(fallbacks))
 {
     for (auto& face : faces_) {
         if (!face)
@@ -20,8 +20,10 @@ FontFace* FontFamily::FaceFor(char32_t codepoint, Engine::FontStyle style) const
     FontFace* styled = faces_[static_cast<size_t>(style)].get();
     if (styled->Provides(codepoint))
         return styled;
-    if (fallback_ && fallback_->Provides(codepoint))
-        return fallback_.get();
+    for (const auto& fallback : fallbacks_) {
+        if (fallback->Provides(codepoint))
+            return fallback.get();
+    }
     return Engine::BuiltinFontMetrics::IsZeroWidth(codepoint) ? nullptr : styled;
 }
 

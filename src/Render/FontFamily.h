@@ -5,19 +5,22 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Render {
 
-// A font as labels name it: a face per style (styles the font lacks use the regular face) and a
-// per-glyph fallback face for what they do not cover (colour emoji). Layout reads its metrics and
+// A font as labels name it: a face per style (styles the font lacks use the regular face) and
+// per-glyph fallback faces, in order, for what they do not cover (colour emoji, symbols). Layout reads its metrics and
 // the text rasteriser draws with the very same advances.
 class FontFamily final : public Engine::FontMetrics {
 public:
     using Faces = std::array<std::shared_ptr<FontFace>, 4>;  // by FontStyle
 
-    FontFamily(Faces faces, std::shared_ptr<FontFace> fallback);
+    using Fallbacks = std::vector<std::shared_ptr<FontFace>>;
 
-    // The face that draws a code point: the style's face, else the fallback, else the style's face
+    FontFamily(Faces faces, Fallbacks fallbacks);
+
+    // The face that draws a code point: the style's face, else the first fallback that has it, else the style's face
     // (its missing-glyph box); null for code points that take no room (joiners, selectors,
     // combining marks the faces lack, control characters).
     FontFace* FaceFor(char32_t codepoint, Engine::FontStyle style) const;
@@ -34,7 +37,7 @@ private:
     FontFace& regular() const { return *faces_[0]; }
 
     Faces faces_;
-    std::shared_ptr<FontFace> fallback_;
+    Fallbacks fallbacks_;
 };
 
 }  // namespace Render

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* defaultPattern = "Noto Sans:lang=vi";
 constexpr const char* emojiPattern = "Noto Color Emoji";
+// Geometric shapes, box drawing and dingbats (✕, ●, ─) that Noto Sans lacks.
+constexpr const char* symbolPattern = "DejaVu Sans";
 // By FontStyle: Normal, Bold, Italic, BoldAndItalic.
 constexpr std::array<const char*, 4> stylePatterns{"", ":weight=bold", ":slant=italic", ":weight=bold:slant=italic"};
 
@@ -34,14 +36,23 @@ bool IsFontFile(const std::string& name)
 FontLibrary::FontLibrary()
 {
     SdlLibraries::EnsureInitialised();
-    if (const std::string emojiPath = FontLocator::Find(emojiPattern); !emojiPath.empty())
-        emoji_ = Face(emojiPath);
-    if (!emoji_)
-        Engine::Log::Warning("No emoji font was found; emoji draw as missing glyphs.");
+    AddFallback(emojiPattern, "No emoji font was found; emoji draw as missing glyphs.");
+    AddFallback(symbolPattern, "No symbol font was found; symbols Noto Sans lacks draw as missing glyphs.");
     defaultFamily_ = FromPattern(defaultPattern);
     if (!defaultFamily_)
         throw std::runtime_error("no font for Vietnamese text was found (fontconfig: \"" + std::string(defaultPattern) + "\")");
     families_[Engine::Font::defaultName] = defaultFamily_;
+}
+
+void FontLibrary::AddFallback(const std::string& pattern, const std::string& missingWarning)
+{
+    std::shared_ptr<FontFace> face;
+    if (const std::string path = FontLocator::Find(pattern); !path.empty())
+        face = Face(path);
+    if (face)
+        fallbacks_.push_back(std::move(face));
+    else
+        Engine::Log::Warning(missingWarning);
 }
 
 const std::shared_ptr<FontLibrary>& FontLibrary::Shared()
@@ -67,7 +78,7 @@ std::shared_ptr<FontFamily> FontLibrary::Open(const std::string& name)
     if (!IsFontFile(name))
         return FromPattern(name);
     std::shared_ptr<FontFace> face = Face(name);
-    return face ? std::make_shared<FontFamily>(FontFamily::Faces{face}, emoji_) : nullptr;
+    return face ? std::make_shared<FontFamily>(FontFamily::Faces{face}, fallbacks_) : nullptr;
 }
 
 std::shared_ptr<FontFamily> FontLibrary::FromPattern(const std::string& pattern)
@@ -77,7 +88,7 @@ std::shared_ptr<FontFamily> FontLibrary::FromPattern(const std::string& pattern)
         if (const std::string path = FontLocator::Find(pattern + stylePatterns[style]); !path.empty())
             faces[style] = Face(path);
     }
-    return faces[0] ? std::make_shared<FontFamily>(std::move(faces), emoji_) : nullptr;
+    return faces[0] ? std::make_shared<FontFamily>(std::move(faces), fallbacks_) : nullptr;
 }
 
 std::shared_ptr<FontFace> FontLibrary::Face(const std::string& path)

@@ -29,12 +29,13 @@ public:
 
 private:
     std::shared_ptr<FontFamily> Open(const std::string& name);
+    void AddFallback(const std::string& pattern, const std::string& missingWarning);
     std::shared_ptr<FontFamily> FromPattern(const std::string& pattern);
     std::shared_ptr<FontFace> Face(const std::string& path);
 
     std::map<std::string, std::shared_ptr<FontFace>> faces_;  // by file
     std::map<std::string, std::shared_ptr<FontFamily>> families_;  // by name
-    std::shared_ptr<FontFace> emoji_;
+    FontFamily::Fallbacks fallbacks_;  // colour emoji, then symbols
     std::shared_ptr<FontFamily> defaultFamily_;
 };
 
