@@ -8,7 +8,7 @@
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
-#include "Platform/Services/OverlayUi.h"
+#include "Engine/UI/UIFactory.h"
 #include "Runtime/PrivacyOptionsButton.h"
 #include "Runtime/RewardedHintButton.h"
 
@@ -27,12 +27,12 @@ constexpr Vector2 centre{0.5f, 0.5f};
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                     Vector2 pivot = centre)
 {
-    return Platform::Services::OverlayUi::Rect(name, parent, position, size, anchor, pivot);
+    return Engine::UIFactory::Rect(name, parent, position, size, anchor, pivot);
 }
 
 RectTransform* Stretch(const std::string& name, Transform* parent)
 {
-    return Platform::Services::OverlayUi::Stretch(name, parent);
+    return Engine::UIFactory::Stretch(name, parent);
 }
 
 TextLabel* Label(RectTransform* rect, float size, Color color, TextAnchor alignment)

@@ -1,12 +1,9 @@
 #include "Runtime/ServiceConfig.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Log.h"
-#include "Platform/Json.h"
+#include "Platform/Services/JsonFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace Korvel::WordConnect {
@@ -66,18 +63,9 @@ ServiceConfig ServiceConfig::Load()
 
 ServiceConfig ServiceConfig::LoadFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    std::stringstream text;
-    text << file.rdbuf();
-    try {
-        return Platform::Json::FromJson<ServiceConfig>(text.str());
-    } catch (const Platform::Json::Error& error) {
-        Engine::Log::Error("Korvel: " + path.string() + " is not a valid " + assetName + " asset (" + error.what() +
-                           "); using the default settings.");
-        return {};
-    }
+    const std::string kind = std::string("a valid ") + assetName + " asset";
+    return Platform::Services::JsonFile::ReadReported<ServiceConfig>(path, {"Korvel", kind, "using the default settings"})
+        .value_or(ServiceConfig{});
 }
 
 void ServiceConfig::UseDevelopmentApi(std::string apiBaseUrl) { DevelopmentApi() = std::move(apiBaseUrl); }

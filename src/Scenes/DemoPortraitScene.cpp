@@ -1,23 +1,18 @@
 #include "Scenes/DemoPortraitScene.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
-#include "Engine/UI/TextLabel.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameScreenShell.h"
+#include "Scenes/SceneWidgets.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
@@ -45,13 +40,13 @@ using namespace Vyn::WordConnect::Demo;
 
 namespace {
 
-constexpr Vector2 referenceSize{720.0f, 1280.0f};
 constexpr Vector2 cellSize{64.0f, 64.0f};
 constexpr Vector2 cellSpacing{6.0f, 6.0f};
-constexpr Vector2 centre{0.5f, 0.5f};
+constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 top{0.5f, 1.0f};
-constexpr Color white{1, 1, 1, 1};
-constexpr Color inkColor{0.23f, 0.16f, 0.42f, 1.0f};
+constexpr Vector2 referenceSize = Scenes::SceneWidgets::referenceSize;
+constexpr Color white = Scenes::SceneWidgets::white;
+constexpr Color inkColor = Scenes::SceneWidgets::ink;
 
 Color Hex(unsigned rgb, float alpha = 1.0f)
 {
@@ -83,19 +78,13 @@ ColorTheme StandardTheme()
 // What the editor would have: the shapes, the icons and the objects one part wires to another.
 class Builder {
 public:
-    explicit Builder(const Scenes::DemoPortraitScene::Options& options) : options_(options) {}
+    explicit Builder(const Scenes::DemoPortraitScene::Options& options) : options_(options), ui_(options.artFolder) {}
 
     void Build();
 
 private:
-    RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                        Vector2 pivot = centre) const;
-    RectTransform* Stretch(const std::string& name, Transform* parent) const;
-    Image* Rounded(RectTransform* rect, Color color, float radius) const;
-    Image* Disc(RectTransform* rect, Color color) const;
     Image* Icon(const std::string& file, Transform* parent, Vector2 position, float size) const;
-    TextLabel* Label(RectTransform* rect, const std::string& text, float size, Color color, FontStyle style = FontStyle::Bold) const;
-    Button* MakeButton(GameObject* object, Graphic* face, bool tint = true) const;
+    Button* MakeButton(RectTransform* rect, Graphic* face, bool tint = true) const;
     Transform* Templates();
     GridLayoutGroup* GridContainer(const std::string& name, Transform* parent) const;
 
@@ -110,8 +99,7 @@ private:
     void BuildTheme(GameObject* canvas);
 
     const Scenes::DemoPortraitScene::Options& options_;
-    std::shared_ptr<Sprite> rounded_ = ShapeSprites::RoundedRect();
-    std::shared_ptr<Sprite> circle_ = ShapeSprites::Circle();
+    const Scenes::SceneWidgets ui_;
     RectTransform* templates_ = nullptr;
     WordConnectManager* controller_ = nullptr;
     ColorThemeController* theme_ = nullptr;
@@ -123,76 +111,15 @@ private:
     TextLabel* levelTitle_ = nullptr;
 };
 
-RectTransform* Builder::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                             Vector2 pivot) const
-{
-    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Builder::Stretch(const std::string& name, Transform* parent) const
-{
-    RectTransform* rect = Rect(name, parent, centre, {}, {});
-    rect->SetAnchors({0, 0}, {1, 1});
-    return rect;
-}
-
-Image* Builder::Rounded(RectTransform* rect, Color color, float radius) const
-{
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetSprite(rounded_);
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / radius);
-    image->SetColor(color);
-    return image;
-}
-
-Image* Builder::Disc(RectTransform* rect, Color color) const
-{
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetSprite(circle_);
-    image->SetColor(color);
-    return image;
-}
-
+// No art: the icon keeps its place and draws nothing.
 Image* Builder::Icon(const std::string& file, Transform* parent, Vector2 position, float size) const
 {
-    RectTransform* rect = Rect("Icon", parent, centre, position, {size, size});
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetRaycastTarget(false);
-    image->SetPreserveAspect(true);
-    if (!options_.artFolder.empty()) {
-        if (auto texture = Texture2D::LoadFromFile((options_.artFolder / file).string())) {
-            const auto w = static_cast<float>(texture->width());
-            const auto h = static_cast<float>(texture->height());
-            image->SetSprite(Sprite::Create(texture, {0, 0, w, h}, centre));
-        }
-    }
-    if (!image->sprite())
-        image->SetColor(Color::Clear());  // no art: keep the place, draw nothing
-    return image;
+    return ui_.ArtOr(file, ui_.Rect("Icon", parent, centre, position, {size, size}), Color::Clear());
 }
 
-TextLabel* Builder::Label(RectTransform* rect, const std::string& text, float size, Color color, FontStyle style) const
+Button* Builder::MakeButton(RectTransform* rect, Graphic* face, bool tint) const
 {
-    auto* label = rect->gameObject()->AddComponent<TextLabel>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(style);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Button* Builder::MakeButton(GameObject* object, Graphic* face, bool tint) const
-{
-    auto* button = object->AddComponent<Button>();
-    button->SetTargetGraphic(face);
+    Button* button = ui_.MakeButton(rect, face);
     ColorBlock colors = button->colors();
     colors.disabledColor = white;  // hint views grey the whole button themselves
     button->SetColors(colors);
@@ -206,7 +133,7 @@ Transform* Builder::Templates() { return templates_; }
 // A grid container as the grid view expects it: fixed cells, a column count, sized to its cells.
 GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* parent) const
 {
-    RectTransform* rect = Rect(name, parent, centre, {}, cellSize);
+    RectTransform* rect = ui_.Rect(name, parent, centre, {}, cellSize);
     auto* grid = rect->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(cellSize);
     grid->SetSpacing(cellSpacing);
@@ -219,12 +146,12 @@ GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* pare
 
 void Builder::BuildBackground(Transform* canvas)
 {
-    auto* background = Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
+    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
     background->SetRaycastTarget(false);
-    auto* gradient = Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
+    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
     gradient->SetSprite(ShapeSprites::VerticalGradient());
     gradient->SetRaycastTarget(false);
-    auto* elements = Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
+    auto* elements = ui_.Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
     elements->SetTexture(ShapeSprites::DotPattern());
     elements->SetUvRect({0, 0, referenceSize.x / 96.0f, referenceSize.y / 96.0f});
     elements->SetRaycastTarget(false);
@@ -233,25 +160,25 @@ void Builder::BuildBackground(Transform* canvas)
 
 void Builder::BuildTopBar(Transform* canvas)
 {
-    RectTransform* bar = Rect("Top Bar", canvas, top, {0, 0}, {0, 130}, top);
+    RectTransform* bar = ui_.Rect("Top Bar", canvas, top, {0, 0}, {0, 130}, top);
     bar->SetAnchors({0, 1}, {1, 1});
 
-    RectTransform* pause = Rect("Pause Button", bar, {0, 1}, {62, -65}, {84, 84});
-    Image* pauseFace = Rounded(pause, white, 24);
-    MakeButton(pause->gameObject(), pauseFace);
+    RectTransform* pause = ui_.Rect("Pause Button", bar, {0, 1}, {62, -65}, {84, 84});
+    Image* pauseFace = ui_.Rounded(pause, white, 24);
+    MakeButton(pause, pauseFace);
     Icon("Pause.svg", pause, {}, 44);
     theme_->HighlightElements().emplace_back(pauseFace);
 
-    levelTitle_ = Label(Rect("Level Title", bar, top, {0, -42}, {260, 50}), "MÀN 1", 36, white);
-    auto* time = Rect("Time", bar, top, {0, -92}, {200, 40})->gameObject()->AddComponent<TimeUI>();
-    time->SetTextField(Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white.WithAlpha(0.85f),
+    levelTitle_ = ui_.Label(ui_.Rect("Level Title", bar, top, {0, -42}, {260, 50}), "MÀN 1", 36, white);
+    auto* time = ui_.Rect("Time", bar, top, {0, -92}, {200, 40})->gameObject()->AddComponent<TimeUI>();
+    time->SetTextField(ui_.Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white.WithAlpha(0.85f),
                              FontStyle::Normal));
 
     auto pill = [&](const std::string& name, const std::string& caption, Vector2 anchor, float x) {
-        RectTransform* rect = Rect(name, bar, anchor, {x, -65}, {132, 84});
-        theme_->HighlightElements().emplace_back(Rounded(rect, white, 22));
-        Label(Rect("Caption", rect, top, {0, -18}, {120, 24}), caption, 18, white.WithAlpha(0.9f));
-        return Label(Rect("Value", rect, centre, {0, -10}, {120, 44}), "0", 34, white);
+        RectTransform* rect = ui_.Rect(name, bar, anchor, {x, -65}, {132, 84});
+        theme_->HighlightElements().emplace_back(ui_.Rounded(rect, white, 22));
+        ui_.Label(ui_.Rect("Caption", rect, top, {0, -18}, {120, 24}), caption, 18, white.WithAlpha(0.9f));
+        return ui_.Label(ui_.Rect("Value", rect, centre, {0, -10}, {120, 44}), "0", 34, white);
     };
     auto* wordsLeft = pill("Words Left", "CÒN LẠI", {0, 1}, 190)->gameObject()->AddComponent<WordsLeftUI>();
     wordsLeft->SetTextField(wordsLeft->GetComponent<TextLabel>());
@@ -261,12 +188,12 @@ void Builder::BuildTopBar(Transform* canvas)
 
 void Builder::BuildGrid(Transform* canvas)
 {
-    RectTransform* view = Rect("Grid Scroll View", canvas, top, {0, -150}, {0, 540}, top);
+    RectTransform* view = ui_.Rect("Grid Scroll View", canvas, top, {0, -150}, {0, 540}, top);
     view->SetAnchors({0, 1}, {1, 1});
     view->SetOffsetMin({20, view->offsetMin().y});
     view->SetOffsetMax({-20, view->offsetMax().y});
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    RectTransform* viewport = Stretch("Viewport", view);
+    RectTransform* viewport = ui_.Stretch("Viewport", view);
     viewport->gameObject()->AddComponent<RectMask2D>();
 
     GridLayoutGroup* grid = GridContainer("Grid", viewport);
@@ -274,14 +201,14 @@ void Builder::BuildGrid(Transform* canvas)
     scroll->SetViewport(viewport);
     scroll->SetContent(static_cast<RectTransform*>(grid->transform()));
 
-    RectTransform* letter = Rect("Letter Tile", Templates(), centre, {}, cellSize);
+    RectTransform* letter = ui_.Rect("Letter Tile", Templates(), centre, {}, cellSize);
     letterTile_ = letter->gameObject()->AddComponent<LetterTile>();
-    letterTile_->BackgroundImage = Rounded(letter, white, 14);
+    letterTile_->BackgroundImage = ui_.Rounded(letter, white, 14);
     letterTile_->CanvasGroup = letter->gameObject()->AddComponent<CanvasGroup>();
-    letterTile_->LetterDisplay = Label(Stretch("Letter", letter), "", 38, white);
+    letterTile_->LetterDisplay = ui_.Label(ui_.Stretch("Letter", letter), "", 38, white);
     letterTile_->BackgroundImage->SetRaycastTarget(false);
-    auto* blocked = Rect("Blocked Tile", Templates(), centre, {}, cellSize)->gameObject();
-    Rounded(static_cast<RectTransform*>(blocked->transform()), white, 14)->SetRaycastTarget(false);
+    auto* blocked = ui_.Rect("Blocked Tile", Templates(), centre, {}, cellSize)->gameObject();
+    ui_.Rounded(static_cast<RectTransform*>(blocked->transform()), white, 14)->SetRaycastTarget(false);
 
     auto* managerObject = GameObject::CreateWith<RectTransform>("Grid Manager", canvas);
     gridManager_ = managerObject->AddComponent<WordConnectGridManager>();
@@ -307,44 +234,44 @@ void Builder::BuildGrid(Transform* canvas)
 
 void Builder::BuildWheel(Transform* canvas)
 {
-    RectTransform* spelled = Rect("Spelled Word", canvas, top, {0, -730}, {340, 72});
-    Image* bubble = Rounded(spelled, white, 36);
+    RectTransform* spelled = ui_.Rect("Spelled Word", canvas, top, {0, -730}, {340, 72});
+    Image* bubble = ui_.Rounded(spelled, white, 36);
     bubble->SetRaycastTarget(false);
     theme_->HighlightElements().emplace_back(bubble);
     auto* spelledView = spelled->gameObject()->AddComponent<SpelledWordUI>();
-    spelledView->SetParts(Label(Stretch("Text", spelled), "", 40, white), bubble,
+    spelledView->SetParts(ui_.Label(ui_.Stretch("Text", spelled), "", 40, white), bubble,
                           spelled->gameObject()->AddComponent<CanvasGroup>());
 
-    RectTransform* disc = Rect("Wheel Disc", canvas, {0.5f, 0}, {0, 300}, {440, 440});
-    Image* discImage = Disc(disc, white);
+    RectTransform* disc = ui_.Rect("Wheel Disc", canvas, {0.5f, 0}, {0, 300}, {440, 440});
+    Image* discImage = ui_.Disc(disc, white);
     discImage->SetRaycastTarget(false);
     theme_->LightHighlightElements().emplace_back(discImage);  // the wheel letters' colour is made for it
 
-    RectTransform* container = Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {600, 600});
+    RectTransform* container = ui_.Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {600, 600});
     auto* handler = container->gameObject()->AddComponent<InputHandler>();
     handler->inputPlatform = InputHandler::Platform::DESKTOP;
     auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
 
-    RectTransform* shuffle = Rect("Shuffle Button", container, centre, {}, {96, 96});
-    Image* shuffleFace = Disc(shuffle, white);
-    MakeButton(shuffle->gameObject(), shuffleFace);
+    RectTransform* shuffle = ui_.Rect("Shuffle Button", container, centre, {}, {96, 96});
+    Image* shuffleFace = ui_.Disc(shuffle, white);
+    MakeButton(shuffle, shuffleFace);
     Icon("Shuffle.svg", shuffle, {}, 56);
     theme_->HighlightElements().emplace_back(shuffleFace);
     wheel->SetParts(container, shuffle->gameObject());
 
-    RectTransform* button = Rect("Letter Button", Templates(), centre, {}, {90, 90});
-    auto* hitArea = Disc(button, Color::Clear());  // takes the pointer over the whole button
+    RectTransform* button = ui_.Rect("Letter Button", Templates(), centre, {}, {90, 90});
+    auto* hitArea = ui_.Disc(button, Color::Clear());  // takes the pointer over the whole button
     hitArea->SetRaycastTarget(true);
-    RectTransform* highlight = Stretch("Highlight", button);
-    Image* highlightDisc = Disc(highlight, white);
+    RectTransform* highlight = ui_.Stretch("Highlight", button);
+    Image* highlightDisc = ui_.Disc(highlight, white);
     highlightDisc->SetRaycastTarget(false);
     highlight->SetLocalScale({0, 0, 0});
     letterButton_ = button->gameObject()->AddComponent<LetterInputButton>();
-    letterButton_->SetParts(button, highlightDisc, Label(Stretch("Letter", button), "", 54, inkColor),
+    letterButton_->SetParts(button, highlightDisc, ui_.Label(ui_.Stretch("Letter", button), "", 54, inkColor),
                             button->gameObject()->AddComponent<EventTrigger>());
 
-    RectTransform* line = Rect("Input Line", Templates(), centre, {}, {InputLine::LINE_THICKNESS, 0}, {0.5f, 0});
-    auto* lineImage = Rounded(line, white, InputLine::LINE_THICKNESS * 0.5f);
+    RectTransform* line = ui_.Rect("Input Line", Templates(), centre, {}, {InputLine::LINE_THICKNESS, 0}, {0.5f, 0});
+    auto* lineImage = ui_.Rounded(line, white, InputLine::LINE_THICKNESS * 0.5f);
     lineImage->SetRaycastTarget(false);
     inputLine_ = line->gameObject()->AddComponent<InputLine>();
     inputLine_->SetParts(lineImage, line);
@@ -359,13 +286,13 @@ HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({104, 104});
     rect->gameObject()->SetName(name);
-    Image* face = Rounded(rect, white, 28);
-    Button* button = MakeButton(rect->gameObject(), face);
+    Image* face = ui_.Rounded(rect, white, 28);
+    Button* button = MakeButton(rect, face);
     Icon(icon, rect, {}, 60);
-    RectTransform* badge = Rect("Count", rect, {1, 1}, {-6, -6}, {44, 44});
-    Image* badgeFace = Disc(badge, white);
+    RectTransform* badge = ui_.Rect("Count", rect, {1, 1}, {-6, -6}, {44, 44});
+    Image* badgeFace = ui_.Disc(badge, white);
     badgeFace->SetRaycastTarget(false);
-    TextLabel* count = Label(Stretch("Value", badge), "0", 24, inkColor);
+    TextLabel* count = ui_.Label(ui_.Stretch("Value", badge), "0", 24, inkColor);
     view->SetParts(count, button, rect->gameObject()->AddComponent<CanvasGroup>());
     theme_->HintButtons().emplace_back(face);
     theme_->HintHighlights().emplace_back(badgeFace);
@@ -390,37 +317,37 @@ void Builder::BuildHints(Transform* canvas)
 
 void Builder::BuildCluePanel(Transform* canvas)
 {
-    RectTransform* root = Stretch("Hint Description", canvas);
+    RectTransform* root = ui_.Stretch("Hint Description", canvas);
     auto* panel = root->gameObject()->AddComponent<HintDescriptionUI>();
-    RectTransform* full = Stretch("Description Full UI", root);
+    RectTransform* full = ui_.Stretch("Description Full UI", root);
     auto* group = full->gameObject()->AddComponent<CanvasGroup>();
 
-    RectTransform* dim = Stretch("Dim", full);
+    RectTransform* dim = ui_.Stretch("Dim", full);
     auto* dimImage = dim->gameObject()->AddComponent<Image>();
     dimImage->SetColor({0.05f, 0.02f, 0.12f, 0.72f});
-    Button* close = MakeButton(dim->gameObject(), dimImage, false);
+    Button* close = MakeButton(dim, dimImage, false);
 
     GridLayoutGroup* highlightGrid = GridContainer("Highlight Grid", full);
 
-    RectTransform* arrow = Rect("Popup Arrow", full, centre, {}, {34, 34});
-    Rounded(arrow, white, 6)->SetRaycastTarget(false);
+    RectTransform* arrow = ui_.Rect("Popup Arrow", full, centre, {}, {34, 34});
+    ui_.Rounded(arrow, white, 6)->SetRaycastTarget(false);
     arrow->SetLocalRotationZ(45);
-    RectTransform* popup = Rect("Description Popup", full, centre, {0, 0}, {620, 190}, top);
-    Rounded(popup, white, 28)->SetRaycastTarget(false);
+    RectTransform* popup = ui_.Rect("Description Popup", full, centre, {0, 0}, {620, 190}, top);
+    ui_.Rounded(popup, white, 28)->SetRaycastTarget(false);
     Image* icon = Icon("HintClue.svg", popup, {250, -10}, 56);
     static_cast<RectTransform*>(icon->transform())->SetPivot(top);
     theme_->HighlightElements().emplace_back(icon);
-    RectTransform* textRect = Stretch("Description", popup);
+    RectTransform* textRect = ui_.Stretch("Description", popup);
     textRect->SetOffsetMin({80, 20});
     textRect->SetOffsetMax({-80, -20});
-    TextLabel* description = Label(textRect, "", 28, inkColor, FontStyle::Normal);
+    TextLabel* description = ui_.Label(textRect, "", 28, inkColor, FontStyle::Normal);
     description->SetEnableWordWrapping(true);
 
-    RectTransform* indicator = Rect("Hint Indicator", full, centre, {}, {40, 40});
-    Image* marker = Disc(indicator, white);
+    RectTransform* indicator = ui_.Rect("Hint Indicator", full, centre, {}, {40, 40});
+    Image* marker = ui_.Disc(indicator, white);
     theme_->HighlightElements().emplace_back(marker);
-    Label(Stretch("Mark", indicator), "?", 26, white);
-    Button* reopen = MakeButton(indicator->gameObject(), marker);
+    ui_.Label(ui_.Stretch("Mark", indicator), "?", 26, white);
+    Button* reopen = MakeButton(indicator, marker);
     indicator->gameObject()->SetActive(false);
 
     panel->SetGrid(gridManager_, scrollController_, highlightGrid);
@@ -448,14 +375,10 @@ void Builder::Build()
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(referenceSize);
-    scaler->SetMatchWidthOrHeight(0.5f);
+    Scenes::SceneWidgets::AddScaledCanvas(canvasObject);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* canvas = canvasObject->transform();
-    templates_ = Stretch("Templates", canvas);
+    templates_ = ui_.Stretch("Templates", canvas);
     templates_->gameObject()->SetActive(false);
 
     BuildTheme(canvasObject);
@@ -465,7 +388,7 @@ void Builder::Build()
     BuildWheel(canvas);
     BuildHints(canvas);
     const auto adControls = Korvel::WordConnect::AdControls::Build(
-        canvas, {rounded_, ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
+        canvas, {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
     theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
     theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
     BuildCluePanel(canvas);

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/HorizontalLayoutGroup.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
 #include "MinigameBase/Runtime/UI/GameUI.h"
@@ -28,8 +27,8 @@ using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
 
 namespace {
 
-constexpr Color white{1, 1, 1, 1};
-constexpr Color ink{0.23f, 0.16f, 0.42f, 1.0f};
+constexpr Color white = SceneWidgets::white;
+constexpr Color ink = SceneWidgets::ink;
 constexpr Color accent{0.95f, 0.6f, 0.29f, 1.0f};
 constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
 
@@ -67,13 +66,7 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent)
 
     // A centred row: with resume hidden on a finish the other two stay centred.
     RectTransform* row = ui.Rect("Popup Buttons", sheet, {0.5f, 0}, {0, 80}, {640, 96});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    ui.CentredRow(row, 16);
     const Vector2 size{196, 96};
     Button* resume = TextButton(ui, "Resume Button", row, SceneWidgets::centre, {}, size, "TIẾP TỤC", accent);
     Button* restart = TextButton(ui, "Restart Button", row, SceneWidgets::centre, {}, size, "CHƠI LẠI", ink);

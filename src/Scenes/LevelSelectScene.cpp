@@ -3,15 +3,8 @@
 #include "Scenes/SceneWidgets.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
-#include "Engine/UI/HorizontalLayoutGroup.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/RectTransform.h"
-#include "Engine/UI/TextLabel.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
@@ -31,13 +24,12 @@ using Vyn::WordConnect::Demo::ShapeSprites;
 
 namespace {
 
-constexpr Vector2 referenceSize{720.0f, 1280.0f};
 constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 cellSize{180.0f, 150.0f};
 constexpr Vector2 cellSpacing{24.0f, 22.0f};
 constexpr int columns = 3;
-constexpr Color white{1, 1, 1, 1};
-constexpr Color ink{0.23f, 0.16f, 0.42f, 1.0f};
+constexpr Color white = Scenes::SceneWidgets::white;
+constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
@@ -112,13 +104,7 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
 
     RectTransform* row = ui_.Rect("Page Selector", canvas, {0.5f, 0}, {0, 120}, {320, PageDotUI::Height});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(14);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    HorizontalLayoutGroup* layout = ui_.CentredRow(row, 14);
     auto* selector = row->gameObject()->AddComponent<PageSelectorUI>();
     selector->SetParts(dot, layout);
     return selector;
@@ -128,12 +114,7 @@ void Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
     canvasObject->SetActive(false);
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->SetSortingOrder(Scenes::LevelSelectScene::sortingOrder);
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(referenceSize);
-    scaler->SetMatchWidthOrHeight(0.5f);
+    Scenes::SceneWidgets::AddScaledCanvas(canvasObject)->SetSortingOrder(Scenes::LevelSelectScene::sortingOrder);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* root = canvasObject->transform();
     RectTransform* templates = ui_.Stretch("Templates", root);

@@ -1,6 +1,8 @@
 #include "Scenes/SceneWidgets.h"
 
-#include "Engine/Core/GameObject.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Texture2D.h"
+#include "Engine/UI/UIFactory.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
 namespace Scenes {
@@ -8,30 +10,49 @@ namespace Scenes {
 using namespace Engine;
 using Vyn::WordConnect::Demo::ShapeSprites;
 
-SceneWidgets::SceneWidgets(std::filesystem::path artFolder) : artFolder_(std::move(artFolder)), rounded_(ShapeSprites::RoundedRect()) {}
+SceneWidgets::SceneWidgets(std::filesystem::path artFolder) : artFolder_(std::move(artFolder)) {}
 
-RectTransform* SceneWidgets::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) const
+const std::shared_ptr<Sprite>& SceneWidgets::RoundedSprite() const
 {
-    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
+    if (!rounded_)
+        rounded_ = ShapeSprites::RoundedRect();
+    return rounded_;
 }
 
-RectTransform* SceneWidgets::Stretch(const std::string& name, Transform* parent) const
+Canvas* SceneWidgets::AddScaledCanvas(GameObject* object)
 {
-    RectTransform* rect = Rect(name, parent, centre, {}, {});
-    rect->SetAnchors({0, 0}, {1, 1});
-    return rect;
+    auto* canvas = object->AddComponent<Canvas>();
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(referenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    return canvas;
 }
+
+RectTransform* SceneWidgets::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                                  Vector2 pivot) const
+{
+    return Engine::UIFactory::Rect(name, parent, position, size, anchor, pivot);
+}
+
+RectTransform* SceneWidgets::Stretch(const std::string& name, Transform* parent) const { return Engine::UIFactory::Stretch(name, parent); }
 
 Image* SceneWidgets::Rounded(RectTransform* rect, Color color, float radius) const
 {
     auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetSprite(rounded_);
+    image->SetSprite(RoundedSprite());
     image->SetType(Image::Type::Sliced);
     image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / radius);
+    image->SetColor(color);
+    return image;
+}
+
+Image* SceneWidgets::Disc(RectTransform* rect, Color color) const
+{
+    if (!circle_)
+        circle_ = ShapeSprites::Circle();
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetSprite(circle_);
     image->SetColor(color);
     return image;
 }
@@ -52,16 +73,17 @@ Image* SceneWidgets::Art(const std::string& file, RectTransform* rect, Color col
     return image;
 }
 
+Image* SceneWidgets::ArtOr(const std::string& file, RectTransform* rect, Color fallback) const
+{
+    Image* image = Art(file, rect, white);
+    if (!image->sprite())
+        image->SetColor(fallback);
+    return image;
+}
+
 TextLabel* SceneWidgets::Label(RectTransform* rect, const std::string& text, float size, Color color, FontStyle style) const
 {
-    auto* label = rect->gameObject()->AddComponent<TextLabel>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(style);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
+    return Engine::UIFactory::Label(rect, text, size, color, style);
 }
 
 Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
@@ -69,6 +91,18 @@ Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
     return button;
+}
+
+HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const
+{
+    auto* layout = rect->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return layout;
 }
 
 }  // namespace Scenes

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
@@ -15,27 +18,45 @@
 
 namespace Scenes {
 
-// The shapes the shell's screens are made of, as an editor would place them: rectangles, rounded
-// panels, labels, art images and buttons.
+// The shapes the game's screens are made of, as an editor would place them: canvases, rectangles,
+// rounded panels, discs, labels, art images, buttons and rows.
 class SceneWidgets {
 public:
     explicit SceneWidgets(std::filesystem::path artFolder);
 
     static constexpr Engine::Vector2 centre{0.5f, 0.5f};
+    // The portrait screen every canvas is laid out for.
+    static constexpr Engine::Vector2 referenceSize{720.0f, 1280.0f};
+    static constexpr Engine::Color white{1, 1, 1, 1};
+    static constexpr Engine::Color ink{0.23f, 0.16f, 0.42f, 1.0f};
 
+    // A canvas on `object` that scales the reference screen to the window.
+    static Engine::Canvas* AddScaledCanvas(Engine::GameObject* object);
+
+    // Anchored at `anchor` of the parent, placed by its `pivot`.
     Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                                Engine::Vector2 size) const;
+                                Engine::Vector2 size, Engine::Vector2 pivot = centre) const;
     Engine::RectTransform* Stretch(const std::string& name, Engine::Transform* parent) const;
     Engine::Image* Rounded(Engine::RectTransform* rect, Engine::Color color, float radius) const;
-    // The art file as the image's sprite; without it (no art folder) a plain shape of the colour.
+    Engine::Image* Disc(Engine::RectTransform* rect, Engine::Color color) const;
+    // The art file as the image's sprite, tinted; without it (no art folder) a plain shape of the colour.
     Engine::Image* Art(const std::string& file, Engine::RectTransform* rect, Engine::Color color) const;
+    // The art file as drawn; without it a plain shape of `fallback`.
+    Engine::Image* ArtOr(const std::string& file, Engine::RectTransform* rect, Engine::Color fallback) const;
     Engine::TextLabel* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
                              Engine::FontStyle style = Engine::FontStyle::Bold) const;
     Engine::Button* MakeButton(Engine::RectTransform* rect, Engine::Graphic* face) const;
+    // Children at their own sizes, side by side and centred, so that hiding one keeps the rest centred.
+    Engine::HorizontalLayoutGroup* CentredRow(Engine::RectTransform* rect, float spacing) const;
+
+    // The sliced shape Rounded draws, for parts that style their own panels.
+    const std::shared_ptr<Engine::Sprite>& RoundedSprite() const;
 
 private:
     std::filesystem::path artFolder_;
-    std::shared_ptr<Engine::Sprite> rounded_;
+    // Made on first use: not every screen draws both.
+    mutable std::shared_ptr<Engine::Sprite> rounded_;
+    mutable std::shared_ptr<Engine::Sprite> circle_;
 };
 
 }  // namespace Scenes

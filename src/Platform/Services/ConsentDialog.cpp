@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIFactory.h"
 #include "Platform/Services/OverlayUi.h"
 
 #include <utility>
@@ -24,12 +25,12 @@ constexpr Color decline{0.45f, 0.47f, 0.55f, 1.0f};
 ConsentDialog* ConsentDialog::Open(ChoiceCallback onChoice)
 {
     RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
-    OverlayUi::Panel(OverlayUi::Stretch("Dim", canvas), dim);
-    RectTransform* panel = OverlayUi::Rect("Dialog", canvas, {0, 0}, {620, 560});
+    OverlayUi::Panel(UIFactory::Stretch("Dim", canvas), dim);
+    RectTransform* panel = UIFactory::Rect("Dialog", canvas, {0, 0}, {620, 560});
     OverlayUi::Panel(panel, card);
-    OverlayUi::Label(OverlayUi::Rect("Title", panel, {0, 215}, {560, 60}), "Quyền riêng tư và quảng cáo", 34, ink,
+    UIFactory::Label(UIFactory::Rect("Title", panel, {0, 215}, {560, 60}), "Quyền riêng tư và quảng cáo", 34, ink,
                      FontStyle::Bold);
-    OverlayUi::Label(OverlayUi::Rect("Message", panel, {0, 40}, {540, 260}),
+    UIFactory::Label(UIFactory::Rect("Message", panel, {0, 40}, {540, 260}),
                      "Trò chơi tặng thêm gợi ý khi bạn xem quảng cáo. Bạn có đồng ý cho đối tác quảng cáo dùng dữ "
                      "liệu của bạn để cá nhân hóa quảng cáo không? Bạn có thể đổi lựa chọn này bất cứ lúc nào.",
                      26, ink);

@@ -1,5 +1,7 @@
 #include "Platform/Services/JsonFile.h"
 
+#include "Engine/Core/Log.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,12 @@ std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+void JsonFile::LogInvalid(const std::filesystem::path& path, const Json::Error& error, const Report& report)
+{
+    Engine::Log::Error(std::string(report.source) + ": " + path.string() + " is not " + std::string(report.kind) + " (" +
+                       error.what() + "); " + std::string(report.fallback) + ".");
 }
 
 }  // namespace Platform::Services

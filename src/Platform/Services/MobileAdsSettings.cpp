@@ -1,18 +1,13 @@
 #include "Platform/Services/MobileAdsSettings.h"
 
-#include "Engine/Core/Log.h"
 #include "Platform/Services/JsonFile.h"
 
 namespace Platform::Services {
 
 MobileAdsSettings MobileAdsSettings::LoadFile(const std::string& path)
 {
-    try {
-        return JsonFile::Read<MobileAdsSettings>(path).value_or(MobileAdsSettings{});
-    } catch (const Json::Error& error) {
-        Engine::Log::Error("Mobile ads: " + path + " is not valid settings (" + error.what() + "); using the defaults.");
-        return {};
-    }
+    return JsonFile::ReadReported<MobileAdsSettings>(path, {"Mobile ads", "valid settings", "using the defaults"})
+        .value_or(MobileAdsSettings{});
 }
 
 }  // namespace Platform::Services

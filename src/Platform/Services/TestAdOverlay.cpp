@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/UIFactory.h"
 #include "Platform/Services/OverlayUi.h"
 
 #include <cmath>
@@ -27,18 +28,18 @@ TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void
                                    std::function<void()> onClosed)
 {
     RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
-    OverlayUi::Panel(OverlayUi::Stretch("Backdrop", canvas), backdrop);
-    OverlayUi::Label(OverlayUi::Rect("Label", canvas, {0, 480}, {640, 50}), "Quảng cáo thử nghiệm", 30,
+    OverlayUi::Panel(UIFactory::Stretch("Backdrop", canvas), backdrop);
+    UIFactory::Label(UIFactory::Rect("Label", canvas, {0, 480}, {640, 50}), "Quảng cáo thử nghiệm", 30,
                      Color::White().WithAlpha(0.8f));
-    RectTransform* card = OverlayUi::Rect("Card", canvas, {0, 60}, {620, 620});
+    RectTransform* card = UIFactory::Rect("Card", canvas, {0, 60}, {620, 620});
     OverlayUi::Panel(card, banner);
-    OverlayUi::Label(OverlayUi::Rect("Headline", card, {0, 150}, {560, 160}), "Test Ad", 96, ink, FontStyle::Bold);
-    OverlayUi::Label(OverlayUi::Rect("Body", card, {0, -40}, {540, 140}),
+    UIFactory::Label(UIFactory::Rect("Headline", card, {0, 150}, {560, 160}), "Test Ad", 96, ink, FontStyle::Bold);
+    UIFactory::Label(UIFactory::Rect("Body", card, {0, -40}, {540, 140}),
                      "Đây là quảng cáo thử nghiệm. Xem hết để nhận 1 gợi ý chữ.", 30, ink);
-    OverlayUi::Label(OverlayUi::Rect("Unit", card, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f));
+    UIFactory::Label(UIFactory::Rect("Unit", card, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f));
 
     auto* overlay = canvas->gameObject()->AddComponent<TestAdOverlay>();
-    overlay->countdown_ = OverlayUi::Label(OverlayUi::Rect("Countdown", canvas, {0, -380}, {640, 60}), "", 34,
+    overlay->countdown_ = UIFactory::Label(UIFactory::Rect("Countdown", canvas, {0, -380}, {640, 60}), "", 34,
                                            Color::White(), FontStyle::Bold);
     Engine::Button* close = OverlayUi::Button("Close Button", canvas, {290, 570}, {96, 96}, "×", closeFace);
     close->onClick().AddListener([overlay] { overlay->Close(); });
