@@ -95,7 +95,10 @@ void AutoPlayer::OpenLevel(int level)
     auto* pagination = screen->PaginationState();
     const int page = (level - 1) / pagination->ItemsPerPage();
     while (pagination->CurrentPage != page) {
-        Transform* arrow = screen->transform()->Find(pagination->CurrentPage < page ? "Next Button" : "Previous Button");
+        const char* arrowName = pagination->CurrentPage < page ? "Next Button" : "Previous Button";
+        Transform* arrow = screen->transform()->Find(arrowName);
+        if (!arrow)
+            throw Stuck(std::string("the level select has no ") + arrowName);
         Click(arrow->gameObject());
         StepUntil("the next page", screenSeconds, [pagination] { return pagination->ControlsAreEnabled(); });
     }
@@ -114,6 +117,8 @@ void AutoPlayer::OpenLevel(int level)
 void AutoPlayer::Spell(const std::u16string& word)
 {
     const auto* wheel = FindFirstObjectByType<LetterInputUI>();
+    if (!wheel)
+        throw Stuck("the game screen has no letter wheel");
     const auto& letters = controller_->AvailableLetters();
     std::vector<bool> used(letters.size(), false);
     Vector2 point;
@@ -138,12 +143,17 @@ AutoPlayer::LevelReport AutoPlayer::SolveLevel()
 {
     std::optional<WordConnectResult> finished;
     const auto onFinish = controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
-    const auto configuration = controller_->Configuration();
-    for (const auto& placed : configuration->WordVectors()) {
-        if (finished)
-            break;
-        host_.StepSeconds(thinkSeconds);
-        Spell(placed.WordHintPair->Word);
+    try {
+        const auto configuration = controller_->Configuration();
+        for (const auto& placed : configuration->WordVectors()) {
+            if (finished)
+                break;
+            host_.StepSeconds(thinkSeconds);
+            Spell(placed.WordHintPair->Word);
+        }
+    } catch (...) {
+        controller_->Finish.Unsubscribe(onFinish);  // the handler refers to this frame
+        throw;
     }
     controller_->Finish.Unsubscribe(onFinish);
     if (!finished)

@@ -33,6 +33,25 @@ void Shutdown()
     Engine::Application::Reset();
 }
 
+// Ends an offscreen run however it leaves (an exception too): its frame hook removed, the engine
+// shut down, the clock back on real time, before the locals they refer to are gone.
+class OffscreenRunScope {
+public:
+    explicit OffscreenRunScope(int frameHook = -1) : frameHook_(frameHook) {}
+    OffscreenRunScope(const OffscreenRunScope&) = delete;
+    OffscreenRunScope& operator=(const OffscreenRunScope&) = delete;
+    ~OffscreenRunScope()
+    {
+        if (frameHook_ >= 0)
+            Engine::Application::RemoveFrameHook(frameHook_);
+        Shutdown();
+        Engine::Time::SetClock({});
+    }
+
+private:
+    int frameHook_;
+};
+
 }  // namespace
 
 int GameApp::Run()
@@ -77,6 +96,7 @@ int GameApp::RunScreenshot() const
     Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
     double now = 0.0;
     Engine::Time::SetClock([&now] { return now; });
+    const OffscreenRunScope scope;
     Engine::Application::Start();
     const int frames = std::max(1, static_cast<int>(std::ceil(options_.screenshotAtSeconds / screenshotFrameSeconds - 1e-6)));
     for (int frame = 0; frame < frames && !Engine::Application::quitRequested(); ++frame) {
@@ -84,10 +104,7 @@ int GameApp::RunScreenshot() const
         Engine::Application::RunFrame(screenshotFrameSeconds);
     }
     backend.RenderFrame();
-    const bool saved = backend.SavePng(options_.screenshotPath);
-    Shutdown();
-    Engine::Time::SetClock({});
-    return saved ? 0 : 1;
+    return backend.SavePng(options_.screenshotPath) ? 0 : 1;
 }
 
 int GameApp::RunAutoplay() const
@@ -110,19 +127,15 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
-    const int hook = Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture);
+    const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
         while (offscreen && !captured)
             host.Step(static_cast<float>(screenshotFrameSeconds));
     } catch (const AutoPlayer::Stuck& stuck) {
         PrintError(std::string("autoplay: ") + stuck.what());
-        Engine::Application::RemoveFrameHook(hook);
-        Shutdown();
         return 1;
     }
-    Engine::Application::RemoveFrameHook(hook);
-    Shutdown();
     return saved ? 0 : 1;
 }
 

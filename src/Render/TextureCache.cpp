@@ -34,10 +34,12 @@ bool TextureCache::Refresh(const Engine::Texture2D& texture, Entry& entry)
     for (int row = 0; row < height; ++row)
         std::copy_n(pixels.data() + static_cast<size_t>(row) * rowBytes, rowBytes,
                     flipped.data() + static_cast<size_t>(height - 1 - row) * rowBytes);
-    if (entry.texture)
-        TextureUpload::Update(entry.texture.get(), width, height, flipped.data());
-    else
+    if (entry.texture) {
+        if (!TextureUpload::Update(entry.texture.get(), width, height, flipped.data()))
+            return false;  // the old version stays recorded, so the next frame tries again
+    } else {
         entry.texture = TextureUpload::Create(renderer_, width, height, flipped.data());
+    }
     entry.version = texture.version();
     entry.opaque = true;
     for (size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)

@@ -22,16 +22,21 @@ SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Update(texture.get(), width, height, rgba);
+    if (!Update(texture.get(), width, height, rgba))
+        return nullptr;
     return texture;
 }
 
-void TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba)
+bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba)
 {
     const int pitch = width * 4;
     std::vector<uint8_t> converted(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat, converted.data(), pitch);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat, converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+        Engine::Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Render

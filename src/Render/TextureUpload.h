@@ -12,7 +12,8 @@ class TextureUpload {
 public:
     // Null (with the reason logged) when SDL cannot make the texture.
     static SdlPtr<SDL_Texture> Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
-    static void Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
+    // False (logged) when the pixels could not be converted or uploaded.
+    static bool Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
 };
 
 }  // namespace Render

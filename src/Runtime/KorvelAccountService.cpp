@@ -182,7 +182,7 @@ void KorvelAccountService::Accept(const ApiReply& reply, bool preserveCurrent)
     profile = reply.profile;
     token = reply.token;
     if (!ProgressStore::Quarantined()) {
-        Platform::PlayerPrefs::Shared().SetString(tokenKey, token);
+        Platform::PlayerPrefs::Shared().SetString(ProgressStore::TokenKey, token);
         SavePreferences();
     }
     status = Text::signedInAs + profile->displayName;
@@ -200,7 +200,7 @@ void KorvelAccountService::RefreshLevels()
 void KorvelAccountService::ClearToken()
 {
     token.clear();
-    Platform::PlayerPrefs::Shared().DeleteKey(tokenKey);
+    Platform::PlayerPrefs::Shared().DeleteKey(ProgressStore::TokenKey);
     SavePreferences();
 }
 
@@ -214,10 +214,10 @@ Engine::Routine KorvelAccountService::WaitForLevelEnd()
 
 Engine::Routine KorvelAccountService::StartUp()
 {
-    token = ProgressStore::ReadProtectedString(tokenKey, "");
+    token = ProgressStore::ReadProtectedString(std::string(ProgressStore::TokenKey), "");
     if (!token.empty())
         co_await RestoreFlow();
-    else if (ProgressStore::ProfileId() == "guest")
+    else if (ProgressStore::ProfileId() == ProgressStore::GuestProfileId)
         GoogleSignIn(false);
     ScheduleNextSync();
 }

@@ -20,7 +20,6 @@ class KorvelAccountService final : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(KorvelAccountService)
 
-    static constexpr const char* tokenKey = "korvel.token";
     static constexpr float minimumSyncIntervalSeconds = 10.0f;
     static constexpr float gameServicesTimeoutSeconds = 25.0f;
 

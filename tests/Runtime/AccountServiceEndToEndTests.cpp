@@ -155,7 +155,7 @@ TEST_F(AccountEndToEndTest, UnauthorizedProgressCallEndsTheSession)
     EXPECT_EQ(service->Status(), "Chưa hoàn tất: Phiên đăng nhập không hợp lệ hoặc đã hết hạn.");
     EXPECT_FALSE(service->HasToken());
     EXPECT_FALSE(service->Profile().has_value());
-    EXPECT_FALSE(StoredKey(KorvelAccountService::tokenKey));
+    EXPECT_FALSE(StoredKey(std::string(ProgressStore::TokenKey)));
     EXPECT_EQ(ProgressStore::ProfileId(), accountId);
     EXPECT_EQ(CompletedCount(ProgressStore::Snapshot()), 1);
 }
@@ -172,7 +172,7 @@ TEST_F(AccountEndToEndTest, SignOutWhileTheServerIsDownStillSignsOutLocally)
 
     EXPECT_EQ(service->Status(), "Đã đăng xuất. Tiến trình tài khoản được giữ riêng.");
     EXPECT_FALSE(service->HasToken());
-    EXPECT_FALSE(StoredKey(KorvelAccountService::tokenKey));
+    EXPECT_FALSE(StoredKey(std::string(ProgressStore::TokenKey)));
     EXPECT_EQ(ProgressStore::ProfileId(), "guest");
     EXPECT_EQ(CompletedCount(ProgressStore::Snapshot()), 0);
     EXPECT_TRUE(StoredKey("korvel.progress." + accountId));

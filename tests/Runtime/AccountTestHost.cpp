@@ -65,7 +65,7 @@ void AccountTestHost::ReachNextPeriodicSync()
 
 std::string AccountTestHost::StoredToken()
 {
-    return Platform::PlayerPrefs::Shared().GetString(KorvelAccountService::tokenKey);
+    return Platform::PlayerPrefs::Shared().GetString(std::string(ProgressStore::TokenKey));
 }
 
 bool AccountTestHost::StoredKey(const std::string& key) { return Platform::PlayerPrefs::Shared().HasKey(key); }

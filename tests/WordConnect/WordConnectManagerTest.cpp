@@ -185,6 +185,20 @@ TEST_F(WordConnectManagerTest, LastWordScoresTheExampleAndEventsEndInOrder)
     EXPECT_FALSE(manager->IsGameActive());
 }
 
+TEST_F(WordConnectManagerTest, ALevelAwardingNoPointsStillFinishesFullySolved)
+{
+    auto level = Level(fourWords);
+    level->SetScorePerWordFound(0);
+    level->SetStreakScoreIncrement(0);
+    level->SetMaxBonusTimeScore(0);
+    manager->StartGame(level);
+    for (const std::u16string& word : Words{u"anh", u"em", u"nhà", u"mẹ"})
+        Spell(word);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].displayScore, 0.0f);
+    EXPECT_EQ(results[0].finalScore, 1.0f);  // not 0 / 0
+}
+
 TEST_F(WordConnectManagerTest, PlayTimeIsWholeSecondsOfUnpausedPlay)
 {
     Start(fourWords);

@@ -151,7 +151,12 @@ void SiteController::SubmitName(const Request& request, Response& response)
 {
     WithAccount(request, response, [&](const Account& account) {
         try {
-            store_.SetDisplayName(account.id, CredentialRules::DisplayName(request.get_param_value("displayName")));
+            if (!store_.SetDisplayName(account.id, CredentialRules::DisplayName(request.get_param_value("displayName")))) {
+                // Deleted from another session meanwhile: nothing was saved.
+                EndSession(response);
+                ShowSignIn(request, response, 401, std::string(ServiceMessages::InvalidSession));
+                return;
+            }
             Redirect(response, "/account?done=renamed");
         } catch (const ServiceError& error) {
             ShowAccountPage(request, response, account, error.Status(), error.what());

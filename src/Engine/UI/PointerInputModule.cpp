@@ -138,7 +138,8 @@ void PointerInputModule::ProcessMouse(EventSystem& system)
 
 void PointerInputModule::ProcessPress(EventSystem& system, PointerEventData& data)
 {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+    // Weak: the handlers below may destroy what the pointer is over.
+    const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -147,11 +148,11 @@ void PointerInputModule::ProcessPress(EventSystem& system, PointerEventData& dat
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
     // Pressing anything that cannot be selected drops the selection (a focused field loses focus).
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != system.currentSelectedGameObject())
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over.get()) != system.currentSelectedGameObject())
         system.SetSelectedGameObject(nullptr);
 
-    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
+    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy(over.get(), data, &IPointerDownHandler::OnPointerDown);
     if (!pressed)
         pressed = click;
 
@@ -163,22 +164,23 @@ void PointerInputModule::ProcessPress(EventSystem& system, PointerEventData& dat
     data.clickTime = now;
 
     data.pointerPress = pressed;
-    data.rawPointerPress = over;
+    data.rawPointerPress = over.get();
     data.pointerClick = click;
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.get());
     if (data.pointerDrag)
         ExecuteEvents::Execute(data.pointerDrag.get(), data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void PointerInputModule::ProcessRelease(PointerEventData& data, bool isTouch)
 {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+    // Weak: the handlers below may destroy what the pointer is over.
+    const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
     ExecuteEvents::Execute(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
-    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
     if (data.pointerClick && data.pointerClick.get() == click && data.eligibleForClick)
         ExecuteEvents::Execute(click, data, &IPointerClickHandler::OnPointerClick);
     if (data.pointerDrag && data.dragging)
-        ExecuteEvents::ExecuteHierarchy(over, data, &IDropHandler::OnDrop);
+        ExecuteEvents::ExecuteHierarchy(over.get(), data, &IDropHandler::OnDrop);
 
     data.eligibleForClick = false;
     data.lastPress = data.pointerPress;
@@ -193,9 +195,9 @@ void PointerInputModule::ProcessRelease(PointerEventData& data, bool isTouch)
     if (isTouch) {
         // A lifted finger leaves whatever it was over.
         HandlePointerExitAndEnter(data, nullptr);
-    } else if (over != data.pointerEnter.get()) {
+    } else if (over.get() != data.pointerEnter.get()) {
         HandlePointerExitAndEnter(data, nullptr);
-        HandlePointerExitAndEnter(data, over);
+        HandlePointerExitAndEnter(data, over.get());
     }
 }
 

@@ -82,9 +82,12 @@ private:
     {
         if (!_ableToShowAdOnStart || !TryLoadAd() || !_pauseGameWithAdAtStart)
             return;
+        // Only an ad that reports its end can resume the game; without one the game stays in play.
+        auto* completable = dynamic_cast<ICompletable*>(_ad.get());
+        if (!completable)
+            return;
         _minigame->Pause();
-        if (auto* completable = dynamic_cast<ICompletable*>(_ad.get()))
-            completable->SubscribeCompleted(Engine::Delegate<>(this, &MinigameAdHandler::OnAdCompleted));
+        completable->SubscribeCompleted(Engine::Delegate<>(this, &MinigameAdHandler::OnAdCompleted));
     }
 
     void OnAdCompleted()

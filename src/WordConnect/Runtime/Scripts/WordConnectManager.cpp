@@ -118,8 +118,10 @@ WordConnectResult WordConnectManager::ComputeResult(double elapsedSeconds) const
     const auto wordCount = static_cast<int32_t>(_wordConnectState->WordsInCrossword.size());
     const int32_t total = _wordConnectState->CurrentScore + _wordConnectState->CurrentStreakBonusScore + timeBonus;
     const int32_t maximum = _configuration->MaximumScore(wordCount);
-    return WordConnectResult(static_cast<float>(static_cast<int32_t>(seconds)),
-                             static_cast<float>(total) / static_cast<float>(maximum), static_cast<float>(total));
+    // A level that awards no points at all still counts as fully solved (0 / 0 would be NaN,
+    // which the progress store refuses, losing the completion).
+    const float finalScore = maximum > 0 ? static_cast<float>(total) / static_cast<float>(maximum) : 1.0f;
+    return WordConnectResult(static_cast<float>(static_cast<int32_t>(seconds)), finalScore, static_cast<float>(total));
 }
 
 void WordConnectManager::ForceStop()
