@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Text.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
@@ -30,11 +31,6 @@ StoreState& State()
 }
 
 Platform::PlayerPrefs& Prefs() { return Platform::PlayerPrefs::Shared(); }
-
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
 
 void AddOnce(std::vector<std::string>& keys, const std::string& key)
 {
@@ -219,9 +215,9 @@ bool ProgressStore::MayRecover(const std::string& localProfileId, const std::str
                                const std::string& sessionToken)
 {
     const std::string& active = State().profileId;
-    return !IsBlank(localProfileId) && !IsBlank(authenticatedProfileId) && localProfileId == authenticatedProfileId &&
+    return !Engine::Text::IsBlank(localProfileId) && !Engine::Text::IsBlank(authenticatedProfileId) && localProfileId == authenticatedProfileId &&
            Engine::Guid::IsGuid(authenticatedProfileId) && (active == GuestProfileId || active == localProfileId) &&
-           !IsBlank(sessionToken);
+           !Engine::Text::IsBlank(sessionToken);
 }
 
 std::vector<RecoveryBackup::Entry> ProgressStore::BackupEntries(const std::string& authenticatedProfileId)

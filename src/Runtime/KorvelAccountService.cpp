@@ -1,14 +1,15 @@
 #include "Runtime/KorvelAccountService.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "Platform/HttpsUrl.h"
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/WebRequest.h"
-#include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
-#include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/GoogleBody.h"
 #include "Runtime/LoginBody.h"
@@ -57,11 +58,6 @@ Engine::Ref<KorvelAccountService>& instance()
 {
     static Engine::Ref<KorvelAccountService> live;
     return live;
-}
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string WithoutTrailingSlashes(std::string url)
@@ -282,7 +278,7 @@ void KorvelAccountService::Login(const std::string& identifier, const std::strin
 {
     if (busy || InGameFlow())
         return;
-    if (IsBlank(identifier) || password.empty()) {
+    if (Engine::Text::IsBlank(identifier) || password.empty()) {
         status = Text::needCredentials;
         return;
     }
@@ -317,7 +313,7 @@ Engine::Routine KorvelAccountService::LoginFlow(std::string identifier, std::str
 bool KorvelAccountService::GameServicesConfigured() const
 {
     const auto settings = Platform::Services::GameServices::Current().LoadSettings();
-    return settings && !IsBlank(settings->applicationId) && !IsBlank(settings->webClientId);
+    return settings && !Engine::Text::IsBlank(settings->applicationId) && !Engine::Text::IsBlank(settings->webClientId);
 }
 
 void KorvelAccountService::GoogleSignIn(bool manual)

@@ -1,6 +1,7 @@
 #include "Runtime/KorvelAdsService.h"
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Platform/Services/MobileAds.h"
 #include "Progress/ProgressStore.h"
@@ -27,11 +28,6 @@ Engine::Ref<KorvelAdsService>& instance()
 {
     static Engine::Ref<KorvelAdsService> live;
     return live;
-}
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 double Now() { return Engine::Time::realtimeSinceStartup(); }
@@ -144,7 +140,7 @@ void KorvelAdsService::Load()
     if (!AdsEnabled() || !initialized || loading || showing || !MobileAds::Consent().CanRequestAds())
         return;
     const std::string unit = Config()->RewardedId();
-    if (IsBlank(unit)) {
+    if (Engine::Text::IsBlank(unit)) {
         status.clear();
         retryAt = std::numeric_limits<double>::infinity();
         return;

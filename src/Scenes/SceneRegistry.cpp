@@ -4,7 +4,6 @@
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/IntroScene.h"
 #include "Scenes/LevelSelectScene.h"
-#include "Scenes/PlaceholderScene.h"
 
 namespace Scenes {
 
@@ -14,7 +13,6 @@ void SceneRegistry::RegisterAll()
     Engine::SceneManager::Register(IntroScene::name, &IntroScene::Build);
     Engine::SceneManager::Register(DemoPortraitScene::name, &DemoPortraitScene::Build);
     Engine::SceneManager::Register(LevelSelectScene::name, &LevelSelectScene::Build);
-    Engine::SceneManager::Register(PlaceholderScene::name, &PlaceholderScene::Build);
 }
 
 }  // namespace Scenes

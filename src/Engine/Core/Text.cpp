@@ -1,5 +1,7 @@
 #include "Engine/Core/Text.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -86,6 +88,11 @@ bool Text::IsNfc(std::u16string_view text)
 {
     UErrorCode status = U_ZERO_ERROR;
     return Nfc()->isNormalized(ToIcu(text), status) && U_SUCCESS(status);
+}
+
+bool Text::IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 }  // namespace Engine

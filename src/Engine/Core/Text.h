@@ -20,6 +20,8 @@ public:
 
     // The Unicode letter test of one UTF-16 unit.
     static bool IsLetter(char16_t unit);
+    // Empty or only ASCII white space (what an input field left blank holds).
+    static bool IsBlank(std::string_view text);
     // Ordinal comparison ignoring case (simple case folding, unit by unit).
     static bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
     // Unicode NFC normalisation.
