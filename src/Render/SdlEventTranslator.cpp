@@ -4,6 +4,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/InputSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -97,7 +98,9 @@ void SdlEventTranslator::Handle(const SDL_Event& event)
                      : event.type == SDL_FINGERUP ? InputEvent::Type::TouchEnd
                                                   : InputEvent::Type::TouchMove;
         input.position = FromNormalised(event.tfinger.x, event.tfinger.y);
-        input.touchId = static_cast<int>(event.tfinger.fingerId);
+        input.touchId = TouchIdFor(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERUP)
+            touchIds_.erase(event.tfinger.fingerId);
         Queue(std::move(input));
         break;
     }
@@ -184,6 +187,19 @@ Engine::Vector2 SdlEventTranslator::PixelsPerWindowUnit() const
         return {1.0f, 1.0f};
     return {static_cast<float>(Engine::Screen::width()) / static_cast<float>(windowWidth),
             static_cast<float>(Engine::Screen::height()) / static_cast<float>(windowHeight)};
+}
+
+// SDL finger ids are arbitrary 64-bit values (any value on Android, -1 included, which is the
+// mouse's pointer id): each finger down gets the smallest id no other finger holds.
+int SdlEventTranslator::TouchIdFor(std::int64_t finger)
+{
+    if (const auto found = touchIds_.find(finger); found != touchIds_.end())
+        return found->second;
+    int id = 0;
+    while (std::any_of(touchIds_.begin(), touchIds_.end(), [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    touchIds_.emplace(finger, id);
+    return id;
 }
 
 Engine::Vector2 SdlEventTranslator::FromWindow(float x, float y) const

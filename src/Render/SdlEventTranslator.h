@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <map>
+
 namespace Render {
 
 // Turns SDL events into the engine's input events, screen size changes and application pause,
@@ -22,6 +25,7 @@ public:
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
+    int TouchIdFor(std::int64_t finger);
     Engine::Vector2 FromWindow(float x, float y) const;
     Engine::Vector2 FromNormalised(float x, float y) const;
     SDL_Rect ToWindow(Engine::Rect area) const;
@@ -32,6 +36,7 @@ private:
     bool paused_ = false;
     bool textInputOn_ = false;
     Engine::Rect textInputArea_;
+    std::map<std::int64_t, int> touchIds_;  // fingers down
 };
 
 }  // namespace Render

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace RenderTests {
 namespace {
 
@@ -53,6 +56,32 @@ TEST_F(SdlEventTranslatorTest, PointerAndTouchPositionsCountUpFromTheBottom)
     Send(finger);
     const Engine::TouchControl& touch = Engine::InputSystem::touchscreen().primaryTouch();
     EXPECT_EQ(touch.position(), (Engine::Vector2{50, 100}));
+}
+
+// SDL finger ids are arbitrary 64-bit values; -1 would otherwise read as the mouse.
+TEST_F(SdlEventTranslatorTest, FingersGetSmallTouchIdsThatNeverMeetTheMouse)
+{
+    const auto finger = [](Uint32 type, SDL_FingerID id) {
+        SDL_Event event{};
+        event.tfinger = {type, 0, 1, id, 0.5f, 0.5f, 0, 0, 1, 0};
+        return event;
+    };
+    const auto idsInProgress = [] {
+        std::vector<int> ids;
+        for (const Engine::TouchControl& touch : Engine::InputSystem::touchscreen().touches()) {
+            if (touch.isInProgress())
+                ids.push_back(touch.touchId());
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    Send(finger(SDL_FINGERDOWN, -1));
+    Send(finger(SDL_FINGERDOWN, SDL_FingerID{1} << 40));
+    EXPECT_EQ(idsInProgress(), (std::vector<int>{0, 1}));
+
+    Send(finger(SDL_FINGERUP, -1));
+    Send(finger(SDL_FINGERDOWN, 99));  // the lifted finger's id is free again
+    EXPECT_EQ(idsInProgress(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(SdlEventTranslatorTest, KeysTextAndQuitReachTheEngine)
