@@ -1,5 +1,6 @@
 #include "AccountServer/Store/Postgres/PostgresAccountStore.h"
 
+#include "AccountServer/Store/CredentialLinkRules.h"
 #include "AccountServer/Store/Migration.h"
 #include "AccountServer/Store/Postgres/PostgresTransaction.h"
 
@@ -144,10 +145,8 @@ AttachOutcome PostgresAccountStore::AttachCredentials(const std::string& account
     auto connection = pool_.Acquire();
     PostgresTransaction transaction(*connection);
     const auto account = FindIn(*connection, LockById, accountId);
-    if (!account)
-        return AttachOutcome::AccountGone;
-    if (account->KorvelLinked())
-        return AttachOutcome::AlreadyHasCredentials;
+    if (const auto refused = CredentialLinkRules::RefuseAttach(account))
+        return *refused;
     const auto updated = connection->TryRun(
         "UPDATE accounts SET identifier = $2, identifier_key = $3, password_hash = $4 WHERE id = $1",
         {accountId, identifier, identifierKey, passwordHash});
@@ -168,12 +167,8 @@ JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const
     auto second = FindIn(*connection, LockById, sourceFirst ? targetId : sourceId);
     const auto& source = sourceFirst ? first : second;
     const auto& target = sourceFirst ? second : first;
-    if (!source || !target)
-        return JoinOutcome::AccountGone;
-    if (source->KorvelLinked())
-        return JoinOutcome::SourceHasCredentials;
-    if (source->gameServicesId && target->gameServicesId && source->gameServicesId != target->gameServicesId)
-        return JoinOutcome::GameServicesClash;
+    if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
+        return *refused;
     const std::string progress = join(target->progress, source->progress);
     connection->Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
     connection->Run("DELETE FROM accounts WHERE id = $1", {sourceId});

@@ -1,5 +1,6 @@
 #include "AccountServer/Store/Sqlite/SqliteAccountStore.h"
 
+#include "AccountServer/Store/CredentialLinkRules.h"
 #include "AccountServer/Store/Migration.h"
 #include "AccountServer/Store/Sqlite/SqliteTransaction.h"
 
@@ -161,10 +162,8 @@ AttachOutcome SqliteAccountStore::AttachCredentials(const std::string& accountId
     auto connection = pool_.Acquire();
     SqliteTransaction transaction(*connection);
     const auto account = FindIn(*connection, SelectById, accountId);
-    if (!account)
-        return AttachOutcome::AccountGone;
-    if (account->KorvelLinked())
-        return AttachOutcome::AlreadyHasCredentials;
+    if (const auto refused = CredentialLinkRules::RefuseAttach(account))
+        return *refused;
     auto update = connection->Query(
         "UPDATE accounts SET identifier = ?2, identifier_key = ?3, password_hash = ?4 WHERE id = ?1");
     update.Bind(1, accountId).Bind(2, identifier).Bind(3, identifierKey).Bind(4, passwordHash);
@@ -182,12 +181,8 @@ JoinOutcome SqliteAccountStore::JoinAccount(const std::string& sourceId, const s
     SqliteTransaction transaction(*connection);
     const auto source = FindIn(*connection, SelectById, sourceId);
     const auto target = FindIn(*connection, SelectById, targetId);
-    if (!source || !target)
-        return JoinOutcome::AccountGone;
-    if (source->KorvelLinked())
-        return JoinOutcome::SourceHasCredentials;
-    if (source->gameServicesId && target->gameServicesId && source->gameServicesId != target->gameServicesId)
-        return JoinOutcome::GameServicesClash;
+    if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
+        return *refused;
     const std::string progress = join(target->progress, source->progress);
     connection->Query("UPDATE sessions SET account_id = ?2 WHERE account_id = ?1").Bind(1, sourceId).Bind(2, targetId).Run();
     connection->Query("DELETE FROM accounts WHERE id = ?1").Bind(1, sourceId).Run();
