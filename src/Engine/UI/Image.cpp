@@ -9,6 +9,16 @@
 namespace Engine {
 namespace {
 
+// Keeps `amount` of the span [start, start + size), from its far end when `fromEnd`.
+void CutToFill(float& start, float& size, float amount, bool fromEnd)
+{
+    const float kept = size * amount;
+    if (fromEnd)
+        start = start + size - kept;  // the far edge, less what is kept
+    size = kept;
+}
+
+
 // Shrinks borders that do not fit the rectangle, keeping their proportions, so slices never overlap.
 SpriteBorder FitBorders(SpriteBorder border, const Rect& rect)
 {
@@ -135,28 +145,14 @@ void Image::PopulateFilled(VertexHelper& mesh, const Rect& rect) const
     Rect r = DrawingRect(rect, preserveAspect_);
     Rect uv = activeSprite()->outerUV();
     switch (fillMethod_) {
-    case FillMethod::Horizontal: {
-        const float width = r.width * fillAmount_;
-        const float uvWidth = uv.width * fillAmount_;
-        if (fillOrigin_ == 1) {
-            r.x = r.xMax() - width;
-            uv.x = uv.xMax() - uvWidth;
-        }
-        r.width = width;
-        uv.width = uvWidth;
+    case FillMethod::Horizontal:
+        CutToFill(r.x, r.width, fillAmount_, fillOrigin_ == 1);
+        CutToFill(uv.x, uv.width, fillAmount_, fillOrigin_ == 1);
         break;
-    }
-    case FillMethod::Vertical: {
-        const float height = r.height * fillAmount_;
-        const float uvHeight = uv.height * fillAmount_;
-        if (fillOrigin_ == 1) {
-            r.y = r.yMax() - height;
-            uv.y = uv.yMax() - uvHeight;
-        }
-        r.height = height;
-        uv.height = uvHeight;
+    case FillMethod::Vertical:
+        CutToFill(r.y, r.height, fillAmount_, fillOrigin_ == 1);
+        CutToFill(uv.y, uv.height, fillAmount_, fillOrigin_ == 1);
         break;
-    }
     case FillMethod::Radial90:
     case FillMethod::Radial180:
     case FillMethod::Radial360: {
