@@ -1,11 +1,11 @@
 #pragma once
 
+#include "WebTestSupport/ServerProcess.h"
 #include "WebTestSupport/TestCertificates.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
-#include <sys/types.h>
 
 namespace WebTestSupport {
 
@@ -18,7 +18,7 @@ public:
     AccountServerProcess(const AccountServerProcess&) = delete;
     AccountServerProcess& operator=(const AccountServerProcess&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return process_.Port(); }
     std::string apiBaseUrl() const;
 
     // Direct calls of the API, for arranging accounts (blocking; not the client under test).
@@ -29,16 +29,11 @@ public:
                             const std::string& displayName) const;
 
     // What the server logged so far.
-    std::string Log() const;
-    static std::string BinaryPath();
+    std::string Log() const { return process_.Log(); }
 
 private:
-    void WaitForPort();
-
     TestCertificates certificates_;
-    std::string logFile_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    ServerProcess process_;
 };
 
 }  // namespace WebTestSupport

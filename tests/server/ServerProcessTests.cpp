@@ -1,5 +1,6 @@
+#include "WebTestSupport/ServerProcess.h"
+#include "server/Support/ApiClient.h"
 #include "server/Support/ProgressRecords.h"
-#include "server/Support/ServerProcess.h"
 #include "server/Support/TestCertificate.h"
 #include "server/Support/TempDirectory.h"
 
@@ -14,6 +15,7 @@ namespace Korvel::AccountServer::Testing {
 namespace {
 
 using nlohmann::json;
+using WebTestSupport::ServerProcess;
 
 class ServerProcessTest : public ::testing::Test {
 protected:

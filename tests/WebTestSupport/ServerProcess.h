@@ -1,14 +1,13 @@
 #pragma once
 
-#include "server/Support/ApiClient.h"
-
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace Korvel::AccountServer::Testing {
+namespace WebTestSupport {
 
 // The built korvel-account-server binary as a child process, its log in a file.
 class ServerProcess {
@@ -30,6 +29,8 @@ public:
     int Signal(int signal);
     // Waits for the process to end by itself; returns the exit code (-1 when killed).
     int WaitForExit();
+    // SIGTERM, then SIGKILL when it has not ended within `grace`.
+    void Stop(std::chrono::milliseconds grace);
 
 private:
     void WaitForPort();
@@ -39,4 +40,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace Korvel::AccountServer::Testing
+}  // namespace WebTestSupport

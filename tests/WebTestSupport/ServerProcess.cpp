@@ -1,4 +1,4 @@
-#include "server/Support/ServerProcess.h"
+#include "WebTestSupport/ServerProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace Korvel::AccountServer::Testing {
+namespace WebTestSupport {
 namespace {
 
 constexpr std::string_view ListeningLine = "listening on https://127.0.0.1:";
@@ -77,6 +77,22 @@ int ServerProcess::WaitForExit()
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void ServerProcess::Stop(std::chrono::milliseconds grace)
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + grace;
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            Signal(SIGKILL);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid_ = -1;
+}
+
 void ServerProcess::WaitForPort()
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -92,7 +108,9 @@ void ServerProcess::WaitForPort()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (pid_ > 0)
+        Signal(SIGKILL);  // the constructor throws, so no destructor would
     throw std::runtime_error("korvel-account-server did not start:\n" + Log());
 }
 
-}  // namespace Korvel::AccountServer::Testing
+}  // namespace WebTestSupport
