@@ -32,7 +32,7 @@ TEST_P(GameServicesTest, CodesAreExchangedAtTheProvidersTokenAndPlayerEndpoints)
     settings.playerEndpoint = provider.PlayerEndpoint();
     settings.clientId = FakeGameServices::ClientId;
     settings.clientSecret = FakeGameServices::ClientSecret;
-    settings.caFile = certificate_.CertificateFile().string();
+    settings.caFile = certificate_.caFile;
     OAuthGameServicesProvider oauth(settings);
     Restart(ServerOptions{}, &oauth);
     ApiClient api = Client();

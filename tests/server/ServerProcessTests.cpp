@@ -1,7 +1,7 @@
 #include "WebTestSupport/ServerProcess.h"
+#include "WebTestSupport/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/ProgressRecords.h"
-#include "server/Support/TestCertificate.h"
 #include "server/Support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +21,17 @@ class ServerProcessTest : public ::testing::Test {
 protected:
     std::vector<std::string> ServeArguments() const
     {
-        return {"serve", "--listen", "127.0.0.1:0", "--tls-cert", certificate_.CertificateFile().string(), "--tls-key",
-            certificate_.KeyFile().string(), "--db", "sqlite:" + (directory_ / "accounts.db").string(), "--threads", "16"};
+        return {"serve", "--listen", "127.0.0.1:0", "--tls-cert", certificate_.certificateFile, "--tls-key",
+            certificate_.keyFile, "--db", "sqlite:" + (directory_ / "accounts.db").string(), "--threads", "16"};
     }
     std::unique_ptr<ServerProcess> Start(const std::string& logName) const
     {
         return std::make_unique<ServerProcess>(ServeArguments(), directory_ / logName);
     }
-    ApiClient Client(const ServerProcess& server) const { return ApiClient(server.Port(), certificate_.CertificateFile()); }
+    ApiClient Client(const ServerProcess& server) const { return ApiClient(server.Port(), certificate_.caFile); }
 
     TempDirectory directory_;
-    TestCertificate certificate_{directory_.Path()};
+    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
 };
 
 // Two devices upload one level each per request; the server dies by SIGKILL in the middle.
@@ -114,8 +114,8 @@ TEST_F(ServerProcessTest, HelpListsEveryOption)
 
 TEST_F(ServerProcessTest, AWrongCommandLineExitsWithItsReason)
 {
-    const std::string cert = certificate_.CertificateFile().string();
-    const std::string key = certificate_.KeyFile().string();
+    const std::string cert = certificate_.certificateFile;
+    const std::string key = certificate_.keyFile;
     const std::string db = "sqlite:" + (directory_ / "x.db").string();
     struct Case {
         std::vector<std::string> arguments;

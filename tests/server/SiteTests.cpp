@@ -12,7 +12,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 class SiteTest : public ServerFixture {
 protected:
-    SiteSession Browser() const { return SiteSession(server_->Port(), certificate_.CertificateFile()); }
+    SiteSession Browser() const { return SiteSession(server_->Port(), certificate_.caFile); }
 
     // Registers through the form; the session is then signed in.
     void RegisterThroughTheForm(SiteSession& browser, const std::string& identifier, const std::string& name)

@@ -15,8 +15,8 @@ void Json(httplib::Response& response, int status, const nlohmann::json& body)
 
 }  // namespace
 
-FakeGameServices::FakeGameServices(const TestCertificate& certificate)
-    : server_(certificate.CertificateFile().c_str(), certificate.KeyFile().c_str())
+FakeGameServices::FakeGameServices(const WebTestSupport::TestCertificates& certificate)
+    : server_(certificate.certificateFile.c_str(), certificate.keyFile.c_str())
 {
     server_.Post("/token", [this](const httplib::Request& request, httplib::Response& response) { Token(request, response); });
     server_.Get("/player", [this](const httplib::Request& request, httplib::Response& response) { Player(request, response); });

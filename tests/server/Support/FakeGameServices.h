@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/Support/TestCertificate.h"
+#include "WebTestSupport/TestCertificates.h"
 
 #include <httplib.h>
 
@@ -21,7 +21,7 @@ public:
     static constexpr const char* PlayerId = "g-1234567890";
     static constexpr const char* PlayerName = "Người chơi Play";
 
-    explicit FakeGameServices(const TestCertificate& certificate);
+    explicit FakeGameServices(const WebTestSupport::TestCertificates& certificate);
     ~FakeGameServices();
     FakeGameServices(const FakeGameServices&) = delete;
     FakeGameServices& operator=(const FakeGameServices&) = delete;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AccountServer/GameServices/DevGameServicesProvider.h"
+#include "WebTestSupport/TestCertificates.h"
 #include "server/Support/ManualClock.h"
-#include "server/Support/TestCertificate.h"
 #include "server/Support/TestDatabase.h"
 #include "server/Support/TestServer.h"
 
@@ -24,7 +24,7 @@ protected:
     ApiClient Client() const { return server_->Client(); }
 
     TempDirectory directory_;
-    TestCertificate certificate_{directory_.Path()};
+    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
     ManualClock clock_;
     DevGameServicesProvider devProvider_;
     std::unique_ptr<TestDatabase> database_;

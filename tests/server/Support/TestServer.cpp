@@ -3,11 +3,11 @@
 namespace Korvel::AccountServer::Testing {
 namespace {
 
-ServerOptions Completed(ServerOptions options, const TestCertificate& certificate)
+ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertificates& certificate)
 {
     options.listen = ListenAddress{"127.0.0.1", 0};
-    options.tlsCertificateFile = certificate.CertificateFile().string();
-    options.tlsKeyFile = certificate.KeyFile().string();
+    options.tlsCertificateFile = certificate.certificateFile;
+    options.tlsKeyFile = certificate.keyFile;
     if (options.threads == ServerOptions::DefaultThreads)
         options.threads = 16;
     return options;
@@ -15,9 +15,9 @@ ServerOptions Completed(ServerOptions options, const TestCertificate& certificat
 
 }  // namespace
 
-TestServer::TestServer(ServerOptions options, const TestCertificate& certificate, AccountStore& store,
+TestServer::TestServer(ServerOptions options, const WebTestSupport::TestCertificates& certificate, AccountStore& store,
     GameServicesProvider* provider, const Clock& clock)
-    : caFile_(certificate.CertificateFile()),
+    : caFile_(certificate.caFile),
       server_(std::make_unique<AccountServer>(Completed(std::move(options), certificate), store, provider, clock)),
       port_(server_->Bind()),
       thread_([this] { server_->Run(); })

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AccountServer/App/AccountServer.h"
+#include "WebTestSupport/TestCertificates.h"
 #include "server/Support/ApiClient.h"
-#include "server/Support/TestCertificate.h"
 
 #include <memory>
 #include <thread>
@@ -14,7 +14,7 @@ namespace Korvel::AccountServer::Testing {
 class TestServer {
 public:
     // The options' listen address and certificate files are filled in here.
-    TestServer(ServerOptions options, const TestCertificate& certificate, AccountStore& store,
+    TestServer(ServerOptions options, const WebTestSupport::TestCertificates& certificate, AccountStore& store,
         GameServicesProvider* provider, const Clock& clock);
     ~TestServer();
     TestServer(const TestServer&) = delete;
