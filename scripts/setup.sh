@@ -10,8 +10,10 @@ PACKAGES=(
   fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
   # platform layer
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev
-  # account server
-  libcpp-httplib-dev libpq-dev postgresql openssl
+  # account server (libcpp-httplib-dev: the test servers and clients only)
+  libboost1.81-dev libpq-dev postgresql openssl libcpp-httplib-dev
+  # the account server's two-instance deployment test and its load comparison
+  haproxy nginx
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth wrk

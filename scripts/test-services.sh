@@ -1,9 +1,12 @@
 # Sourced by test.sh: starts and stops the services that tests reach on 127.0.0.1.
 #
-# start_test_services: a throw-away PostgreSQL cluster in a temporary folder, listening on
-# 127.0.0.1 at a free port (and on a unix socket inside that folder), with one database; its
-# address goes to WORDCONNECT_TEST_POSTGRES_URL. Also installs the browser test's driver
-# (playwright-core) when it is missing. stop_test_services stops the cluster and removes it.
+# start_test_services: a throw-away PostgreSQL cluster (start_test_postgres) and the browser
+# test's driver (playwright-core) when it is missing. stop_test_services stops what it started.
+#
+# start_test_postgres: a cluster in a temporary folder, listening on 127.0.0.1 at a free port
+# (and on a unix socket inside that folder), with one database; its address goes to
+# WORDCONNECT_TEST_POSTGRES_URL. stop_test_postgres stops the cluster and removes it. The load
+# script uses these two as well.
 
 WORDCONNECT_PG_BIN="${WORDCONNECT_PG_BIN:-/usr/lib/postgresql/15/bin}"
 
@@ -20,7 +23,7 @@ _free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 
-_start_postgres() {
+start_test_postgres() {
   if [ ! -x "$WORDCONNECT_PG_BIN/initdb" ]; then
     echo "test-services: no PostgreSQL in $WORDCONNECT_PG_BIN; PostgreSQL tests will be skipped" >&2
     return 0
@@ -52,11 +55,15 @@ _prepare_browser_driver() {
 }
 
 start_test_services() {
-  _start_postgres
+  start_test_postgres
   _prepare_browser_driver
 }
 
 stop_test_services() {
+  stop_test_postgres
+}
+
+stop_test_postgres() {
   if [ -n "${WORDCONNECT_PG_DIR:-}" ] && [ -d "$WORDCONNECT_PG_DIR" ]; then
     _pg_run "$WORDCONNECT_PG_BIN/pg_ctl" -D "$WORDCONNECT_PG_DIR/data" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$WORDCONNECT_PG_DIR"

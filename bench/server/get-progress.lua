@@ -1,2 +1,3 @@
--- wrk: GET /progress with the session token in TOKEN.
-wrk.headers["Authorization"] = "Bearer " .. os.getenv("TOKEN")
+-- wrk: GET /progress with the first session token of the file TOKENS.
+local token = io.lines(os.getenv("TOKENS"))()
+wrk.headers["Authorization"] = "Bearer " .. token

@@ -1,22 +1,50 @@
 #!/usr/bin/env bash
-# Load figures of the account server: starts korvel-account-server over TLS on 127.0.0.1 with a
-# fresh SQLite database, registers an account, and runs wrk with keep-alive connections against
-# GET and PUT /progress. Prints requests per second and the 99th percentile latency of each.
+# Load figures of the account server, in one run on this machine beside nginx:
+#   - nginx (2 workers) serving a file of the same size as the GET /progress reply over TLS;
+#   - GET /progress on SQLite, and its rate as a share of nginx's;
+#   - PUT /progress to one account on SQLite;
+#   - PUT /progress spread over 256 accounts on PostgreSQL (a throw-away cluster, as the tests
+#     use: fsync off), when PostgreSQL is installed;
+#   - HOLD (default 10000) keep-alive connections held open: the server's resident memory and
+#     the time a fresh client then waits for GET /progress.
+# wrk runs with keep-alive connections; every PUT raises a score, so every PUT writes.
 # Usage: bench/server/load.sh [BINARY] ; DURATION (seconds, default 10), CONNECTIONS (default 64),
-# WRK_THREADS (default 4) and SERVER_THREADS (default: the server's own) change the run.
+# WRK_THREADS (default 4), HOLD (default 10000) and SERVER_ARGS (extra serve options) change the run.
+# Prints one line per figure: "<name>: <value> <unit>".
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-binary="${1:-$here/../../build/release/server/korvel-account-server}"
+root="$(cd "$here/../.." && pwd)"
+binary="$(realpath "${1:-$root/build/release/server/korvel-account-server}")"
 duration="${DURATION:-10}"
 connections="${CONNECTIONS:-64}"
 wrk_threads="${WRK_THREADS:-4}"
+hold="${HOLD:-10000}"
+read -r -a server_args <<<"${SERVER_ARGS:-}"
 [ -x "$binary" ] || { echo "load.sh: no server binary at $binary (build it first)" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "load.sh: wrk is not installed" >&2; exit 1; }
+command -v nginx >/dev/null || { echo "load.sh: nginx is not installed (scripts/setup.sh)" >&2; exit 1; }
+# Ten thousand connections need as many descriptors in the server and in the holder.
+ulimit -n "$(ulimit -Hn)"
+
+# shellcheck source=scripts/test-services.sh
+source "$root/scripts/test-services.sh"
 
 work="$(mktemp -d /tmp/korvel-load-XXXXXX)"
+# nginx's workers may run as another user: they read the served file from here.
+chmod 755 "$work"
 server_pid=""
+nginx_started=""
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  server_pid=""
+}
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_server
+  [ -n "$nginx_started" ] && nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log" -s stop 2>/dev/null
+  stop_test_postgres
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,36 +52,129 @@ trap cleanup EXIT
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 \
   -addext subjectAltName=IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 
-extra=()
-[ -n "${SERVER_THREADS:-}" ] && extra+=(--threads "$SERVER_THREADS")
-"$binary" serve --listen 127.0.0.1:0 --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" \
-  --db "sqlite:$work/accounts.db" "${extra[@]}" 2>"$work/server.log" &
-server_pid=$!
-port=""
-for _ in $(seq 300); do
-  port="$(sed -n 's/.*listening on https:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")"
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
-api="https://127.0.0.1:$port/api/word-connect"
-
-token="$(curl -sS --cacert "$work/cert.pem" -H 'Content-Type: application/json' \
-  -d '{"identifier":"load@example.com","password":"load test password","displayName":"Load"}' \
-  "$api/auth/register" | sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
-[ -n "$token" ] || { echo "load.sh: registration failed" >&2; exit 1; }
-export TOKEN="$token"
-
-run() {
-  local name="$1" script="$2" output
-  output="$(wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency -s "$script" "$api/progress")"
-  local rate p99 errors
-  rate="$(awk '/^Requests\/sec:/ {print $2}' <<<"$output")"
-  p99="$(awk '$1 == "99%" {print $2}' <<<"$output")"
-  errors="$(awk '/Non-2xx or 3xx responses:/ {print $NF}' <<<"$output")"
-  printf '%-16s %10s requests/s   p99 %8s   non-2xx %s\n' "$name" "$rate" "$p99" "${errors:-0}"
+# start_server DATABASE: starts the server and sets `port` and `api` (its API address).
+start_server() {
+  "$binary" serve --listen 127.0.0.1:0 --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" --db "$1" \
+    --address-attempts 1000000 "${server_args[@]}" >"$work/server.log" 2>&1 &
+  server_pid=$!
+  port=""
+  for _ in $(seq 600); do
+    port="$(sed -n 's/.*listening on https:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log" | head -n 1)"
+    [ -n "$port" ] && break
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+  api="https://127.0.0.1:$port/api/word-connect"
 }
 
-echo "korvel-account-server, SQLite, TLS on 127.0.0.1, $connections keep-alive connections, ${duration}s each"
-run "GET /progress" "$here/get-progress.lua"
-run "PUT /progress" "$here/put-progress.lua"
+# register COUNT FILE: makes COUNT accounts (8 at a time) and writes their tokens to FILE.
+register() {
+  seq "$1" | xargs -P 8 -I{} curl -sS --cacert "$work/cert.pem" -H 'Content-Type: application/json' \
+    -d '{"identifier":"load-{}@example.com","password":"load test password","displayName":"Load"}' \
+    "$api/auth/register" -o "$work/registered-{}.json"
+  cat "$work"/registered-*.json | grep -o '"token":"[^"]*"' | cut -d'"' -f4 >"$2"
+  rm -f "$work"/registered-*.json
+  [ "$(wc -l <"$2")" -eq "$1" ] || { echo "load.sh: registration failed" >&2; exit 1; }
+}
+
+# measure NAME URL [SCRIPT]: one wrk run; prints its rate, p99 and errors, and sets `rate`.
+measure() {
+  local name="$1" url="$2" output
+  local script=()
+  [ -n "${3:-}" ] && script=(-s "$3")
+  output="$(wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency "${script[@]}" "$url")"
+  rate="$(awk '/^Requests\/sec:/ {print $2}' <<<"$output")"
+  local p99 errors socket_errors
+  p99="$(awk '$1 == "99%" {print $2}' <<<"$output")"
+  errors="$(awk '/Non-2xx or 3xx responses:/ {print $NF}' <<<"$output")"
+  socket_errors="$(sed -n 's/.*Socket errors: //p' <<<"$output")"
+  echo "$name: $rate requests/s"
+  echo "$name p99: $p99"
+  echo "$name non-2xx: ${errors:-0}${socket_errors:+ (socket errors: $socket_errors)}"
+}
+
+resident_mib() { awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
+
+echo "load: korvel-account-server $binary, TLS on 127.0.0.1, $connections keep-alive connections," \
+  "${duration}s each, wrk with $wrk_threads threads, $(nproc) cores" >&2
+
+# SQLite: GET and PUT on one account.
+start_server "sqlite:$work/accounts.db"
+register 1 "$work/one-token"
+export TOKENS="$work/one-token"
+mkdir -p "$work/www" "$work/nginx-temp"
+curl -sS --cacert "$work/cert.pem" -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" \
+  -o "$work/www/progress.json"
+chmod -R a+rX "$work/www"
+measure "server GET /progress sqlite" "$api/progress" "$here/get-progress.lua"
+server_rate="$rate"
+measure "server PUT /progress sqlite 1 account" "$api/progress" "$here/put-progress.lua"
+
+# Connections held open by one client, then a fresh client's wait for GET /progress.
+before="$(resident_mib "$server_pid")"
+mkfifo "$work/held"
+python3 "$here/hold-connections.py" 127.0.0.1 "$port" /api/word-connect/progress "$work/cert.pem" "$hold" 120 \
+  "$(cat "$work/one-token")" >"$work/held" &
+holder_pid=$!
+read -r _ held <"$work/held" || held=0
+held_rss="$(resident_mib "$server_pid")"
+probes=()
+for _ in $(seq 20); do
+  probes+=("$(curl -sS -o /dev/null -w '%{time_total}' --cacert "$work/cert.pem" \
+    -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" || echo 99)")
+done
+kill "$holder_pid" 2>/dev/null || true
+wait "$holder_pid" 2>/dev/null || true
+echo "server held keep-alive connections: $held of $hold"
+echo "server resident memory idle: $before MiB"
+echo "server resident memory with $held connections held: $held_rss MiB"
+printf '%s\n' "${probes[@]}" | sort -n | awk '{v[NR] = $1} END {
+  printf "server GET /progress beside the held connections, fresh client with TLS handshake: median %.1f ms, max %.1f ms\n",
+    1000 * v[int((NR + 1) / 2)], 1000 * v[NR] }'
+stop_server
+
+# nginx with 2 workers serving the same bytes over TLS, with the same certificate.
+nginx_port="$(_free_port)"
+cat >"$work/nginx.conf" <<EOF
+worker_processes 2;
+worker_rlimit_nofile 20000;
+daemon on;
+pid $work/nginx.pid;
+error_log $work/nginx-error.log;
+events { worker_connections 10000; }
+http {
+  access_log $work/nginx-access.log;
+  client_body_temp_path $work/nginx-temp;
+  proxy_temp_path $work/nginx-temp;
+  fastcgi_temp_path $work/nginx-temp;
+  uwsgi_temp_path $work/nginx-temp;
+  scgi_temp_path $work/nginx-temp;
+  keepalive_requests 1000000;
+  keepalive_timeout 60s;
+  server {
+    listen 127.0.0.1:$nginx_port ssl;
+    ssl_certificate $work/cert.pem;
+    ssl_certificate_key $work/key.pem;
+    ssl_protocols TLSv1.2 TLSv1.3;
+    location / { root $work/www; default_type application/json; }
+  }
+}
+EOF
+nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log"
+nginx_started=1
+measure "nginx GET same-size file ($(stat -c %s "$work/www/progress.json") bytes), 2 workers" \
+  "https://127.0.0.1:$nginx_port/progress.json"
+awk -v s="$server_rate" -v n="$rate" 'BEGIN { printf "server GET /progress as a share of nginx: %.2f x\n", s / n }'
+
+# PostgreSQL: PUT spread over 256 accounts.
+start_test_postgres 2>/dev/null || true
+if [ -n "${WORDCONNECT_TEST_POSTGRES_URL:-}" ]; then
+  start_server "$WORDCONNECT_TEST_POSTGRES_URL"
+  register 256 "$work/tokens"
+  TOKENS="$work/tokens" measure "server PUT /progress postgresql 256 accounts" "$api/progress" \
+    "$here/put-progress.lua"
+  stop_server
+else
+  echo "load: no PostgreSQL; the PostgreSQL figure is left out" >&2
+fi

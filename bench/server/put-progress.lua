@@ -1,8 +1,34 @@
--- wrk: PUT /progress with the session token in TOKEN and a record of levels 1..3.
-wrk.method = "PUT"
-wrk.headers["Authorization"] = "Bearer " .. os.getenv("TOKEN")
-wrk.headers["Content-Type"] = "application/json"
-wrk.body = '{"progress":{"levels":[' ..
-  '{"levelNumber":1,"score":1,"completed":true},' ..
-  '{"levelNumber":2,"score":0.6666667,"completed":true},' ..
-  '{"levelNumber":3,"score":0.33333334,"completed":true}]}}'
+-- wrk: PUT /progress with the session tokens listed one per line in the file TOKENS, taken in
+-- turn. Every upload raises a score, so every request really writes: wrk thread N (from 1)
+-- completes levels 1..N and raises the score of level N a little with each request it sends.
+local next_thread = 1
+
+function setup(thread)
+  thread:set("level", next_thread)
+  next_thread = next_thread + 1
+end
+
+local tokens = {}
+local sent = 0
+
+function init(args)
+  for line in io.lines(os.getenv("TOKENS")) do
+    if #line > 0 then tokens[#tokens + 1] = line end
+  end
+end
+
+function request()
+  sent = sent + 1
+  local levels = {}
+  for n = 1, level do
+    local score = 0
+    if n == level then score = 0.5 + (sent % 400000) * 1e-6 end
+    levels[n] = string.format('{"levelNumber":%d,"score":%.7f,"completed":true}', n, score)
+  end
+  local body = '{"progress":{"levels":[' .. table.concat(levels, ",") .. ']}}'
+  local headers = {
+    ["Authorization"] = "Bearer " .. tokens[(sent % #tokens) + 1],
+    ["Content-Type"] = "application/json",
+  }
+  return wrk.format("PUT", nil, headers, body)
+end

@@ -3,9 +3,13 @@
 // be answered with a refusal (4xx, an "error" text) or success, never with an internal error.
 #include "AccountServer/Accounts/CloudProgress.h"
 #include "AccountServer/Api/ApiController.h"
+#include "AccountServer/Api/ApiReply.h"
 #include "AccountServer/Api/JsonBody.h"
 #include "AccountServer/Auth/CredentialRules.h"
+#include "AccountServer/Core/IdentifierKey.h"
 #include "FuzzRequire.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +23,7 @@ namespace {
 
 std::string CheckedIdentifierKey(const JsonBody& body)
 {
-    return CredentialRules::IdentifierKey(CredentialRules::Identifier(body.Text("identifier")));
+    return IdentifierKey::Of(CredentialRules::Identifier(body.Text("identifier")));
 }
 
 // POST /auth/register
@@ -46,15 +50,14 @@ void ReadProgressUpload(const JsonBody& body)
     const std::string upload = CloudProgress::Normalize(body.Object("progress"));
     const std::string merged = CloudProgress::Merge(CloudProgress::Empty(), upload);
     FuzzRequire(merged == upload, "an upload merged into an empty record is the upload");
-    CloudProgress::ToJson(merged);
 }
 
 void Answer(const std::string& text, const Reading& read)
 {
-    httplib::Response response;
+    HttpResponse response;
     ApiController::Respond(response, 200, [&] {
         read(JsonBody::Parse(text));
-        return nlohmann::ordered_json::object();
+        return ApiReply::Empty();
     });
     FuzzRequire(response.status != 500, "a request body never causes an internal error");
     const auto reply = nlohmann::ordered_json::parse(response.body, nullptr, false);

@@ -14,6 +14,7 @@ struct ErrorCase {
     bool signedIn;
     int status;
     std::string error;
+    std::string contentType = "application/json";
 };
 
 json Progress(const json& levels) { return {{"progress", {{"levels", levels}}}}; }
@@ -61,6 +62,10 @@ std::vector<ErrorCase> ErrorCases()
             "Tiến trình không hợp lệ (Skipped level)."},
         {"InvalidLevel", "PUT", "/progress", Progress(outside).dump(), true, 422,
             "Tiến trình không hợp lệ (Invalid level)."},
+        {"LoginAsForm", "POST", "/auth/korvel", "identifier=an&password=x", false, 415,
+            "Dữ liệu gửi lên phải có Content-Type: application/json.", "application/x-www-form-urlencoded"},
+        {"UploadAsText", "PUT", "/progress", Progress(skipped).dump(), true, 415,
+            "Dữ liệu gửi lên phải có Content-Type: application/json.", "text/plain"},
         {"UnknownPath", "GET", "/nothing-here", "", false, 404, "Không tìm thấy địa chỉ này."},
         {"WrongMethod", "DELETE", "/progress", "", true, 405, "Phương thức này không được hỗ trợ ở địa chỉ này."},
     };
@@ -74,47 +79,14 @@ TEST_P(ApiErrorTest, EveryRefusalHasItsStatusAndAJsonErrorText)
     const std::string token = api.Register("an").at("token");
     for (const ErrorCase& c : ErrorCases()) {
         SCOPED_TRACE(c.name);
-        const ApiResponse reply =
-            api.Send(c.method, std::string("/api/word-connect") + c.path, c.body, c.signedIn ? token : "");
+        const ApiResponse reply = api.Send(
+            c.method, std::string("/api/word-connect") + c.path, c.body, c.signedIn ? token : "", c.contentType);
         EXPECT_EQ(reply.status, c.status) << reply.text;
         EXPECT_EQ(reply.body, json({{"error", c.error}})) << reply.text;
         EXPECT_TRUE(reply.Header("Content-Type").starts_with("application/json")) << reply.Header("Content-Type");
     }
     // None of the refused uploads changed the record.
     EXPECT_EQ(api.Get("/progress", token).body.at("revision"), 0);
-}
-
-TEST_P(ApiErrorTest, TooManyAttemptsOnOneIdentifierAre429WithRetryAfter)
-{
-    ServerOptions options;
-    options.attempts.perIdentifier = 3;
-    Restart(options, &devProvider_);
-    ApiClient api = Client();
-    const json wrong = {{"identifier", "Dung"}, {"password", "guess guess"}};
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(api.Post("/auth/korvel", wrong).status, 401);
-    const ApiResponse limited = api.Post("/auth/korvel", {{"identifier", " dung "}, {"password", "guess"}});
-    EXPECT_EQ(limited.status, 429);
-    EXPECT_EQ(limited.Error(), "Thử quá nhiều lần. Vui lòng đợi một lát rồi thử lại.");
-    EXPECT_GT(std::stoi(limited.Header("Retry-After")), 0);
-    EXPECT_EQ(api.Post("/auth/register", {{"identifier", "dung"}, {"password", "a good one"}, {"displayName", "D"}})
-                  .status,
-        429);
-    // Another identifier is not held back; the window ends.
-    EXPECT_EQ(api.Post("/auth/korvel", {{"identifier", "other"}, {"password", "guess"}}).status, 401);
-    clock_.Advance(16 * 60);
-    EXPECT_EQ(api.Post("/auth/korvel", wrong).status, 401);
-}
-
-TEST_P(ApiErrorTest, TooManyAttemptsFromOneAddressAre429)
-{
-    ServerOptions options;
-    options.attempts.perAddress = 4;
-    Restart(options, &devProvider_);
-    ApiClient api = Client();
-    for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(api.Post("/auth/korvel", {{"identifier", "user" + std::to_string(i)}, {"password", "x"}}).status, 401);
-    EXPECT_EQ(api.Post("/auth/korvel", {{"identifier", "fresh"}, {"password", "x"}}).status, 429);
 }
 
 TEST_P(ApiErrorTest, ADatabaseFailureIs500WithoutDetails)

@@ -36,6 +36,22 @@ TEST_P(ApiProgressTest, PutMergesTheUploadAndRaisesTheRevision)
     EXPECT_EQ(read.body.at("profile").at("korvelLinked"), true);
 }
 
+TEST_P(ApiProgressTest, AnUploadThatAddsNothingKeepsTheRevision)
+{
+    ApiClient api = Client();
+    const std::string token = api.Register("khong-doi").at("token");
+    const auto upload = [&](const std::vector<double>& scores) {
+        const ApiResponse reply = api.Put("/progress", {{"progress", ProgressRecords::Completed(scores)}}, token);
+        EXPECT_EQ(reply.status, 200) << reply.text;
+        return reply.body.at("revision").get<int>();
+    };
+    EXPECT_EQ(upload({1.0, 0.5}), 1);
+    EXPECT_EQ(upload({1.0, 0.5}), 1) << "the same record again";
+    EXPECT_EQ(upload({0.5}), 1) << "less than the cloud holds";
+    EXPECT_EQ(upload({1.0, 1.0}), 2);
+    EXPECT_EQ(api.Get("/progress", token).body.at("revision"), 2);
+}
+
 TEST_P(ApiProgressTest, UploadsInAnyOrderAndWithMissingLevelsAreNormalised)
 {
     ApiClient api = Client();

@@ -1,9 +1,16 @@
 #include "server/Support/ProgressRecords.h"
 #include "server/Support/ServerFixture.h"
 
+#include "AccountServer/Auth/PasswordHasher.h"
+#include "AccountServer/Core/IdentifierKey.h"
 #include "Engine/Core/LogCapture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 namespace Korvel::AccountServer::Testing {
 namespace {
@@ -163,7 +170,108 @@ TEST_P(ApiSessionTest, SessionsEndAfterNinetyDaysWithoutUse)
     EXPECT_EQ(api.Get("/progress", token).status, 401);
 }
 
-TEST_P(ApiSessionTest, NoPasswordTokenOrCodeReachesTheLog)
+TEST_P(ApiSessionTest, UnknownIdentifierAndWrongPasswordTakeTheSameTime)
+{
+    ServerOptions options;
+    options.attempts.perPair = options.attempts.perAddress = options.attempts.identifierSlowdown = 1000;
+    Restart(options, &devProvider_);
+    ApiClient api = Client();
+    api.Register("thoi-gian");
+    const auto timed = [&](const std::string& identifier) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(api.Post("/auth/korvel", LoginBody(identifier, "not the password")).status, 401);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> wrongPassword;
+    std::vector<double> unknownIdentifier;
+    for (int i = 0; i < 15; ++i) {
+        wrongPassword.push_back(timed("thoi-gian"));
+        unknownIdentifier.push_back(timed("khong-co-ai-" + std::to_string(i)));
+    }
+    const auto median = [](std::vector<double> times) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    };
+    const double wrong = median(wrongPassword);
+    const double unknown = median(unknownIdentifier);
+    EXPECT_LE(std::abs(wrong - unknown), 0.2 * std::max(wrong, unknown))
+        << "median wrong password " << wrong << " s, unknown identifier " << unknown << " s";
+}
+
+TEST_P(ApiSessionTest, LookalikeIdentifiersCannotMakeASecondAccount)
+{
+    ApiClient api = Client();
+    const json owner = api.Register("minh@example.com");
+    for (const std::string identifier : {"MINH@example.com", "\uFF4D\uFF49\uFF4E\uFF48@example.com" /* fullwidth */,
+             "m\u0456nh@example.com" /* Cyrillic i */, "minh@\u0435xample.com" /* Cyrillic e */,
+             "minh@example.com\u200B" /* zero-width space */, "mi\u200Dnh@example.com" /* zero-width joiner */}) {
+        SCOPED_TRACE(identifier);
+        const ApiResponse second =
+            api.Post("/auth/register", {{"identifier", identifier}, {"password", "another password"}, {"displayName", "B"}});
+        EXPECT_EQ(second.status, 409) << second.text;
+        EXPECT_EQ(second.Error(), "Tài khoản này đã tồn tại.");
+        const ApiResponse login = api.Post("/auth/korvel", LoginBody(identifier));
+        ASSERT_EQ(login.status, 200) << "a lookalike with the password reaches the one account";
+        EXPECT_EQ(login.body.at("profile").at("id"), owner.at("profile").at("id"));
+    }
+}
+
+TEST_P(ApiSessionTest, DisplayNamesOfOnlyInvisibleCharactersAreRefused)
+{
+    ApiClient api = Client();
+    for (const std::string name : {"\u200B\u200B", "\u202E\u2066\u2069", "\u00A0\u200D\uFE0F"}) {
+        const ApiResponse reply =
+            api.Post("/auth/register", {{"identifier", "vo-hinh"}, {"password", "long enough"}, {"displayName", name}});
+        EXPECT_EQ(reply.status, 400) << reply.text;
+        EXPECT_EQ(reply.Error(), "Trường displayName không được để trống.");
+    }
+    EXPECT_EQ(api.Post("/auth/register", {{"identifier", "vo-hinh"}, {"password", "long enough"},
+                                             {"displayName", "\u200BAn"}})
+                  .status,
+        201);
+}
+
+// Accounts made by the server before identifiers were folded: their keys were NFC lower case,
+// and two of them may be lookalikes. Folding the keys keeps both, each reached by its own
+// identifier.
+TEST_P(ApiSessionTest, AccountsOfLookalikeIdentifiersFromBeforeFoldingBothStillSignIn)
+{
+    const PasswordHasher hasher;
+    const auto stage = [&](const std::string& id, const std::string& identifier, const std::string& password,
+                           std::int64_t createdAt) {
+        NewAccount account;
+        account.id = id;
+        account.displayName = identifier;
+        account.identifier = identifier;
+        account.identifierKey = IdentifierKey::Legacy(identifier);
+        account.passwordHash = hasher.Hash(password);
+        account.progress = R"({"levels":[]})";
+        account.createdAt = createdAt;
+        ASSERT_TRUE(store_->CreateAccount(account));
+    };
+    const std::string fullwidth = "\uFF4Dinh";
+    stage("8f14e45f-ceea-467f-a0e6-000000000001", "Minh", "password of the first", 1);
+    stage("8f14e45f-ceea-467f-a0e6-000000000002", fullwidth, "password of the second", 2);
+    server_.reset();
+    store_.reset();
+    database_->Execute("DROP TABLE attempt_counters; DROP TABLE server_secrets; "
+                       "DELETE FROM schema_migrations WHERE version = 2");
+    store_ = database_->Open();
+    Restart(ServerOptions{}, &devProvider_);
+
+    ApiClient api = Client();
+    const ApiResponse first = api.Post("/auth/korvel", LoginBody("minh", "password of the first"));
+    ASSERT_EQ(first.status, 200) << first.text;
+    EXPECT_EQ(first.body.at("profile").at("id"), "8f14e45f-ceea-467f-a0e6-000000000001");
+    const ApiResponse second = api.Post("/auth/korvel", LoginBody(fullwidth, "password of the second"));
+    ASSERT_EQ(second.status, 200) << second.text;
+    EXPECT_EQ(second.body.at("profile").at("id"), "8f14e45f-ceea-467f-a0e6-000000000002");
+    EXPECT_EQ(api.Post("/auth/register", {{"identifier", "m\u0456nh"}, {"password", "a third one"}, {"displayName", "C"}})
+                  .status,
+        409);
+}
+
+TEST_P(ApiSessionTest, NoPasswordTokenOrCodeReachesTheLogs)
 {
     Engine::LogCapture log;
     ApiClient api = Client();
@@ -172,11 +280,29 @@ TEST_P(ApiSessionTest, NoPasswordTokenOrCodeReachesTheLog)
     api.Post("/auth/google", {{"code", "dev:code-owner"}});
     api.Get("/progress", token);
     api.Put("/progress", {{"progress", {{"levels", "broken"}}}}, token);
-    for (const auto& entry : log.Entries()) {
-        EXPECT_EQ(entry.message.find("hunter2"), std::string::npos) << entry.message;
-        EXPECT_EQ(entry.message.find("wrong wrong"), std::string::npos) << entry.message;
-        EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
-        EXPECT_EQ(entry.message.find("dev:code-owner"), std::string::npos) << entry.message;
+    api.Get("/progress?token=" + token, token);
+    std::vector<std::string> messages;
+    for (const auto& entry : log.Entries())
+        messages.push_back(entry.message);
+    // The access log: one line per request, written a few times a second.
+    std::string access;
+    for (int wait = 0; wait < 100 && std::count(access.begin(), access.end(), '\n') < 6; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        access = server_->AccessLog();
+    }
+    static const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 (GET|PUT|POST) /api/word-connect/\S+ \d{3} \d+\.\d{3}ms)");
+    std::istringstream lines(access);
+    int count = 0;
+    for (std::string entry; std::getline(lines, entry); ++count) {
+        EXPECT_TRUE(std::regex_match(entry, line)) << entry;
+        messages.push_back(entry);
+    }
+    EXPECT_EQ(count, 6) << access;
+    for (const std::string& message : messages) {
+        EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+        EXPECT_EQ(message.find("wrong wrong"), std::string::npos) << message;
+        EXPECT_EQ(message.find(token), std::string::npos) << message;
+        EXPECT_EQ(message.find("dev:code-owner"), std::string::npos) << message;
     }
 }
 

@@ -87,7 +87,6 @@ TEST_F(ServerProcessTest, StopSignalsEndTheServerCleanlyAndKeepTheData)
         auto server = Start("stop.log");
         std::string token;
         {
-            // Closed before the stop: an idle keep-alive connection holds the stop for its timeout.
             ApiClient api = Client(*server);
             token = api.Register("stop-" + std::to_string(signal)).at("token");
             ASSERT_EQ(api.Put("/progress", {{"progress", ProgressRecords::Completed({1.0})}}, token).status, 200);
@@ -107,8 +106,10 @@ TEST_F(ServerProcessTest, HelpListsEveryOption)
     ServerProcess help({"--help"}, directory_ / "help.log", false);
     EXPECT_EQ(help.WaitForExit(), 0);
     const std::string text = help.Log();
-    for (const char* option : {"serve", "--listen", "--tls-cert", "--tls-key", "--db", "--base-path", "--site-url",
-             "--game-services", "--dev-game-services", "--threads", "--help"})
+    for (const char* option : {"serve", "--listen", "--tls-cert", "--tls-key", "--db", "--db-password-file",
+             "--base-path", "--site-url", "--game-services", "--dev-game-services", "--trusted-proxy", "--metrics-allow",
+             "--threads", "--io-threads", "--max-connections", "--hash-memory-mib", "--identifier-attempts",
+             "--address-attempts", "--identifier-slowdown", "--code-attempts", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -129,6 +130,11 @@ TEST_F(ServerProcessTest, AWrongCommandLineExitsWithItsReason)
         {{"serve", "--listen", "127.0.0.1", "--tls-cert", cert, "--tls-key", key, "--db", db}, "--listen must be"},
         {{"serve", "--listen", "127.0.0.1:0", "--tls-cert", cert, "--tls-key", key, "--db", "mysql://x"}, "--db must be"},
         {{"serve", "--listen", "127.0.0.1:0", "--frobnicate"}, "unknown option --frobnicate"},
+        {{"serve", "--listen", "127.0.0.1:0", "--trusted-proxy", "10.0.0.0/33"}, "--trusted-proxy must be an address"},
+        {{"serve", "--listen", "127.0.0.1:0", "--metrics-allow", "intranet"}, "--metrics-allow must be an address"},
+        {{"serve", "--listen", "127.0.0.1:0", "--tls-cert", cert, "--tls-key", key, "--db", db, "--db-password-file",
+             "pw"},
+            "--db-password-file is for a PostgreSQL database"},
     };
     for (const Case& c : cases) {
         ServerProcess process(c.arguments, directory_ / "usage.log", false);

@@ -36,6 +36,36 @@ TEST_P(SiteTest, HomePageLinksToRegistrationAndTheAccountPage)
     EXPECT_EQ(browser.Get("/no-such-page").status, 404);
 }
 
+TEST_P(SiteTest, PagesTellBrowsersToKeepToHttps)
+{
+    SiteSession browser = Browser();
+    for (const char* page : {"/", "/register", "/account", "/site.css", "/no-such-page"}) {
+        const auto reply = browser.Get(page);
+        const auto found = reply.headers.find("Strict-Transport-Security");
+        ASSERT_NE(found, reply.headers.end()) << page;
+        EXPECT_EQ(found->second, "max-age=31536000") << page;
+    }
+}
+
+// Server processes behind a load balancer share the form key through the database, and a
+// restart keeps it: a form fetched from one is accepted by another.
+TEST_P(SiteTest, AFormFetchedFromOneServerIsAcceptedByAnotherOnTheSameDatabase)
+{
+    const std::unique_ptr<AccountStore> otherStore = database_->Open();
+    TestServer other(ServerOptions{}, certificate_, *otherStore, &devProvider_, clock_);
+    SiteSession browser = Browser();
+    ASSERT_EQ(browser.Get("/register").status, 200);
+    browser.SwitchTo(other.Port());
+    const auto done = browser.Post(
+        "/register", {{"identifier", "hai-may"}, {"displayName", "Hai"}, {"password", "correct horse"}});
+    EXPECT_EQ(done.status, 303) << done.body;
+
+    ASSERT_EQ(browser.Get("/account").status, 200);
+    Restart(ServerOptions{}, &devProvider_);
+    browser.SwitchTo(server_->Port());
+    EXPECT_EQ(browser.Post("/account/name", {{"displayName", "Sau khi khởi động lại"}}).status, 303);
+}
+
 TEST_P(SiteTest, RegistrationNeedsTheFormsCsrfToken)
 {
     SiteSession browser = Browser();

@@ -1,7 +1,10 @@
+#include "AccountServer/Store/DatabaseAddress.h"
 #include "AccountServer/Store/StoreError.h"
 #include "server/Support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Korvel::AccountServer::Testing {
 namespace {
@@ -38,6 +41,20 @@ TEST_P(StoreMigrationTest, ADatabaseOfANewerServerIsNotTouched)
     database_->Open();
     database_->Execute("INSERT INTO schema_migrations (version) VALUES (99)");
     EXPECT_THROW(database_->Open(), StoreError);
+}
+
+TEST_P(StoreMigrationTest, ANewSqliteDatabaseIsReadableByItsOwnerOnly)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "a file of SQLite's";
+    const auto store = database_->Open();
+    const std::string path = DatabaseAddress::Parse(database_->Address()).location();
+    for (const std::string& file : {path, path + "-wal"}) {
+        const auto permissions = std::filesystem::status(file).permissions();
+        EXPECT_EQ(permissions & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
 }
 
 INSTANTIATE_FOR_EVERY_BACKEND(StoreMigrationTest);

@@ -40,6 +40,4 @@ std::string CloudProgress::Merge(const std::string& left, const std::string& rig
         Platform::Json::FromJson<ProgressData>(left), Platform::Json::FromJson<ProgressData>(right)));
 }
 
-nlohmann::ordered_json CloudProgress::ToJson(const std::string& text) { return Platform::Json::Parse(text); }
-
 }  // namespace Korvel::AccountServer

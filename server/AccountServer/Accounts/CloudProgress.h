@@ -17,8 +17,6 @@ public:
     static std::string Normalize(const nlohmann::ordered_json& upload);
     // Merges two canonical texts; nothing either holds is lost.
     static std::string Merge(const std::string& left, const std::string& right);
-    // The stored text as the JSON value for a reply.
-    static nlohmann::ordered_json ToJson(const std::string& text);
 };
 
 }  // namespace Korvel::AccountServer

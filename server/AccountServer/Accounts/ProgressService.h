@@ -11,9 +11,12 @@ class ProgressService {
 public:
     explicit ProgressService(AccountStore& store);
 
-    // Merges a normalised upload into the account's record and raises its revision; concurrent
-    // uploads are applied one after the other. Throws ServiceError 401 when the account is gone.
-    Account Upload(const std::string& accountId, const std::string& normalizedUpload);
+    // Merges a normalised upload into the account's record and raises its revision; an upload
+    // that adds nothing changes nothing. `account` is the account as just read with the session:
+    // when no other change came since, one conditional write does it; otherwise the record is
+    // merged again under its row lock, so concurrent uploads lose nothing. Throws ServiceError 401
+    // when the account is gone.
+    Account Upload(const Account& account, const std::string& normalizedUpload);
 
 private:
     AccountStore& store_;

@@ -3,6 +3,7 @@
 #include "AccountServer/Accounts/AccountIds.h"
 #include "AccountServer/Accounts/CloudProgress.h"
 #include "AccountServer/Auth/CredentialRules.h"
+#include "AccountServer/Core/IdentifierKey.h"
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
 
@@ -40,9 +41,9 @@ SessionGrant SignInService::Register(const Credentials& credentials, const std::
     const std::string identifier = CredentialRules::Identifier(credentials.identifier);
     CredentialRules::CheckNewPassword(credentials.password);
     const std::string name = CredentialRules::DisplayName(displayName);
-    const std::string key = CredentialRules::IdentifierKey(identifier);
-    attempts_.Check(key, clientAddress);
-    if (store_.FindByIdentifierKey(key))
+    const std::string key = IdentifierKey::Of(identifier);
+    attempts_.AdmitRegistration(clientAddress);
+    if (FindByIdentifier(identifier))
         Fail(409, ServiceMessages::IdentifierTaken);
     NewAccount account;
     account.id = AccountIds::New();
@@ -61,12 +62,10 @@ SessionGrant SignInService::Login(const Credentials& credentials, const std::str
 {
     const std::string identifier = CredentialRules::Identifier(credentials.identifier);
     CredentialRules::CheckPassword(credentials.password);
-    const std::string key = CredentialRules::IdentifierKey(identifier);
-    attempts_.Check(key, clientAddress);
-    const auto account = store_.FindByIdentifierKey(key);
-    if (!account)
-        Fail(401, ServiceMessages::WrongCredentials);
-    RequirePassword(*account, credentials.password);
+    const std::string key = IdentifierKey::Of(identifier);
+    attempts_.AdmitPassword(key, clientAddress);
+    const auto account = FindByIdentifier(identifier);
+    RequirePassword(account, credentials.password, key, clientAddress);
     return Grant(account->id);
 }
 
@@ -75,18 +74,18 @@ SessionGrant SignInService::Link(const Account& current, const Credentials& cred
 {
     const std::string identifier = CredentialRules::Identifier(credentials.identifier);
     CredentialRules::CheckPassword(credentials.password);
-    const std::string key = CredentialRules::IdentifierKey(identifier);
-    attempts_.Check(key, clientAddress);
-    const auto owner = store_.FindByIdentifierKey(key);
+    const std::string key = IdentifierKey::Of(identifier);
+    attempts_.AdmitPassword(key, clientAddress);
+    const auto owner = FindByIdentifier(identifier);
     if (!owner)
         return AttachTo(current, identifier, key, credentials.password);
-    RequirePassword(*owner, credentials.password);
+    RequirePassword(owner, credentials.password, key, clientAddress);
     if (owner->id == current.id)
         return Grant(current.id);
     return JoinInto(current, *owner);
 }
 
-SessionGrant SignInService::SignInWithGameServices(const std::string& code)
+SessionGrant SignInService::SignInWithGameServices(const std::string& code, const std::string& clientAddress)
 {
     if (code.empty())
         Fail(400, ServiceMessages::FieldEmpty(CodeField));
@@ -94,6 +93,7 @@ SessionGrant SignInService::SignInWithGameServices(const std::string& code)
         Fail(400, ServiceMessages::FieldTooLong(CodeField, MaxCodeLength));
     if (!provider_)
         Fail(503, ServiceMessages::GameServicesDisabled);
+    attempts_.AdmitCodeExchange(clientAddress);
     const GameServicesOutcome outcome = provider_->Exchange(code);
     if (std::holds_alternative<GameServicesRejected>(outcome))
         Fail(401, ServiceMessages::GameServicesRejected);
@@ -137,10 +137,27 @@ SessionGrant SignInService::JoinInto(const Account& current, const Account& owne
     Fail(401, ServiceMessages::InvalidSession);
 }
 
-void SignInService::RequirePassword(const Account& account, const std::string& password)
+void SignInService::RequirePassword(const std::optional<Account>& account, const std::string& password,
+    const std::string& identifierKey, const std::string& clientAddress)
 {
-    if (!account.passwordHash || !hasher_.Verify(*account.passwordHash, password))
+    // A missing account is checked against a dummy hash: it costs what a wrong password costs.
+    if (!hasher_.Verify(account ? account->passwordHash : std::nullopt, password)) {
+        attempts_.PasswordFailed(identifierKey, clientAddress);
         Fail(401, ServiceMessages::WrongCredentials);
+    }
+    attempts_.PasswordAccepted(identifierKey, clientAddress);
+}
+
+std::optional<Account> SignInService::FindByIdentifier(const std::string& identifier)
+{
+    // Accounts are found by their folded key. One that kept its older key when keys were folded
+    // (its identifier looked like an older account's) is found by that key, which is tried
+    // first: for every other account it is the folded key already, or nobody's.
+    const std::string legacy = IdentifierKey::Legacy(identifier);
+    if (auto account = store_.FindByIdentifierKey(legacy))
+        return account;
+    const std::string key = IdentifierKey::Of(identifier);
+    return key == legacy ? std::nullopt : store_.FindByIdentifierKey(key);
 }
 
 Account SignInService::FindOrCreatePlayer(const GameServicesPlayer& player)

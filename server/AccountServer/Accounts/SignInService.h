@@ -27,14 +27,17 @@ public:
     // Free identifier: the credentials join `current`. Identifier of another account with the
     // right password: `current` joins that account (progress merged, sessions moved).
     SessionGrant Link(const Account& current, const Credentials& credentials, const std::string& clientAddress);
-    SessionGrant SignInWithGameServices(const std::string& code);
+    SessionGrant SignInWithGameServices(const std::string& code, const std::string& clientAddress);
 
 private:
     SessionGrant Grant(const std::string& accountId);
     SessionGrant AttachTo(const Account& current, const std::string& identifier, const std::string& identifierKey,
         const std::string& password);
     SessionGrant JoinInto(const Account& current, const Account& owner);
-    void RequirePassword(const Account& account, const std::string& password);
+    // Throws 401 unless `account` exists and has this password; counts the outcome.
+    void RequirePassword(const std::optional<Account>& account, const std::string& password,
+        const std::string& identifierKey, const std::string& clientAddress);
+    std::optional<Account> FindByIdentifier(const std::string& identifier);
     Account FindOrCreatePlayer(const GameServicesPlayer& player);
 
     AccountStore& store_;

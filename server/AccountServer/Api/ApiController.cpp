@@ -10,7 +10,7 @@
 namespace Korvel::AccountServer {
 namespace {
 
-using Work = nlohmann::ordered_json (ApiController::*)(const httplib::Request&);
+using Work = std::string (ApiController::*)(const HttpRequest&);
 
 Credentials ReadCredentials(const JsonBody& body)
 {
@@ -18,9 +18,9 @@ Credentials ReadCredentials(const JsonBody& body)
 }
 
 // The token of an "Authorization: Bearer …" header; empty when there is none.
-std::string BearerToken(const httplib::Request& request)
+std::string BearerToken(const HttpRequest& request)
 {
-    const std::string header = request.get_header_value("Authorization");
+    const std::string header = request.Header("Authorization");
     constexpr std::string_view scheme = "bearer ";
     if (header.size() <= scheme.size())
         return {};
@@ -39,28 +39,32 @@ ApiController::ApiController(SignInService& signIn, SessionManager& sessions, Pr
 
 void ApiController::AddRoutes(HttpRouter& router, const std::string& basePath)
 {
-    const auto add = [&](const char* method, const char* path, int status, Work work) {
-        router.Add(method, basePath + path, [this, status, work](const httplib::Request& request, httplib::Response& response) {
-            Respond(response, status, [&] { return (this->*work)(request); });
-        });
+    using Load = HttpRouter::Load;
+    const auto add = [&](const char* method, const char* path, int status, Work work, Load load = Load::Ordinary) {
+        router.Add(
+            method, basePath + path,
+            [this, status, work](const HttpRequest& request, HttpResponse& response) {
+                Respond(response, status, [&] { return (this->*work)(request); });
+            },
+            load);
     };
-    add("POST", "/auth/register", 201, &ApiController::Register);
-    add("POST", "/auth/korvel", 200, &ApiController::Login);
-    add("POST", "/auth/link", 200, &ApiController::Link);
+    add("POST", "/auth/register", 201, &ApiController::Register, Load::PasswordHash);
+    add("POST", "/auth/korvel", 200, &ApiController::Login, Load::PasswordHash);
+    add("POST", "/auth/link", 200, &ApiController::Link, Load::PasswordHash);
     add("POST", "/auth/google", 200, &ApiController::GameServices);
     add("GET", "/progress", 200, &ApiController::GetProgress);
     add("PUT", "/progress", 200, &ApiController::PutProgress);
     add("POST", "/auth/logout", 200, &ApiController::Logout);
 }
 
-void ApiController::Respond(httplib::Response& response, int successStatus,
-    const std::function<nlohmann::ordered_json()>& work)
+void ApiController::Respond(HttpResponse& response, int successStatus,
+    const std::function<std::string()>& work)
 {
     try {
         ApiReply::Write(response, successStatus, work());
     } catch (const ServiceError& error) {
         if (error.RetryAfterSeconds() > 0)
-            response.set_header("Retry-After", std::to_string(error.RetryAfterSeconds()));
+            response.SetHeader("Retry-After", std::to_string(error.RetryAfterSeconds()));
         ApiReply::Write(response, error.Status(), ApiReply::Error(error.what()));
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("request failed: ") + error.what());
@@ -68,49 +72,49 @@ void ApiController::Respond(httplib::Response& response, int successStatus,
     }
 }
 
-nlohmann::ordered_json ApiController::Register(const httplib::Request& request)
+std::string ApiController::Register(const HttpRequest& request)
 {
-    const JsonBody body = JsonBody::Parse(request.body);
-    return ApiReply::Session(signIn_.Register(ReadCredentials(body), body.Text("displayName"), request.remote_addr));
+    const JsonBody body = JsonBody::Read(request);
+    return ApiReply::Session(signIn_.Register(ReadCredentials(body), body.Text("displayName"), request.clientAddress));
 }
 
-nlohmann::ordered_json ApiController::Login(const httplib::Request& request)
+std::string ApiController::Login(const HttpRequest& request)
 {
-    return ApiReply::Session(signIn_.Login(ReadCredentials(JsonBody::Parse(request.body)), request.remote_addr));
+    return ApiReply::Session(signIn_.Login(ReadCredentials(JsonBody::Read(request)), request.clientAddress));
 }
 
-nlohmann::ordered_json ApiController::Link(const httplib::Request& request)
+std::string ApiController::Link(const HttpRequest& request)
 {
     const Account current = Bearer(request);
     return ApiReply::Session(
-        signIn_.Link(current, ReadCredentials(JsonBody::Parse(request.body)), request.remote_addr));
+        signIn_.Link(current, ReadCredentials(JsonBody::Read(request)), request.clientAddress));
 }
 
-nlohmann::ordered_json ApiController::GameServices(const httplib::Request& request)
+std::string ApiController::GameServices(const HttpRequest& request)
 {
-    return ApiReply::Session(signIn_.SignInWithGameServices(JsonBody::Parse(request.body).Text("code")));
+    return ApiReply::Session(signIn_.SignInWithGameServices(JsonBody::Read(request).Text("code"), request.clientAddress));
 }
 
-nlohmann::ordered_json ApiController::GetProgress(const httplib::Request& request)
+std::string ApiController::GetProgress(const HttpRequest& request)
 {
     return ApiReply::Progress(Bearer(request));
 }
 
-nlohmann::ordered_json ApiController::PutProgress(const httplib::Request& request)
+std::string ApiController::PutProgress(const HttpRequest& request)
 {
     const Account account = Bearer(request);
-    const std::string upload = CloudProgress::Normalize(JsonBody::Parse(request.body).Object("progress"));
-    return ApiReply::Progress(progress_.Upload(account.id, upload));
+    const std::string upload = CloudProgress::Normalize(JsonBody::Read(request).Object("progress"));
+    return ApiReply::Progress(progress_.Upload(account, upload));
 }
 
-nlohmann::ordered_json ApiController::Logout(const httplib::Request& request)
+std::string ApiController::Logout(const HttpRequest& request)
 {
     const std::string token = BearerToken(request);
     sessions_.Authenticate(token);
     sessions_.Close(token);
-    return nlohmann::ordered_json::object();
+    return ApiReply::Empty();
 }
 
-Account ApiController::Bearer(const httplib::Request& request) { return sessions_.Authenticate(BearerToken(request)); }
+Account ApiController::Bearer(const HttpRequest& request) { return sessions_.Authenticate(BearerToken(request)); }
 
 }  // namespace Korvel::AccountServer

@@ -5,8 +5,6 @@
 #include "AccountServer/Auth/SessionManager.h"
 #include "AccountServer/Http/HttpRouter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <string>
 
@@ -19,21 +17,21 @@ public:
 
     void AddRoutes(HttpRouter& router, const std::string& basePath);
 
-    // Runs `work` and writes its reply; refusals become their status with an "error" text, any
+    // Runs `work` and writes the JSON text it returns; refusals become their status with an "error" text, any
     // other failure is logged and answered 500 without details.
-    static void Respond(httplib::Response& response, int successStatus,
-        const std::function<nlohmann::ordered_json()>& work);
+    static void Respond(HttpResponse& response, int successStatus,
+        const std::function<std::string()>& work);
 
 private:
-    nlohmann::ordered_json Register(const httplib::Request& request);
-    nlohmann::ordered_json Login(const httplib::Request& request);
-    nlohmann::ordered_json Link(const httplib::Request& request);
-    nlohmann::ordered_json GameServices(const httplib::Request& request);
-    nlohmann::ordered_json GetProgress(const httplib::Request& request);
-    nlohmann::ordered_json PutProgress(const httplib::Request& request);
-    nlohmann::ordered_json Logout(const httplib::Request& request);
+    std::string Register(const HttpRequest& request);
+    std::string Login(const HttpRequest& request);
+    std::string Link(const HttpRequest& request);
+    std::string GameServices(const HttpRequest& request);
+    std::string GetProgress(const HttpRequest& request);
+    std::string PutProgress(const HttpRequest& request);
+    std::string Logout(const HttpRequest& request);
 
-    Account Bearer(const httplib::Request& request);
+    Account Bearer(const HttpRequest& request);
 
     SignInService& signIn_;
     SessionManager& sessions_;

@@ -1,38 +1,32 @@
 #include "AccountServer/Api/ApiReply.h"
 
-#include "AccountServer/Accounts/CloudProgress.h"
+#include <nlohmann/json.hpp>
 
 namespace Korvel::AccountServer {
 
-nlohmann::ordered_json ApiReply::Profile(const Account& account)
+std::string ApiReply::ProgressMembers(const Account& account)
 {
-    return {{"id", account.id}, {"displayName", account.displayName}, {"korvelLinked", account.KorvelLinked()},
-        {"googleLinked", account.GoogleLinked()}};
+    const nlohmann::ordered_json profile = {{"id", account.id}, {"displayName", account.displayName},
+        {"korvelLinked", account.KorvelLinked()}, {"googleLinked", account.GoogleLinked()}};
+    return "\"profile\":" + profile.dump() + ",\"progress\":" + account.progress
+        + ",\"revision\":" + std::to_string(account.revision);
 }
 
-nlohmann::ordered_json ApiReply::Progress(const Account& account)
+std::string ApiReply::Progress(const Account& account) { return "{" + ProgressMembers(account) + "}"; }
+
+std::string ApiReply::Session(const SessionGrant& grant)
 {
-    return {{"profile", Profile(account)}, {"progress", CloudProgress::ToJson(account.progress)},
-        {"revision", account.revision}};
+    return "{\"token\":" + nlohmann::ordered_json(grant.token).dump() + "," + ProgressMembers(grant.account) + "}";
 }
 
-nlohmann::ordered_json ApiReply::Session(const SessionGrant& grant)
-{
-    nlohmann::ordered_json reply = {{"token", grant.token}};
-    nlohmann::ordered_json progress = Progress(grant.account);
-    for (auto& [key, value] : progress.items())
-        reply[key] = std::move(value);
-    return reply;
-}
+std::string ApiReply::Error(std::string_view message) { return nlohmann::ordered_json{{"error", message}}.dump(); }
 
-nlohmann::ordered_json ApiReply::Error(std::string_view message) { return {{"error", message}}; }
-
-void ApiReply::Write(httplib::Response& response, int status, const nlohmann::ordered_json& body)
+void ApiReply::Write(HttpResponse& response, int status, std::string body)
 {
     response.status = status;
     // Replies carry session tokens and personal data: no cache may keep them.
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(body.dump(), "application/json; charset=utf-8");
+    response.SetHeader("Cache-Control", "no-store");
+    response.SetContent(std::move(body), "application/json; charset=utf-8");
 }
 
 }  // namespace Korvel::AccountServer

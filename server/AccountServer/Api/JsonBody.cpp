@@ -5,6 +5,13 @@
 
 namespace Korvel::AccountServer {
 
+JsonBody JsonBody::Read(const HttpRequest& request)
+{
+    if (request.MediaType() != "application/json")
+        throw ServiceError(415, std::string(ServiceMessages::NotJsonMediaType));
+    return Parse(request.body);
+}
+
 JsonBody JsonBody::Parse(const std::string& text)
 {
     auto value = nlohmann::ordered_json::parse(text, nullptr, false);

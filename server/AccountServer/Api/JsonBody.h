@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountServer/Http/HttpRequest.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -11,6 +13,8 @@ namespace Korvel::AccountServer {
 // field that is missing or of the wrong kind.
 class JsonBody {
 public:
+    // The body of a request, which must say it is JSON (else ServiceError 415).
+    static JsonBody Read(const HttpRequest& request);
     static JsonBody Parse(const std::string& text);
 
     std::string Text(std::string_view field) const;

@@ -3,8 +3,14 @@
 #include "AccountServer/Api/ApiReply.h"
 #include "AccountServer/Core/ServiceMessages.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace Korvel::AccountServer {
 namespace {
+
+constexpr std::size_t MaxEventLoops = 16;
+constexpr std::size_t Mebibyte = 1024 * 1024;
 
 std::string DefaultSiteUrl(const ListenAddress& listen, int port) { return "https://" + listen.Authority(port) + "/"; }
 
@@ -13,25 +19,49 @@ SiteAddress SiteOf(const ServerOptions& options)
     return SiteAddress::Parse(options.siteUrl.empty() ? DefaultSiteUrl(options.listen, options.listen.port) : options.siteUrl);
 }
 
+std::size_t HashSlots(const ServerOptions& options)
+{
+    return std::max<std::size_t>(1, options.hashMemoryMiB * Mebibyte / PasswordHasher::MemoryPerHash());
+}
+
+HttpsServer::Settings HttpsSettings(const ServerOptions& options)
+{
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return HttpsServer::Settings{options.tlsCertificateFile, options.tlsKeyFile, options.limits, options.trustedProxies,
+        options.ioThreads > 0 ? options.ioThreads : std::min(cores, MaxEventLoops)};
+}
+
 }  // namespace
 
 AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, GameServicesProvider* provider,
-    const Clock& clock)
+    const Clock& clock, AccessLog::Writer accessLog)
     : options_(options),
       sessions_(store, clock),
-      attempts_(options.attempts, clock),
+      attempts_(options.attempts, store, clock),
       signIn_(store, sessions_, hasher_, attempts_, provider, clock),
       progress_(store),
       site_(SiteOf(options)),
       api_(signIn_, sessions_, progress_),
       siteController_(site_, signIn_, sessions_, store),
-      https_(options.tlsCertificateFile, options.tlsKeyFile, options.threads)
+      workers_(options.threads),
+      hashSlots_(HashSlots(options)),
+      operations_(store, metrics_,
+          [this] {
+              return ServerMetrics::Gauges{workers_.Busy(), workers_.Size(), hashSlots_.InUse(), hashSlots_.Units()};
+          },
+          options.metricsAllow),
+      accessLog_(std::move(accessLog)),
+      dispatcher_(
+          router_, [this](const HttpRequest& request, HttpResponse& response) { FillError(request, response); },
+          workers_, hashSlots_, metrics_, accessLog_),
+      https_(HttpsSettings(options), dispatcher_, metrics_)
 {
     api_.AddRoutes(router_, options_.basePath);
     siteController_.AddRoutes(router_);
-    https_.Handle([this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); },
-        [this](const httplib::Request& request, httplib::Response& response) { FillError(request, response); });
+    operations_.AddRoutes(router_);
 }
+
+AccountServer::~AccountServer() { workers_.Join(); }
 
 int AccountServer::Bind()
 {
@@ -39,7 +69,13 @@ int AccountServer::Bind()
     return port_;
 }
 
-void AccountServer::Run() { https_.Run(); }
+void AccountServer::Run()
+{
+    https_.Run();
+    // Work still queued finishes; what it would resume stays with the stopped event loops.
+    workers_.Join();
+    hashSlots_.AbandonWaiters();
+}
 
 void AccountServer::Stop() { https_.Stop(); }
 
@@ -48,20 +84,7 @@ std::string AccountServer::SiteUrl() const
     return options_.siteUrl.empty() ? DefaultSiteUrl(options_.listen, port_) : options_.siteUrl;
 }
 
-void AccountServer::Dispatch(const httplib::Request& request, httplib::Response& response)
-{
-    switch (router_.Dispatch(request, response)) {
-    case HttpRouter::Match::Found: return;
-    case HttpRouter::Match::MethodNotAllowed:
-        response.status = 405;
-        response.set_header("Allow", router_.AllowedMethods(request.path));
-        break;
-    case HttpRouter::Match::NotFound: response.status = 404; break;
-    }
-    FillError(request, response);
-}
-
-void AccountServer::FillError(const httplib::Request& request, httplib::Response& response)
+void AccountServer::FillError(const HttpRequest& request, HttpResponse& response) const
 {
     const bool api = request.path == options_.basePath || request.path.starts_with(options_.basePath + "/");
     if (api)

@@ -9,8 +9,12 @@
 #include "AccountServer/Store/DatabaseAddress.h"
 #include "Engine/Core/Log.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace Korvel::AccountServer {
 namespace {
@@ -28,14 +32,51 @@ std::unique_ptr<GameServicesProvider> MakeProvider(const ServerOptions& options)
     return nullptr;
 }
 
+// The password file's first line.
+std::string ReadPassword(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    std::ifstream file(path);
+    std::string password;
+    if (!file || !std::getline(file, password))
+        throw std::runtime_error("cannot read the database password from " + path);
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    return password;
+}
+
+// Raises the descriptor limit as far as the system allows and keeps the connection limit within
+// it, with room for the database connections, the log and the listening socket.
+ServerOptions WithinDescriptorLimit(ServerOptions options)
+{
+    constexpr rlim_t Reserve = 256;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return options;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlim_t usable = limit.rlim_cur > Reserve ? limit.rlim_cur - Reserve : 1;
+    if (options.limits.maxConnections > usable) {
+        Engine::Log::Info("serving at most " + std::to_string(usable) + " connections: the descriptor limit is "
+            + std::to_string(limit.rlim_cur));
+        options.limits.maxConnections = static_cast<std::size_t>(usable);
+    }
+    return options;
+}
+
 }  // namespace
 
-int ServeCommand::Run(const ServerOptions& options)
+int ServeCommand::Run(const ServerOptions& requested)
 {
     SignalWatcher signals;
+    const ServerOptions options = WithinDescriptorLimit(requested);
     const SystemClock clock;
     const DatabaseAddress database = DatabaseAddress::Parse(options.database);
-    const std::unique_ptr<AccountStore> store = database.Open();
+    const std::unique_ptr<AccountStore> store = database.Open(ReadPassword(options.databasePasswordFile));
     const std::unique_ptr<GameServicesProvider> provider = MakeProvider(options);
     AccountServer server(options, *store, provider.get(), clock);
     const int port = server.Bind();

@@ -9,7 +9,7 @@ namespace Korvel::AccountServer {
 class ServeCommand {
 public:
     // Returns the process exit code; failures throw.
-    static int Run(const ServerOptions& options);
+    static int Run(const ServerOptions& requested);
 };
 
 }  // namespace Korvel::AccountServer

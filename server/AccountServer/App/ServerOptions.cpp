@@ -12,6 +12,7 @@ namespace Korvel::AccountServer {
 namespace {
 
 constexpr std::size_t MaxThreads = 4096;
+constexpr std::size_t MaxConnections = 1000000;
 
 [[noreturn]] void Refuse(const std::string& reason) { throw std::invalid_argument(reason); }
 
@@ -22,6 +23,11 @@ std::size_t PositiveNumber(const std::string& option, const std::string& text, s
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value == 0 || value > maximum)
         Refuse(option + " must be a whole number from 1 to " + std::to_string(maximum));
     return value;
+}
+
+int Attempts(const std::string& option, const std::string& text)
+{
+    return static_cast<int>(PositiveNumber(option, text, 1000000));
 }
 
 std::string BasePath(std::string path)
@@ -48,15 +54,30 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--base-path", [](ServerOptions& o, const std::string& v) { o.basePath = BasePath(v); }},
         {"--site-url", [](ServerOptions& o, const std::string& v) { o.siteUrl = v; }},
         {"--game-services", [](ServerOptions& o, const std::string& v) { o.gameServicesFile = v; }},
+        {"--db-password-file", [](ServerOptions& o, const std::string& v) { o.databasePasswordFile = v; }},
         {"--threads", [](ServerOptions& o, const std::string& v) { o.threads = PositiveNumber("--threads", v, MaxThreads); }},
+        {"--io-threads",
+            [](ServerOptions& o, const std::string& v) { o.ioThreads = PositiveNumber("--io-threads", v, MaxThreads); }},
+        {"--max-connections",
+            [](ServerOptions& o, const std::string& v) {
+                o.limits.maxConnections = PositiveNumber("--max-connections", v, MaxConnections);
+            }},
+        {"--hash-memory-mib",
+            [](ServerOptions& o, const std::string& v) { o.hashMemoryMiB = PositiveNumber("--hash-memory-mib", v, 1 << 20); }},
+        {"--trusted-proxy",
+            [](ServerOptions& o, const std::string& v) { o.trustedProxies.push_back(NetworkRange::Parse(v, "--trusted-proxy")); }},
+        {"--metrics-allow",
+            [](ServerOptions& o, const std::string& v) { o.metricsAllow.push_back(NetworkRange::Parse(v, "--metrics-allow")); }},
         {"--identifier-attempts",
-            [](ServerOptions& o, const std::string& v) {
-                o.attempts.perIdentifier = static_cast<int>(PositiveNumber("--identifier-attempts", v, 1000000));
-            }},
+            [](ServerOptions& o, const std::string& v) { o.attempts.perPair = Attempts("--identifier-attempts", v); }},
         {"--address-attempts",
+            [](ServerOptions& o, const std::string& v) { o.attempts.perAddress = Attempts("--address-attempts", v); }},
+        {"--identifier-slowdown",
             [](ServerOptions& o, const std::string& v) {
-                o.attempts.perAddress = static_cast<int>(PositiveNumber("--address-attempts", v, 1000000));
+                o.attempts.identifierSlowdown = Attempts("--identifier-slowdown", v);
             }},
+        {"--code-attempts",
+            [](ServerOptions& o, const std::string& v) { o.attempts.codeExchanges = Attempts("--code-attempts", v); }},
     };
     return options;
 }
@@ -95,6 +116,8 @@ void ServerOptions::Validate() const
         Refuse("--db is required");
     if (devGameServices && !gameServicesFile.empty())
         Refuse("--dev-game-services and --game-services exclude each other");
+    if (!databasePasswordFile.empty() && database.starts_with("sqlite:"))
+        Refuse("--db-password-file is for a PostgreSQL database");
     if (devGameServices && !listen.IsLoopback())
         Refuse("--dev-game-services runs only on a loopback address (127.0.0.1, ::1, localhost)");
     if (!siteUrl.empty()) {
@@ -117,7 +140,9 @@ Options of serve:
   --tls-cert FILE            TLS certificate (chain) in PEM; the server speaks HTTPS only
   --tls-key FILE             private key of the certificate in PEM
   --db DATABASE              sqlite:PATH (one file in WAL mode) or a PostgreSQL address
-                             postgresql://USER:PASSWORD@HOST:PORT/NAME
+                             postgresql://USER@HOST:PORT/NAME
+  --db-password-file FILE    the PostgreSQL password, read from FILE (else PGPASSWORD or
+                             ~/.pgpass, as libpq does); keeps it off the command line
   --base-path PATH           path of the API (default /api/word-connect)
   --site-url URL             public https address of the account site; its path is where the
                              pages live: /, /register, /account (default https://HOST:PORT/)
@@ -125,14 +150,31 @@ Options of serve:
                              playerEndpoint, clientId, clientSecret, optional redirectUri and caFile
   --dev-game-services        development provider: accepts codes "dev:PLAYER" without asking
                              anyone; loopback addresses only
-  --threads N                request threads; each open connection holds one while it is kept
-                             alive (default 256)
-  --identifier-attempts N    register, login and link attempts per identifier per 15 minutes
-                             (default 10)
-  --address-attempts N       the same per client address (default 100)
+  --trusted-proxy CIDR       a reverse proxy or load balancer in front of the server (repeat for
+                             more): its X-Forwarded-For names the client; from anyone else the
+                             header is ignored
+  --metrics-allow CIDR       who may read GET /metrics besides loopback (repeatable)
+  --threads N                worker threads for database work and password hashes (default 32)
+  --io-threads N             event loops for the connections (default: one per core, at most 16)
+  --max-connections N        open connections; beyond them a connection is answered 503
+                             (default 20000, and no more than the descriptor limit allows)
+  --hash-memory-mib N        memory for password hashes running at once, 64 MiB each
+                             (default 256: four at a time)
+  --identifier-attempts N    wrong passwords per identifier from one client address per 15
+                             minutes (default 10)
+  --address-attempts N       wrong passwords and registrations per client address per 15
+                             minutes (default 100)
+  --identifier-slowdown N    wrong passwords per identifier from all addresses per 15 minutes
+                             after which addresses that failed on it get one try a minute;
+                             other addresses still sign in (default 20)
+  --code-attempts N          game-services code exchanges per client address per 15 minutes
+                             (default 30)
   --help                     this text
 
-SIGTERM or SIGINT stops the server: requests in flight finish, then the database closes.
+GET /healthz answers 200 while the database is reachable, 503 otherwise. GET /metrics serves
+Prometheus metrics to loopback and --metrics-allow addresses. Every request is logged on
+standard output. SIGTERM or SIGINT stops the server: it stops accepting, answers the requests
+in flight (for up to 10 seconds), then closes every connection and the database.
 )";
 }
 

@@ -2,6 +2,8 @@
 
 #include "AccountServer/App/ListenAddress.h"
 #include "AccountServer/Auth/AttemptPolicy.h"
+#include "AccountServer/Http/HttpLimits.h"
+#include "AccountServer/Http/NetworkRange.h"
 
 #include <cstddef>
 #include <string>
@@ -11,18 +13,27 @@ namespace Korvel::AccountServer {
 
 // The options of `korvel-account-server serve`.
 struct ServerOptions {
-    static constexpr std::size_t DefaultThreads = 256;
+    static constexpr std::size_t DefaultThreads = 32;
 
     ListenAddress listen;
     std::string tlsCertificateFile;
     std::string tlsKeyFile;
     std::string database;
+    std::string databasePasswordFile;
     std::string basePath = "/api/word-connect";
     std::string siteUrl;  // empty: https://HOST:PORT/ of the listen address
     std::string gameServicesFile;
     bool devGameServices = false;
+    // Worker threads for database statements and password hashes.
     std::size_t threads = DefaultThreads;
+    // Event loops (threads) for the connections; 0: one per core, at most 16.
+    std::size_t ioThreads = 0;
+    // Concurrent password hashes are what this budget holds (64 MiB each), at least one.
+    std::size_t hashMemoryMiB = 256;
+    std::vector<NetworkRange> trustedProxies;
+    std::vector<NetworkRange> metricsAllow;
     AttemptPolicy attempts;
+    HttpLimits limits;
 
     // Parses the arguments after "serve"; throws std::invalid_argument with a one-line reason.
     static ServerOptions Parse(const std::vector<std::string>& arguments);

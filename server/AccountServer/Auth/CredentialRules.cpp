@@ -3,7 +3,6 @@
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
 #include "AccountServer/Core/Utf8Text.h"
-#include "Engine/Core/Text.h"
 
 namespace Korvel::AccountServer {
 namespace {
@@ -27,7 +26,8 @@ std::string TrimmedLine(std::string_view field, std::string_view raw, std::size_
 {
     const std::string_view text = Utf8Text::Trim(raw);
     const std::size_t length = CheckedLength(field, text);
-    if (length == 0)
+    // Text of only invisible characters (zero-width, bidi controls) would read as empty.
+    if (length == 0 || !Utf8Text::HasVisibleCharacter(text))
         Refuse(ServiceMessages::FieldEmpty(field));
     if (length > maximum)
         Refuse(ServiceMessages::FieldTooLong(field, maximum));
@@ -51,12 +51,6 @@ std::size_t CheckedPasswordLength(std::string_view password)
 std::string CredentialRules::Identifier(std::string_view raw)
 {
     return TrimmedLine(IdentifierField, raw, MaxIdentifierLength);
-}
-
-std::string CredentialRules::IdentifierKey(std::string_view identifier)
-{
-    const std::u16string nfc = Engine::Text::NormalizeNfc(Engine::Text::ToUtf16(identifier));
-    return Engine::Text::ToUtf8(Engine::Text::ToLower(nfc));
 }
 
 void CredentialRules::CheckPassword(std::string_view password) { CheckedPasswordLength(password); }

@@ -7,7 +7,7 @@
 namespace Korvel::AccountServer {
 
 // What identifiers, passwords and display names may be; each check throws ServiceError 400
-// naming the field.
+// naming the field. Text made only of invisible characters counts as empty.
 class CredentialRules {
 public:
     static constexpr std::size_t MaxIdentifierLength = 254;
@@ -15,10 +15,8 @@ public:
     static constexpr std::size_t MinNewPasswordLength = 8;
     static constexpr std::size_t MaxDisplayNameLength = 50;
 
-    // The identifier as stored and shown: trimmed.
+    // The identifier as stored and shown: trimmed. Compared by IdentifierKey.
     static std::string Identifier(std::string_view raw);
-    // The form identifiers are compared in: NFC, lower case.
-    static std::string IdentifierKey(std::string_view identifier);
     // A password given to sign in.
     static void CheckPassword(std::string_view password);
     // A password that is about to be set.

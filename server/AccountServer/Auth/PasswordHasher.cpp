@@ -2,42 +2,33 @@
 
 #include <sodium.h>
 
-#include <algorithm>
+#include <array>
 #include <stdexcept>
-#include <thread>
 
 namespace Korvel::AccountServer {
 namespace {
 
-std::ptrdiff_t ConcurrentHashes()
+std::string RandomText()
 {
-    return std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency(), 1, 1024);
+    std::array<unsigned char, 32> bytes;
+    randombytes_buf(bytes.data(), bytes.size());
+    return std::string(bytes.begin(), bytes.end());
 }
-
-// Holds one of the semaphore's slots for the length of a hash.
-class Slot {
-public:
-    explicit Slot(std::counting_semaphore<1024>& slots) : slots_(slots) { slots_.acquire(); }
-    ~Slot() { slots_.release(); }
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-
-private:
-    std::counting_semaphore<1024>& slots_;
-};
 
 }  // namespace
 
-PasswordHasher::PasswordHasher() : slots_(ConcurrentHashes())
+PasswordHasher::PasswordHasher()
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium failed to initialise");
+    dummyHash_ = Hash(RandomText());
 }
 
-std::string PasswordHasher::Hash(std::string_view password)
+std::size_t PasswordHasher::MemoryPerHash() { return crypto_pwhash_MEMLIMIT_INTERACTIVE; }
+
+std::string PasswordHasher::Hash(std::string_view password) const
 {
     char hash[crypto_pwhash_STRBYTES];
-    Slot slot(slots_);
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
             crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
@@ -45,10 +36,11 @@ std::string PasswordHasher::Hash(std::string_view password)
     return hash;
 }
 
-bool PasswordHasher::Verify(const std::string& hash, std::string_view password)
+bool PasswordHasher::Verify(const std::optional<std::string>& hash, std::string_view password) const
 {
-    Slot slot(slots_);
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    const std::string& checked = hash ? *hash : dummyHash_;
+    const bool matches = crypto_pwhash_str_verify(checked.c_str(), password.data(), password.size()) == 0;
+    return hash && matches;
 }
 
 }  // namespace Korvel::AccountServer

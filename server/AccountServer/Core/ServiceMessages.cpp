@@ -16,6 +16,9 @@ std::string_view ServiceMessages::ForStatus(int status)
     case 404: return NotFound;
     case 405: return MethodNotAllowed;
     case 413: return PayloadTooLarge;
+    case 415: return NotJsonMediaType;
+    case 431: return HeadersTooLarge;
+    case 503: return Overloaded;
     }
     return status >= 500 ? InternalError : BadRequest;
 }

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view AlreadyHasCredentials = "Tài khoản đang dùng đã có mật khẩu Korvel.";
     static constexpr std::string_view GameServicesClash = "Tài khoản Korvel này đã liên kết với tài khoản Google Play khác.";
     static constexpr std::string_view PayloadTooLarge = "Dữ liệu gửi lên vượt quá 64 KiB.";
+    static constexpr std::string_view NotJsonMediaType = "Dữ liệu gửi lên phải có Content-Type: application/json.";
+    static constexpr std::string_view HeadersTooLarge = "Phần đầu của yêu cầu quá lớn.";
+    static constexpr std::string_view Overloaded = "Máy chủ đang quá tải. Vui lòng thử lại sau giây lát.";
     static constexpr std::string_view TooManyAttempts = "Thử quá nhiều lần. Vui lòng đợi một lát rồi thử lại.";
     static constexpr std::string_view InternalError = "Lỗi máy chủ. Vui lòng thử lại sau.";
     static constexpr std::string_view NotFound = "Không tìm thấy địa chỉ này.";

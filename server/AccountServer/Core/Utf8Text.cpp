@@ -1,5 +1,7 @@
 #include "AccountServer/Core/Utf8Text.h"
 
+#include <unicode/uchar.h>
+
 #include <cstdint>
 
 namespace Korvel::AccountServer {
@@ -71,6 +73,17 @@ bool Utf8Text::HasControlCharacter(std::string_view text)
             found = true;
     });
     return found;
+}
+
+bool Utf8Text::HasVisibleCharacter(std::string_view text)
+{
+    bool visible = false;
+    ForEachCodePoint(text, [&](char32_t c) {
+        const auto point = static_cast<UChar32>(c);
+        if (!u_hasBinaryProperty(point, UCHAR_WHITE_SPACE) && !u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            visible = true;
+    });
+    return visible;
 }
 
 std::string_view Utf8Text::Trim(std::string_view text)

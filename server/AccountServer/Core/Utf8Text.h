@@ -14,6 +14,9 @@ public:
     static std::optional<std::size_t> CodePointCount(std::string_view text);
     // True when the text holds a C0/C1 control character or DEL.
     static bool HasControlCharacter(std::string_view text);
+    // True when the text has a character that shows: not white space, not a default-ignorable
+    // character (zero-width, bidi controls, variation selectors, …).
+    static bool HasVisibleCharacter(std::string_view text);
     // Removes ASCII white space at both ends.
     static std::string_view Trim(std::string_view text);
 };

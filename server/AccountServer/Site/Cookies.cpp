@@ -12,9 +12,9 @@ std::string Attributes(std::string_view path)
 
 }  // namespace
 
-std::string Cookies::Read(const httplib::Request& request, std::string_view name)
+std::string Cookies::Read(const HttpRequest& request, std::string_view name)
 {
-    const std::string header = request.get_header_value("Cookie");
+    const std::string header = request.Header("Cookie");
     std::string_view rest = header;
     while (!rest.empty()) {
         const std::size_t end = rest.find(';');
@@ -29,18 +29,18 @@ std::string Cookies::Read(const httplib::Request& request, std::string_view name
     return {};
 }
 
-void Cookies::Set(httplib::Response& response, std::string_view name, std::string_view value, std::string_view path,
+void Cookies::Set(HttpResponse& response, std::string_view name, std::string_view value, std::string_view path,
     std::int64_t maxAgeSeconds)
 {
     std::string cookie = std::string(name) + "=" + std::string(value) + Attributes(path);
     if (maxAgeSeconds > 0)
         cookie += "; Max-Age=" + std::to_string(maxAgeSeconds);
-    response.headers.emplace("Set-Cookie", cookie);
+    response.AddHeader("Set-Cookie", cookie);
 }
 
-void Cookies::Clear(httplib::Response& response, std::string_view name, std::string_view path)
+void Cookies::Clear(HttpResponse& response, std::string_view name, std::string_view path)
 {
-    response.headers.emplace("Set-Cookie", std::string(name) + "=" + Attributes(path) + "; Max-Age=0");
+    response.AddHeader("Set-Cookie", std::string(name) + "=" + Attributes(path) + "; Max-Age=0");
 }
 
 }  // namespace Korvel::AccountServer

@@ -8,6 +8,7 @@ namespace Korvel::AccountServer {
 namespace {
 
 constexpr std::size_t CookieBytes = 16;
+constexpr const char* KeyName = "site-form-key";
 
 std::string Hex(const unsigned char* bytes, std::size_t size)
 {
@@ -19,11 +20,16 @@ std::string Hex(const unsigned char* bytes, std::size_t size)
 
 }  // namespace
 
-CsrfGuard::CsrfGuard()
+CsrfGuard::CsrfGuard(AccountStore& store)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium failed to initialise");
     crypto_auth_hmacsha256_keygen(key_.data());
+    const std::string stored = store.SharedSecret(KeyName, Hex(key_.data(), key_.size()));
+    std::size_t length = 0;
+    if (sodium_hex2bin(key_.data(), key_.size(), stored.data(), stored.size(), nullptr, &length, nullptr) != 0
+        || length != key_.size())
+        throw std::runtime_error("the stored form key is damaged");
 }
 
 std::string CsrfGuard::NewCookieValue() const

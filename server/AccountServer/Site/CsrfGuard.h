@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountServer/Store/AccountStore.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,11 +9,13 @@
 namespace Korvel::AccountServer {
 
 // Form tokens against cross-site requests: each browser gets a random cookie value and every
-// form carries a keyed hash of it that only this server can compute. The key lives in memory,
-// so forms opened before a restart must be sent again.
+// form carries a keyed hash of it that only this service can compute. The key lives in the
+// store, shared by every server process and kept across restarts, so a form fetched from one
+// process can be sent to another.
 class CsrfGuard {
 public:
-    CsrfGuard();
+    // Reads the key from the store; the first process to start on a database makes it.
+    explicit CsrfGuard(AccountStore& store);
 
     std::string NewCookieValue() const;
     std::string TokenFor(std::string_view cookieValue) const;

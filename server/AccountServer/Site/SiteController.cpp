@@ -14,12 +14,14 @@ constexpr std::string_view CsrfCookie = "korvel_csrf";
 constexpr std::size_t CsrfCookieLength = 32;
 constexpr std::string_view ContentSecurityPolicy =
     "default-src 'none'; style-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+// The site is served over HTTPS only; browsers are told to keep to it for a year.
+constexpr std::string_view StrictTransportSecurity = "max-age=31536000";
 constexpr std::string_view ConfirmDeletion = "Hãy đánh dấu ô xác nhận trước khi xóa tài khoản.";
 
 // The notice a page shows after a redirect (?done=…).
-std::string NoticeFor(const httplib::Request& request)
+std::string NoticeFor(const HttpRequest& request)
 {
-    const std::string done = request.get_param_value("done");
+    const std::string done = request.Param("done");
     if (done == "registered") return "Đăng ký thành công. Chào mừng bạn!";
     if (done == "renamed") return "Đã lưu tên hiển thị.";
     if (done == "signed-out") return "Đã đăng xuất khỏi mọi thiết bị.";
@@ -33,60 +35,67 @@ std::string ErrorTitle(int status)
     case 404: return "Không tìm thấy trang";
     case 405: return "Không hỗ trợ";
     case 413: return "Dữ liệu quá lớn";
+    case 431: return "Yêu cầu quá lớn";
+    case 503: return "Máy chủ đang bận";
     }
     return status >= 500 ? "Lỗi máy chủ" : "Yêu cầu không hợp lệ";
 }
 
-void SetPageHeaders(httplib::Response& response)
+void SetPageHeaders(HttpResponse& response)
 {
-    response.set_header("Content-Security-Policy", std::string(ContentSecurityPolicy));
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Referrer-Policy", "no-referrer");
-    response.set_header("Cache-Control", "no-store");
+    response.SetHeader("Content-Security-Policy", std::string(ContentSecurityPolicy));
+    response.SetHeader("X-Content-Type-Options", "nosniff");
+    response.SetHeader("Referrer-Policy", "no-referrer");
+    response.SetHeader("Cache-Control", "no-store");
+    response.SetHeader("Strict-Transport-Security", std::string(StrictTransportSecurity));
 }
 
-void SetRetryAfter(httplib::Response& response, const ServiceError& error)
+void SetRetryAfter(HttpResponse& response, const ServiceError& error)
 {
     if (error.RetryAfterSeconds() > 0)
-        response.set_header("Retry-After", std::to_string(error.RetryAfterSeconds()));
+        response.SetHeader("Retry-After", std::to_string(error.RetryAfterSeconds()));
 }
 
 }  // namespace
 
 SiteController::SiteController(const SiteAddress& site, SignInService& signIn, SessionManager& sessions,
     AccountStore& store)
-    : site_(site), signIn_(signIn), sessions_(sessions), store_(store), pages_(site)
+    : site_(site), signIn_(signIn), sessions_(sessions), store_(store), csrf_(store), pages_(site)
 {
 }
 
 void SiteController::AddRoutes(HttpRouter& router)
 {
-    const auto add = [&](const char* method, std::string_view page, Page handler) {
-        router.Add(method, site_.Path(page), [this, handler](const Request& request, Response& response) {
-            try {
-                (this->*handler)(request, response);
-            } catch (const std::exception& error) {
-                Engine::Log::Error(std::string("site request failed: ") + error.what());
-                response.headers.clear();
-                WriteHtml(response, 500, pages_.MessagePage(ErrorTitle(500), ServiceMessages::ForStatus(500)));
-            }
-        });
+    using Load = HttpRouter::Load;
+    const auto add = [&](const char* method, std::string_view page, Page handler, Load load = Load::Ordinary) {
+        router.Add(
+            method, site_.Path(page),
+            [this, handler](const Request& request, Response& response) {
+                try {
+                    (this->*handler)(request, response);
+                } catch (const std::exception& error) {
+                    Engine::Log::Error(std::string("site request failed: ") + error.what());
+                    response.headers.Clear();
+                    WriteHtml(response, 500, pages_.MessagePage(ErrorTitle(500), ServiceMessages::ForStatus(500)));
+                }
+            },
+            load);
     };
     add("GET", "/", &SiteController::Home);
     add("GET", "/register", &SiteController::ShowRegister);
-    add("POST", "/register", &SiteController::SubmitRegister);
+    add("POST", "/register", &SiteController::SubmitRegister, Load::PasswordHash);
     add("GET", "/account", &SiteController::ShowAccount);
-    add("POST", "/account/sign-in", &SiteController::SubmitSignIn);
+    add("POST", "/account/sign-in", &SiteController::SubmitSignIn, Load::PasswordHash);
     add("POST", "/account/name", &SiteController::SubmitName);
     add("POST", "/account/sign-out", &SiteController::SubmitSignOut);
     add("POST", "/account/delete", &SiteController::SubmitDelete);
     add("GET", "/site.css", &SiteController::StyleSheet);
 }
 
-void SiteController::FillError(const httplib::Request&, httplib::Response& response) const
+void SiteController::FillError(const HttpRequest&, HttpResponse& response) const
 {
     SetPageHeaders(response);
-    response.set_content(pages_.MessagePage(ErrorTitle(response.status), ServiceMessages::ForStatus(response.status)),
+    response.SetContent(pages_.MessagePage(ErrorTitle(response.status), ServiceMessages::ForStatus(response.status)),
         "text/html; charset=utf-8");
 }
 
@@ -105,10 +114,10 @@ void SiteController::ShowRegister(const Request& request, Response& response)
 void SiteController::SubmitRegister(const Request& request, Response& response)
 {
     Submit(request, response, [&] {
-        const Credentials credentials{request.get_param_value("identifier"), request.get_param_value("password")};
-        const std::string displayName = request.get_param_value("displayName");
+        const Credentials credentials{request.Param("identifier"), request.Param("password")};
+        const std::string displayName = request.Param("displayName");
         try {
-            StartSession(response, signIn_.Register(credentials, displayName, request.remote_addr).token);
+            StartSession(response, signIn_.Register(credentials, displayName, request.clientAddress).token);
             Redirect(response, "/account?done=registered");
         } catch (const ServiceError& error) {
             SitePages::FormState form;
@@ -136,9 +145,9 @@ void SiteController::ShowAccount(const Request& request, Response& response)
 void SiteController::SubmitSignIn(const Request& request, Response& response)
 {
     Submit(request, response, [&] {
-        const Credentials credentials{request.get_param_value("identifier"), request.get_param_value("password")};
+        const Credentials credentials{request.Param("identifier"), request.Param("password")};
         try {
-            StartSession(response, signIn_.Login(credentials, request.remote_addr).token);
+            StartSession(response, signIn_.Login(credentials, request.clientAddress).token);
             Redirect(response, "/account");
         } catch (const ServiceError& error) {
             SetRetryAfter(response, error);
@@ -151,7 +160,7 @@ void SiteController::SubmitName(const Request& request, Response& response)
 {
     WithAccount(request, response, [&](const Account& account) {
         try {
-            if (!store_.SetDisplayName(account.id, CredentialRules::DisplayName(request.get_param_value("displayName")))) {
+            if (!store_.SetDisplayName(account.id, CredentialRules::DisplayName(request.Param("displayName")))) {
                 // Deleted from another session meanwhile: nothing was saved.
                 EndSession(response);
                 ShowSignIn(request, response, 401, std::string(ServiceMessages::InvalidSession));
@@ -176,7 +185,7 @@ void SiteController::SubmitSignOut(const Request& request, Response& response)
 void SiteController::SubmitDelete(const Request& request, Response& response)
 {
     WithAccount(request, response, [&](const Account& account) {
-        if (request.get_param_value("confirm") != "yes") {
+        if (request.Param("confirm") != "yes") {
             ShowAccountPage(request, response, account, 400, std::string(ConfirmDeletion));
             return;
         }
@@ -188,14 +197,15 @@ void SiteController::SubmitDelete(const Request& request, Response& response)
 
 void SiteController::StyleSheet(const Request&, Response& response)
 {
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Cache-Control", "max-age=3600");
-    response.set_content(std::string(SitePages::StyleSheet()), "text/css; charset=utf-8");
+    response.SetHeader("X-Content-Type-Options", "nosniff");
+    response.SetHeader("Cache-Control", "max-age=3600");
+    response.SetHeader("Strict-Transport-Security", std::string(StrictTransportSecurity));
+    response.SetContent(std::string(SitePages::StyleSheet()), "text/css; charset=utf-8");
 }
 
 void SiteController::Submit(const Request& request, Response& response, const std::function<void()>& action)
 {
-    if (!csrf_.Verify(Cookies::Read(request, CsrfCookie), request.get_param_value("csrf"))) {
+    if (!csrf_.Verify(Cookies::Read(request, CsrfCookie), request.Param("csrf"))) {
         WriteHtml(response, 403,
             pages_.MessagePage("Biểu mẫu đã hết hạn", "Vui lòng tải lại trang rồi gửi lại biểu mẫu."));
         return;
@@ -253,7 +263,7 @@ void SiteController::ShowSignIn(const Request& request, Response& response, int 
 {
     SitePages::FormState form;
     form.csrfToken = CsrfToken(request, response);
-    form.identifier = request.get_param_value("identifier");
+    form.identifier = request.Param("identifier");
     form.error = error;
     form.notice = NoticeFor(request);
     WriteHtml(response, status, pages_.SignInPage(form));
@@ -269,14 +279,14 @@ void SiteController::EndSession(Response& response) const { Cookies::Clear(respo
 void SiteController::Redirect(Response& response, std::string_view page) const
 {
     response.status = 303;
-    response.set_header("Location", site_.Path(page));
+    response.SetHeader("Location", site_.Path(page));
 }
 
 void SiteController::WriteHtml(Response& response, int status, const std::string& html)
 {
     response.status = status;
     SetPageHeaders(response);
-    response.set_content(html, "text/html; charset=utf-8");
+    response.SetContent(html, "text/html; charset=utf-8");
 }
 
 }  // namespace Korvel::AccountServer

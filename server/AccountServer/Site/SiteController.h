@@ -23,11 +23,11 @@ public:
 
     void AddRoutes(HttpRouter& router);
     // A page for an error reply that has none (unknown page, request too large, …).
-    void FillError(const httplib::Request& request, httplib::Response& response) const;
+    void FillError(const HttpRequest& request, HttpResponse& response) const;
 
 private:
-    using Request = httplib::Request;
-    using Response = httplib::Response;
+    using Request = HttpRequest;
+    using Response = HttpResponse;
     using Page = void (SiteController::*)(const Request&, Response&);
 
     void Home(const Request& request, Response& response);

@@ -18,8 +18,15 @@ struct SessionLookup {
     std::int64_t lastUsedAt = 0;
 };
 
-// Accounts and sessions. Every operation is atomic and safe to call from many threads;
-// failures of the database itself throw StoreError.
+// One attempt counter: how many attempts its fixed window has seen so far.
+struct AttemptWindow {
+    std::int64_t start = 0;
+    int attempts = 0;
+};
+
+// Accounts, sessions, and the state that server processes on one database share (attempt
+// counters, secrets). Every operation is atomic and safe to call from many threads; failures of
+// the database itself throw StoreError.
 class AccountStore {
 public:
     // Computes the progress text to store from the stored one; runs inside the write.
@@ -36,8 +43,13 @@ public:
     virtual std::optional<Account> FindByGameServicesId(const std::string& gameServicesId) = 0;
 
     // Replaces the progress with change(stored) and raises the revision, both under the row's
-    // lock, so concurrent changes apply one after the other. None when the account is gone.
+    // lock, so concurrent changes apply one after the other. A change that leaves the progress as
+    // it was writes nothing and keeps the revision. None when the account is gone.
     virtual std::optional<Account> ChangeProgress(const std::string& accountId, const ProgressChange& change) = 0;
+
+    // Replaces the progress and raises the revision only if the revision is still `revision`;
+    // false when another change came first (or the account is gone).
+    virtual bool ReplaceProgress(const std::string& accountId, std::int64_t revision, const std::string& progress) = 0;
 
     // Gives a credential-less account its identifier and password hash.
     virtual AttachOutcome AttachCredentials(const std::string& accountId, const std::string& identifier,
@@ -59,6 +71,21 @@ public:
     virtual void DeleteSession(const std::string& tokenHash) = 0;
     virtual void DeleteSessionsOf(const std::string& accountId) = 0;
     virtual void DeleteSessionsUnusedSince(std::int64_t cutoff) = 0;
+
+    // Counts one attempt under `key`: a window older than `windowSeconds` starts afresh at `now`.
+    // Returns the window with this attempt counted.
+    virtual AttemptWindow CountAttempt(const std::string& key, std::int64_t now, std::int64_t windowSeconds) = 0;
+    // The counter as it stands (none when there is none); the caller judges whether it ended.
+    virtual std::optional<AttemptWindow> FindAttempts(const std::string& key) = 0;
+    virtual void ClearAttempts(const std::string& key) = 0;
+    virtual void DeleteAttemptsBefore(std::int64_t cutoff) = 0;
+
+    // The secret stored under `name`; `candidate` becomes it when there is none yet, so every
+    // process on the database uses the one the first process made.
+    virtual std::string SharedSecret(const std::string& name, const std::string& candidate) = 0;
+
+    // Throws StoreError when the database cannot be reached.
+    virtual void Ping() = 0;
 };
 
 }  // namespace Korvel::AccountServer

@@ -10,7 +10,7 @@
 
 namespace Korvel::AccountServer {
 
-// Database connections shared by the request threads: a connection serves one thread at a
+// Database connections shared by the worker threads: a connection serves one thread at a
 // time and goes back to the pool afterwards. Connections are opened on demand up to the limit;
 // beyond it a caller waits. A connection that reports itself broken is dropped, not reused.
 template <typename Connection>
@@ -61,6 +61,18 @@ public:
             Forget();
             throw;
         }
+    }
+
+    // Closes the idle connections (after one turned out dead, the others likely are too).
+    void DropIdle()
+    {
+        std::vector<std::unique_ptr<Connection>> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            dropped.swap(idle_);
+            open_ -= dropped.size();
+        }
+        available_.notify_all();
     }
 
 private:

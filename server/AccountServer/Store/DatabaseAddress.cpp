@@ -25,11 +25,11 @@ std::string DatabaseAddress::Description() const
     return kind_ == Kind::Sqlite ? "SQLite database " + location_ : "PostgreSQL database";
 }
 
-std::unique_ptr<AccountStore> DatabaseAddress::Open() const
+std::unique_ptr<AccountStore> DatabaseAddress::Open(const std::string& postgresPassword) const
 {
     if (kind_ == Kind::Sqlite)
         return std::make_unique<SqliteAccountStore>(location_);
-    return std::make_unique<PostgresAccountStore>(location_);
+    return std::make_unique<PostgresAccountStore>(location_, postgresPassword);
 }
 
 }  // namespace Korvel::AccountServer

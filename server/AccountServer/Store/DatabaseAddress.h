@@ -22,8 +22,9 @@ public:
     // For the log: never the PostgreSQL address itself, which may carry a password.
     std::string Description() const;
 
-    // Opens the store and brings its schema up to date.
-    std::unique_ptr<AccountStore> Open() const;
+    // Opens the store and brings its schema up to date. `postgresPassword`, when not empty, is
+    // the PostgreSQL password (read from --db-password-file).
+    std::unique_ptr<AccountStore> Open(const std::string& postgresPassword = {}) const;
 
 private:
     DatabaseAddress(Kind kind, std::string location) : kind_(kind), location_(std::move(location)) {}

@@ -6,11 +6,28 @@
 
 namespace Korvel::AccountServer {
 
-// One schema step; versions start at 1 and never change once released.
+// One schema step; versions start at 1 and never change once released. A step may also fold
+// the stored identifier keys anew (IdentifierRekey) after its SQL.
 struct Migration {
     int version;
     std::string_view sql;
+    bool rekeyIdentifiers = false;
 };
+
+// The tables of what server processes on one database share, the same on every database:
+// attempt counters of the sign-in limits and secrets such as the site's form key.
+inline constexpr std::string_view SharedStateTables = R"sql(
+CREATE TABLE attempt_counters (
+    counter_key TEXT PRIMARY KEY,
+    window_start BIGINT NOT NULL,
+    attempts INTEGER NOT NULL
+);
+CREATE INDEX attempt_counters_by_start ON attempt_counters(window_start);
+CREATE TABLE server_secrets (
+    name TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+)sql";
 
 class MigrationPlan {
 public:

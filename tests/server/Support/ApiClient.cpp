@@ -44,6 +44,8 @@ ApiResponse ApiClient::Send(const std::string& method, const std::string& absolu
     request.path = absolutePath;
     if (!token.empty())
         request.headers.emplace("Authorization", "Bearer " + token);
+    if (!forwardedFor_.empty())
+        request.headers.emplace("X-Forwarded-For", forwardedFor_);
     if (!body.empty()) {
         request.body = body;
         request.headers.emplace("Content-Type", contentType);

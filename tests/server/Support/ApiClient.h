@@ -33,6 +33,10 @@ public:
     ApiResponse Send(const std::string& method, const std::string& absolutePath, const std::string& body,
         const std::string& token = {}, const std::string& contentType = "application/json");
 
+    // Every later request says it was forwarded for `address` (X-Forwarded-For), as a reverse
+    // proxy would; the server believes it only from a trusted proxy.
+    void ForwardFor(std::string address) { forwardedFor_ = std::move(address); }
+
     // A new password account; fails the test unless it is created.
     nlohmann::json Register(const std::string& identifier, const std::string& password = "correct horse",
         const std::string& displayName = "Người chơi");
@@ -40,6 +44,7 @@ public:
 private:
     std::unique_ptr<httplib::SSLClient> client_;
     std::string basePath_;
+    std::string forwardedFor_;
 };
 
 }  // namespace Korvel::AccountServer::Testing

@@ -5,10 +5,14 @@
 
 namespace Korvel::AccountServer::Testing {
 
-SiteSession::SiteSession(int port, const std::filesystem::path& caFile)
-    : client_(std::make_unique<httplib::SSLClient>("127.0.0.1", port))
+SiteSession::SiteSession(int port, const std::filesystem::path& caFile) : caFile_(caFile) { SwitchTo(port); }
+
+SiteSession::~SiteSession() = default;
+
+void SiteSession::SwitchTo(int port)
 {
-    client_->set_ca_cert_path(caFile.c_str());
+    client_ = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+    client_->set_ca_cert_path(caFile_.c_str());
     client_->enable_server_certificate_verification(true);
 }
 
@@ -31,7 +35,7 @@ SiteSession::Page SiteSession::Receive(const httplib::Result& result)
 {
     if (!result)
         throw std::runtime_error("site: no reply (" + httplib::to_string(result.error()) + ")");
-    Page page{result->status, result->body, result->get_header_value("Location"), {}};
+    Page page{result->status, result->body, result->get_header_value("Location"), {}, result->headers};
     const auto [first, last] = result->headers.equal_range("Set-Cookie");
     for (auto it = first; it != last; ++it) {
         page.setCookies.push_back(it->second);

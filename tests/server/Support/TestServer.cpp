@@ -9,7 +9,9 @@ ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertifi
     options.tlsCertificateFile = certificate.certificateFile;
     options.tlsKeyFile = certificate.keyFile;
     if (options.threads == ServerOptions::DefaultThreads)
-        options.threads = 16;
+        options.threads = 8;
+    if (options.ioThreads == 0)
+        options.ioThreads = 2;
     return options;
 }
 
@@ -18,7 +20,8 @@ ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertifi
 TestServer::TestServer(ServerOptions options, const WebTestSupport::TestCertificates& certificate, AccountStore& store,
     GameServicesProvider* provider, const Clock& clock)
     : caFile_(certificate.caFile),
-      server_(std::make_unique<AccountServer>(Completed(std::move(options), certificate), store, provider, clock)),
+      server_(std::make_unique<AccountServer>(Completed(std::move(options), certificate), store, provider, clock,
+          [this](std::string_view lines) { RecordAccessLog(lines); })),
       port_(server_->Bind()),
       thread_([this] { server_->Run(); })
 {
@@ -31,5 +34,17 @@ TestServer::~TestServer()
 }
 
 ApiClient TestServer::Client() const { return ApiClient(port_, caFile_); }
+
+void TestServer::RecordAccessLog(std::string_view lines)
+{
+    std::lock_guard lock(accessLogMutex_);
+    accessLog_ += lines;
+}
+
+std::string TestServer::AccessLog() const
+{
+    std::lock_guard lock(accessLogMutex_);
+    return accessLog_;
+}
 
 }  // namespace Korvel::AccountServer::Testing

@@ -5,6 +5,9 @@
 #include "server/Support/ApiClient.h"
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace Korvel::AccountServer::Testing {
@@ -22,10 +25,17 @@ public:
 
     int Port() const { return port_; }
     std::string SiteUrl() const { return server_->SiteUrl(); }
+    const std::filesystem::path& CaFile() const { return caFile_; }
     ApiClient Client() const;
+    // The access log so far (it is written a few times a second).
+    std::string AccessLog() const;
 
 private:
+    void RecordAccessLog(std::string_view lines);
+
     std::filesystem::path caFile_;
+    mutable std::mutex accessLogMutex_;
+    std::string accessLog_;
     std::unique_ptr<AccountServer> server_;
     int port_ = 0;
     std::thread thread_;

@@ -1,15 +1,18 @@
 #include "AccountServer/Store/Postgres/PostgresAccountStore.h"
 
 #include "AccountServer/Store/CredentialLinkRules.h"
+#include "AccountServer/Store/IdentifierRekey.h"
 #include "AccountServer/Store/Migration.h"
+#include "AccountServer/Store/Postgres/PostgresConnectionLost.h"
 #include "AccountServer/Store/Postgres/PostgresTransaction.h"
+#include "Engine/Core/Log.h"
 
 #include <array>
 
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 1> Migrations{{
+constexpr std::array<Migration, 2> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -31,12 +34,13 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account_id);
 CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
 )sql"},
+    {2, SharedStateTables, true},
 }};
 
 // Serialises schema changes of servers that start at the same time on one database.
 constexpr std::string_view MigrationLock = "SELECT pg_advisory_xact_lock(4242001)";
 
-// Enough for the request threads' short statements; beyond it a request waits its turn.
+// Enough for the worker threads' short statements; beyond it a request waits its turn.
 constexpr std::size_t MaxConnections = 32;
 
 #define ACCOUNT_COLUMNS "id, display_name, identifier, password_hash, game_services_id, progress, revision"
@@ -65,51 +69,92 @@ std::optional<Account> FindIn(PostgresConnection& connection, std::string_view s
     return ReadAccount(result);
 }
 
+AttemptWindow ReadWindow(const PostgresResult& result)
+{
+    return AttemptWindow{result.Integer(0, 0), static_cast<int>(result.Integer(0, 1))};
+}
+
+int SchemaVersionIn(PostgresConnection& connection)
+{
+    return static_cast<int>(connection.Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Integer(0, 0));
+}
+
+void RekeyIdentifiers(PostgresConnection& connection)
+{
+    const PostgresResult rows = connection.Run(
+        "SELECT id, identifier, identifier_key FROM accounts WHERE identifier_key IS NOT NULL ORDER BY created_at, id");
+    std::vector<IdentifierRekey::Stored> accounts;
+    for (int row = 0; row < rows.Rows(); ++row)
+        accounts.push_back({rows.Text(row, 0), rows.Text(row, 1), rows.Text(row, 2)});
+    for (const auto& [id, key] : IdentifierRekey::For(accounts).updates)
+        connection.Run("UPDATE accounts SET identifier_key = $2 WHERE id = $1", {id, key});
+}
+
 }  // namespace
 
-PostgresAccountStore::PostgresAccountStore(const std::string& url)
-    : pool_([url] { return std::make_unique<PostgresConnection>(url); }, MaxConnections)
+PostgresAccountStore::PostgresAccountStore(const std::string& url, const std::string& password)
+    : pool_([url, password] { return std::make_unique<PostgresConnection>(url, password); }, MaxConnections)
 {
     Migrate();
 }
 
+template <typename Work>
+auto PostgresAccountStore::Use(Work work) -> decltype(work(std::declval<PostgresConnection&>()))
+{
+    for (int attempt = 0;; ++attempt) {
+        auto connection = pool_.Acquire();
+        try {
+            return work(*connection);
+        } catch (const PostgresConnectionLost& lost) {
+            // The database went away under this connection (a restart, a failover), and the idle
+            // ones went with it. What ran on a broken connection is rolled back (or, if the break
+            // came after COMMIT, in place, and every operation here may run twice: merges and
+            // deletes come out the same, an insert reports its clash); a second loss is the caller's.
+            pool_.DropIdle();
+            if (attempt > 0)
+                throw;
+            Engine::Log::Warning(std::string("reconnecting to the database after: ") + lost.what());
+        }
+    }
+}
+
 void PostgresAccountStore::Migrate()
 {
-    auto connection = pool_.Acquire();
-    PostgresTransaction transaction(*connection);
-    connection->Execute(MigrationLock);
-    connection->Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
-                        "applied_at TIMESTAMPTZ NOT NULL DEFAULT now())");
-    const int current = static_cast<int>(
-        connection->Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Integer(0, 0));
-    for (const Migration& migration : MigrationPlan::Pending(current, Migrations)) {
-        connection->Execute(migration.sql);
-        connection->Run("INSERT INTO schema_migrations (version) VALUES ($1)", {std::to_string(migration.version)});
-    }
-    transaction.Commit();
+    Use([](PostgresConnection& connection) {
+        PostgresTransaction transaction(connection);
+        connection.Execute(MigrationLock);
+        connection.Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+                           "applied_at TIMESTAMPTZ NOT NULL DEFAULT now())");
+        for (const Migration& migration : MigrationPlan::Pending(SchemaVersionIn(connection), Migrations)) {
+            connection.Execute(migration.sql);
+            if (migration.rekeyIdentifiers)
+                RekeyIdentifiers(connection);
+            connection.Run("INSERT INTO schema_migrations (version) VALUES ($1)", {std::to_string(migration.version)});
+        }
+        transaction.Commit();
+    });
 }
 
 int PostgresAccountStore::SchemaVersion()
 {
-    auto connection = pool_.Acquire();
-    return static_cast<int>(connection->Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Integer(0, 0));
+    return Use([](PostgresConnection& connection) { return SchemaVersionIn(connection); });
 }
 
 bool PostgresAccountStore::CreateAccount(const NewAccount& account)
 {
-    auto connection = pool_.Acquire();
-    return connection
-        ->TryRun("INSERT INTO accounts (id, display_name, identifier, identifier_key, password_hash, "
-                 "game_services_id, progress, revision, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, 0, $8)",
-            {account.id, account.displayName, account.identifier, account.identifierKey, account.passwordHash,
-                account.gameServicesId, account.progress, std::to_string(account.createdAt)})
-        .has_value();
+    return Use([&](PostgresConnection& connection) {
+        return connection
+            .TryRun("INSERT INTO accounts (id, display_name, identifier, identifier_key, password_hash, "
+                    "game_services_id, progress, revision, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, 0, $8)",
+                {account.id, account.displayName, account.identifier, account.identifierKey, account.passwordHash,
+                    account.gameServicesId, account.progress, std::to_string(account.createdAt)})
+            .has_value();
+    });
 }
 
 std::optional<Account> PostgresAccountStore::FindWhere(std::string_view sql, const std::string& key)
 {
-    auto connection = pool_.Acquire();
-    return FindIn(*connection, sql, key);
+    return Use([&](PostgresConnection& connection) { return FindIn(connection, sql, key); });
 }
 
 std::optional<Account> PostgresAccountStore::FindById(const std::string& id) { return FindWhere(SelectById, id); }
@@ -126,63 +171,75 @@ std::optional<Account> PostgresAccountStore::FindByGameServicesId(const std::str
 
 std::optional<Account> PostgresAccountStore::ChangeProgress(const std::string& accountId, const ProgressChange& change)
 {
-    auto connection = pool_.Acquire();
-    PostgresTransaction transaction(*connection);
-    auto current = FindIn(*connection, LockById, accountId);
-    if (!current)
-        return std::nullopt;
-    const std::string progress = change(current->progress);
-    connection->Run("UPDATE accounts SET progress = $2, revision = revision + 1 WHERE id = $1", {accountId, progress});
-    transaction.Commit();
-    current->progress = progress;
-    ++current->revision;
-    return current;
+    return Use([&](PostgresConnection& connection) -> std::optional<Account> {
+        PostgresTransaction transaction(connection);
+        auto current = FindIn(connection, LockById, accountId);
+        if (!current)
+            return std::nullopt;
+        const std::string progress = change(current->progress);
+        if (progress == current->progress)
+            return current;
+        connection.Run("UPDATE accounts SET progress = $2, revision = revision + 1 WHERE id = $1", {accountId, progress});
+        transaction.Commit();
+        current->progress = progress;
+        ++current->revision;
+        return current;
+    });
+}
+
+bool PostgresAccountStore::ReplaceProgress(const std::string& accountId, std::int64_t revision,
+    const std::string& progress)
+{
+    return RunWrite("UPDATE accounts SET progress = $3, revision = revision + 1 WHERE id = $1 AND revision = $2",
+               {accountId, std::to_string(revision), progress})
+        > 0;
 }
 
 AttachOutcome PostgresAccountStore::AttachCredentials(const std::string& accountId, const std::string& identifier,
     const std::string& identifierKey, const std::string& passwordHash)
 {
-    auto connection = pool_.Acquire();
-    PostgresTransaction transaction(*connection);
-    const auto account = FindIn(*connection, LockById, accountId);
-    if (const auto refused = CredentialLinkRules::RefuseAttach(account))
-        return *refused;
-    const auto updated = connection->TryRun(
-        "UPDATE accounts SET identifier = $2, identifier_key = $3, password_hash = $4 WHERE id = $1",
-        {accountId, identifier, identifierKey, passwordHash});
-    if (!updated)
-        return AttachOutcome::IdentifierTaken;
-    transaction.Commit();
-    return AttachOutcome::Attached;
+    return Use([&](PostgresConnection& connection) {
+        PostgresTransaction transaction(connection);
+        const auto account = FindIn(connection, LockById, accountId);
+        if (const auto refused = CredentialLinkRules::RefuseAttach(account))
+            return *refused;
+        const auto updated = connection.TryRun(
+            "UPDATE accounts SET identifier = $2, identifier_key = $3, password_hash = $4 WHERE id = $1",
+            {accountId, identifier, identifierKey, passwordHash});
+        if (!updated)
+            return AttachOutcome::IdentifierTaken;
+        transaction.Commit();
+        return AttachOutcome::Attached;
+    });
 }
 
 JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const std::string& targetId,
     const ProgressJoin& join)
 {
-    auto connection = pool_.Acquire();
-    PostgresTransaction transaction(*connection);
-    // Rows are locked in id order, so two joins of the same pair cannot deadlock.
-    const bool sourceFirst = sourceId < targetId;
-    auto first = FindIn(*connection, LockById, sourceFirst ? sourceId : targetId);
-    auto second = FindIn(*connection, LockById, sourceFirst ? targetId : sourceId);
-    const auto& source = sourceFirst ? first : second;
-    const auto& target = sourceFirst ? second : first;
-    if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
-        return *refused;
-    const std::string progress = join(target->progress, source->progress);
-    connection->Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
-    connection->Run("DELETE FROM accounts WHERE id = $1", {sourceId});
-    connection->Run("UPDATE accounts SET progress = $2, revision = revision + 1, "
-                    "game_services_id = COALESCE(game_services_id, $3) WHERE id = $1",
-        {targetId, progress, source->gameServicesId});
-    transaction.Commit();
-    return JoinOutcome::Joined;
+    return Use([&](PostgresConnection& connection) {
+        PostgresTransaction transaction(connection);
+        // Rows are locked in id order, so two joins of the same pair cannot deadlock.
+        const bool sourceFirst = sourceId < targetId;
+        auto first = FindIn(connection, LockById, sourceFirst ? sourceId : targetId);
+        auto second = FindIn(connection, LockById, sourceFirst ? targetId : sourceId);
+        const auto& source = sourceFirst ? first : second;
+        const auto& target = sourceFirst ? second : first;
+        if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
+            return *refused;
+        const std::string progress = join(target->progress, source->progress);
+        connection.Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
+        connection.Run("DELETE FROM accounts WHERE id = $1", {sourceId});
+        connection.Run("UPDATE accounts SET progress = $2, revision = revision + 1, "
+                       "game_services_id = COALESCE(game_services_id, $3) WHERE id = $1",
+            {targetId, progress, source->gameServicesId});
+        transaction.Commit();
+        return JoinOutcome::Joined;
+    });
 }
 
 int PostgresAccountStore::RunWrite(std::string_view sql, const PostgresConnection::Parameters& parameters)
 {
-    auto connection = pool_.Acquire();
-    return connection->Run(sql, parameters).AffectedRows();
+    return Use([&](PostgresConnection& connection) { return connection.Run(sql, parameters).AffectedRows(); });
 }
 
 bool PostgresAccountStore::SetDisplayName(const std::string& accountId, const std::string& displayName)
@@ -203,14 +260,15 @@ void PostgresAccountStore::CreateSession(const std::string& tokenHash, const std
 
 std::optional<SessionLookup> PostgresAccountStore::FindSession(const std::string& tokenHash)
 {
-    auto connection = pool_.Acquire();
-    const PostgresResult result = connection->Run(
-        "SELECT s.last_used_at, a.id, a.display_name, a.identifier, a.password_hash, a.game_services_id, "
-        "a.progress, a.revision FROM sessions s JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = $1",
-        {tokenHash});
-    if (result.Rows() == 0)
-        return std::nullopt;
-    return SessionLookup{ReadAccount(result, 1), result.Integer(0, 0)};
+    return Use([&](PostgresConnection& connection) -> std::optional<SessionLookup> {
+        const PostgresResult result = connection.Run(
+            "SELECT s.last_used_at, a.id, a.display_name, a.identifier, a.password_hash, a.game_services_id, "
+            "a.progress, a.revision FROM sessions s JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = $1",
+            {tokenHash});
+        if (result.Rows() == 0)
+            return std::nullopt;
+        return SessionLookup{ReadAccount(result, 1), result.Integer(0, 0)};
+    });
 }
 
 void PostgresAccountStore::TouchSession(const std::string& tokenHash, std::int64_t now)
@@ -231,6 +289,56 @@ void PostgresAccountStore::DeleteSessionsOf(const std::string& accountId)
 void PostgresAccountStore::DeleteSessionsUnusedSince(std::int64_t cutoff)
 {
     RunWrite("DELETE FROM sessions WHERE last_used_at < $1", {std::to_string(cutoff)});
+}
+
+AttemptWindow PostgresAccountStore::CountAttempt(const std::string& key, std::int64_t now, std::int64_t windowSeconds)
+{
+    return Use([&](PostgresConnection& connection) {
+        return ReadWindow(connection.Run(
+            "INSERT INTO attempt_counters (counter_key, window_start, attempts) VALUES ($1, $2, 1) "
+            "ON CONFLICT (counter_key) DO UPDATE SET "
+            "window_start = CASE WHEN attempt_counters.window_start + $3 <= $2 THEN $2 "
+            "ELSE attempt_counters.window_start END, "
+            "attempts = CASE WHEN attempt_counters.window_start + $3 <= $2 THEN 1 "
+            "ELSE attempt_counters.attempts + 1 END "
+            "RETURNING window_start, attempts",
+            {key, std::to_string(now), std::to_string(windowSeconds)}));
+    });
+}
+
+std::optional<AttemptWindow> PostgresAccountStore::FindAttempts(const std::string& key)
+{
+    return Use([&](PostgresConnection& connection) -> std::optional<AttemptWindow> {
+        const PostgresResult result =
+            connection.Run("SELECT window_start, attempts FROM attempt_counters WHERE counter_key = $1", {key});
+        if (result.Rows() == 0)
+            return std::nullopt;
+        return ReadWindow(result);
+    });
+}
+
+void PostgresAccountStore::ClearAttempts(const std::string& key)
+{
+    RunWrite("DELETE FROM attempt_counters WHERE counter_key = $1", {key});
+}
+
+void PostgresAccountStore::DeleteAttemptsBefore(std::int64_t cutoff)
+{
+    RunWrite("DELETE FROM attempt_counters WHERE window_start < $1", {std::to_string(cutoff)});
+}
+
+std::string PostgresAccountStore::SharedSecret(const std::string& name, const std::string& candidate)
+{
+    return Use([&](PostgresConnection& connection) {
+        connection.Run("INSERT INTO server_secrets (name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
+            {name, candidate});
+        return connection.Run("SELECT value FROM server_secrets WHERE name = $1", {name}).Text(0, 0);
+    });
+}
+
+void PostgresAccountStore::Ping()
+{
+    Use([](PostgresConnection& connection) { connection.Execute("SELECT 1"); });
 }
 
 }  // namespace Korvel::AccountServer

@@ -1,6 +1,6 @@
 #include "AccountServer/Store/Postgres/PostgresConnection.h"
 
-#include "AccountServer/Store/StoreError.h"
+#include "AccountServer/Store/Postgres/PostgresConnectionLost.h"
 
 #include <libpq-fe.h>
 
@@ -10,6 +10,8 @@ namespace Korvel::AccountServer {
 namespace {
 
 constexpr const char* UniqueViolation = "23505";
+// A database that does not answer is reported as down after this long.
+constexpr const char* ConnectTimeoutSeconds = "5";
 
 std::string ErrorText(pg_conn* connection, const PGresult* result)
 {
@@ -34,8 +36,12 @@ bool IsUniqueViolation(const PGresult* result)
 
 }  // namespace
 
-PostgresConnection::PostgresConnection(const std::string& url) : connection_(PQconnectdb(url.c_str()))
+PostgresConnection::PostgresConnection(const std::string& url, const std::string& password)
 {
+    // Keywords before the address are defaults it may override; the password after it wins.
+    const char* keywords[] = {"connect_timeout", "dbname", password.empty() ? nullptr : "password", nullptr};
+    const char* values[] = {ConnectTimeoutSeconds, url.c_str(), password.c_str(), nullptr};
+    connection_ = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(connection_) != CONNECTION_OK) {
         // libpq's message names host and port, never the password of the address.
         const std::string message = ErrorText(connection_, nullptr);
@@ -52,7 +58,14 @@ void PostgresConnection::Execute(std::string_view sql)
     PGresult* raw = PQexec(connection_, std::string(sql).c_str());
     PostgresResult result(raw);
     if (!Succeeded(raw))
-        throw StoreError(ErrorText(connection_, raw));
+        Fail(raw);
+}
+
+void PostgresConnection::Fail(const pg_result* result) const
+{
+    if (PQstatus(connection_) == CONNECTION_BAD)
+        throw PostgresConnectionLost(ErrorText(connection_, result));
+    throw StoreError(ErrorText(connection_, result));
 }
 
 PostgresResult PostgresConnection::Run(std::string_view sql, const Parameters& parameters)
@@ -77,7 +90,7 @@ std::optional<PostgresResult> PostgresConnection::TryRun(std::string_view sql, c
         return result;
     if (raw && IsUniqueViolation(raw))
         return std::nullopt;
-    throw StoreError(ErrorText(connection_, raw));
+    Fail(raw);
 }
 
 const std::string& PostgresConnection::PreparedName(std::string_view sql, std::size_t parameterCount)
@@ -89,7 +102,7 @@ const std::string& PostgresConnection::PreparedName(std::string_view sql, std::s
     PGresult* raw = PQprepare(connection_, name.c_str(), key.c_str(), static_cast<int>(parameterCount), nullptr);
     PostgresResult result(raw);
     if (!Succeeded(raw))
-        throw StoreError(ErrorText(connection_, raw));
+        Fail(raw);
     return prepared_.emplace(key, name).first->second;
 }
 

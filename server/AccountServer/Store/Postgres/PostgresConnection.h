@@ -9,6 +9,7 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 namespace Korvel::AccountServer {
 
@@ -18,11 +19,14 @@ class PostgresConnection {
 public:
     using Parameters = std::vector<std::optional<std::string>>;
 
-    explicit PostgresConnection(const std::string& url);
+    // `password`, when not empty, is used instead of one in the address (else libpq takes the
+    // address's, PGPASSWORD's or ~/.pgpass's). Throws StoreError when it cannot connect.
+    PostgresConnection(const std::string& url, const std::string& password);
     ~PostgresConnection();
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
 
+    // Every failure throws StoreError; PostgresConnectionLost when the connection itself broke.
     // Runs statements without parameters (schema scripts, transaction control).
     void Execute(std::string_view sql);
     PostgresResult Run(std::string_view sql, const Parameters& parameters = {});
@@ -33,6 +37,7 @@ public:
     bool Healthy() const;
 
 private:
+    [[noreturn]] void Fail(const pg_result* result) const;
     const std::string& PreparedName(std::string_view sql, std::size_t parameterCount);
 
     pg_conn* connection_ = nullptr;

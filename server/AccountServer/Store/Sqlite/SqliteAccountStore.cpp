@@ -1,16 +1,23 @@
 #include "AccountServer/Store/Sqlite/SqliteAccountStore.h"
 
 #include "AccountServer/Store/CredentialLinkRules.h"
+#include "AccountServer/Store/IdentifierRekey.h"
 #include "AccountServer/Store/Migration.h"
 #include "AccountServer/Store/Sqlite/SqliteTransaction.h"
+#include "AccountServer/Store/StoreError.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 1> Migrations{{
+constexpr std::array<Migration, 2> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -32,6 +39,7 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account_id);
 CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
 )sql"},
+    {2, SharedStateTables, true},
 }};
 
 #define ACCOUNT_COLUMNS "id, display_name, identifier, password_hash, game_services_id, progress, revision"
@@ -62,11 +70,41 @@ constexpr std::string_view SelectById = "SELECT " ACCOUNT_COLUMNS " FROM account
 
 std::size_t PoolSize() { return std::max(16u, 2 * std::thread::hardware_concurrency()); }
 
+// A new database file is readable by its owner only (SQLite gives its WAL and shared-memory
+// files the same mode); an existing file keeps the mode it has.
+void CreateOwnerOnly(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        close(descriptor);
+    else if (errno != EEXIST)
+        throw StoreError("cannot create sqlite database " + path + ": " + std::strerror(errno));
+}
+
+void RekeyIdentifiers(SqliteConnection& connection)
+{
+    std::vector<IdentifierRekey::Stored> accounts;
+    {
+        auto query = connection.Query("SELECT id, identifier, identifier_key FROM accounts "
+                                      "WHERE identifier_key IS NOT NULL ORDER BY created_at, id");
+        while (query.Step())
+            accounts.push_back({query.Text(0), query.Text(1), query.Text(2)});
+    }
+    for (const auto& [id, key] : IdentifierRekey::For(accounts).updates)
+        connection.Query("UPDATE accounts SET identifier_key = ?2 WHERE id = ?1").Bind(1, id).Bind(2, key).Run();
+}
+
+AttemptWindow ReadWindow(const SqliteQuery& query)
+{
+    return AttemptWindow{query.Integer(0), static_cast<int>(query.Integer(1))};
+}
+
 }  // namespace
 
 SqliteAccountStore::SqliteAccountStore(const std::string& path)
     : pool_([path] { return std::make_unique<SqliteConnection>(path); }, PoolSize())
 {
+    CreateOwnerOnly(path);
     Migrate();
 }
 
@@ -85,6 +123,8 @@ void SqliteAccountStore::Migrate()
     }
     for (const Migration& migration : MigrationPlan::Pending(current, Migrations)) {
         connection->Execute(migration.sql);
+        if (migration.rekeyIdentifiers)
+            RekeyIdentifiers(*connection);
         connection->Query("INSERT INTO schema_migrations (version) VALUES (?1)")
             .Bind(1, std::int64_t{migration.version})
             .Run();
@@ -145,6 +185,8 @@ std::optional<Account> SqliteAccountStore::ChangeProgress(const std::string& acc
     if (!current)
         return std::nullopt;
     const std::string progress = change(current->progress);
+    if (progress == current->progress)
+        return current;
     connection->Query("UPDATE accounts SET progress = ?2, revision = revision + 1 WHERE id = ?1")
         .Bind(1, accountId)
         .Bind(2, progress)
@@ -153,6 +195,18 @@ std::optional<Account> SqliteAccountStore::ChangeProgress(const std::string& acc
     current->progress = progress;
     ++current->revision;
     return current;
+}
+
+bool SqliteAccountStore::ReplaceProgress(const std::string& accountId, std::int64_t revision, const std::string& progress)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    return connection->Query("UPDATE accounts SET progress = ?3, revision = revision + 1 WHERE id = ?1 AND revision = ?2")
+               .Bind(1, accountId)
+               .Bind(2, revision)
+               .Bind(3, progress)
+               .Run()
+        > 0;
 }
 
 AttachOutcome SqliteAccountStore::AttachCredentials(const std::string& accountId, const std::string& identifier,
@@ -264,6 +318,66 @@ void SqliteAccountStore::DeleteSessionsUnusedSince(std::int64_t cutoff)
     std::lock_guard lock(writeMutex_);
     auto connection = pool_.Acquire();
     connection->Query("DELETE FROM sessions WHERE last_used_at < ?1").Bind(1, cutoff).Run();
+}
+
+AttemptWindow SqliteAccountStore::CountAttempt(const std::string& key, std::int64_t now, std::int64_t windowSeconds)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    auto query = connection->Query(
+        "INSERT INTO attempt_counters (counter_key, window_start, attempts) VALUES (?1, ?2, 1) "
+        "ON CONFLICT (counter_key) DO UPDATE SET "
+        "window_start = CASE WHEN window_start + ?3 <= ?2 THEN ?2 ELSE window_start END, "
+        "attempts = CASE WHEN window_start + ?3 <= ?2 THEN 1 ELSE attempts + 1 END "
+        "RETURNING window_start, attempts");
+    query.Bind(1, key).Bind(2, now).Bind(3, windowSeconds);
+    if (!query.Step())
+        throw StoreError("sqlite: counting an attempt returned no row");
+    return ReadWindow(query);
+}
+
+std::optional<AttemptWindow> SqliteAccountStore::FindAttempts(const std::string& key)
+{
+    auto connection = pool_.Acquire();
+    auto query = connection->Query("SELECT window_start, attempts FROM attempt_counters WHERE counter_key = ?1");
+    query.Bind(1, key);
+    if (!query.Step())
+        return std::nullopt;
+    return ReadWindow(query);
+}
+
+void SqliteAccountStore::ClearAttempts(const std::string& key)
+{
+    RunWrite("DELETE FROM attempt_counters WHERE counter_key = ?1", key);
+}
+
+void SqliteAccountStore::DeleteAttemptsBefore(std::int64_t cutoff)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    connection->Query("DELETE FROM attempt_counters WHERE window_start < ?1").Bind(1, cutoff).Run();
+}
+
+std::string SqliteAccountStore::SharedSecret(const std::string& name, const std::string& candidate)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    connection->Query("INSERT INTO server_secrets (name, value) VALUES (?1, ?2) ON CONFLICT (name) DO NOTHING")
+        .Bind(1, name)
+        .Bind(2, candidate)
+        .Run();
+    auto query = connection->Query("SELECT value FROM server_secrets WHERE name = ?1");
+    query.Bind(1, name);
+    if (!query.Step())
+        throw StoreError("sqlite: a stored secret vanished");
+    return query.Text(0);
+}
+
+void SqliteAccountStore::Ping()
+{
+    auto connection = pool_.Acquire();
+    auto query = connection->Query("SELECT 1");
+    query.Step();
 }
 
 }  // namespace Korvel::AccountServer

@@ -13,7 +13,7 @@ namespace Korvel::AccountServer {
 // this process take turns on a mutex instead of spinning on SQLite's busy handler.
 class SqliteAccountStore final : public AccountStore {
 public:
-    // Opens (or creates) the file and brings its schema up to date.
+    // Opens (or creates, readable by its owner only) the file and brings its schema up to date.
     explicit SqliteAccountStore(const std::string& path);
 
     bool CreateAccount(const NewAccount& account) override;
@@ -21,6 +21,7 @@ public:
     std::optional<Account> FindByIdentifierKey(const std::string& identifierKey) override;
     std::optional<Account> FindByGameServicesId(const std::string& gameServicesId) override;
     std::optional<Account> ChangeProgress(const std::string& accountId, const ProgressChange& change) override;
+    bool ReplaceProgress(const std::string& accountId, std::int64_t revision, const std::string& progress) override;
     AttachOutcome AttachCredentials(const std::string& accountId, const std::string& identifier,
         const std::string& identifierKey, const std::string& passwordHash) override;
     JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join) override;
@@ -32,6 +33,12 @@ public:
     void DeleteSession(const std::string& tokenHash) override;
     void DeleteSessionsOf(const std::string& accountId) override;
     void DeleteSessionsUnusedSince(std::int64_t cutoff) override;
+    AttemptWindow CountAttempt(const std::string& key, std::int64_t now, std::int64_t windowSeconds) override;
+    std::optional<AttemptWindow> FindAttempts(const std::string& key) override;
+    void ClearAttempts(const std::string& key) override;
+    void DeleteAttemptsBefore(std::int64_t cutoff) override;
+    std::string SharedSecret(const std::string& name, const std::string& candidate) override;
+    void Ping() override;
 
     // The schema version of the file, for tests of the migrations.
     int SchemaVersion();

@@ -1,0 +1,91 @@
+#include "AccountServer/Http/RequestDispatcher.h"
+
+#include "Engine/Core/Log.h"
+
+#include <optional>
+
+namespace Korvel::AccountServer {
+namespace {
+
+// The route name of requests that matched no route: one series in /metrics, not one per path.
+const std::string Unmatched = "unmatched";
+constexpr int OverloadRetrySeconds = 5;
+
+}  // namespace
+
+RequestDispatcher::RequestDispatcher(const HttpRouter& router, ErrorPage errorPage, WorkerPool& workers,
+    AsyncSemaphore& hashSlots, ServerMetrics& metrics, AccessLog& accessLog)
+    : router_(router),
+      errorPage_(std::move(errorPage)),
+      workers_(workers),
+      hashSlots_(hashSlots),
+      metrics_(metrics),
+      accessLog_(accessLog)
+{
+}
+
+boost::asio::awaitable<HttpResponse> RequestDispatcher::Serve(HttpRequest request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const HttpRouter::Resolution found = router_.Resolve(request);
+    HttpResponse response;
+    if (found.match == HttpRouter::Match::Found) {
+        response = co_await Run(*found.route, request);
+    } else if (found.match == HttpRouter::Match::MethodNotAllowed) {
+        response = ErrorReply(request, 405);
+        response.SetHeader("Allow", router_.AllowedMethods(request.path));
+    } else {
+        response = ErrorReply(request, 404);
+    }
+    Record(request, found.route, response.status, start);
+    co_return response;
+}
+
+boost::asio::awaitable<HttpResponse> RequestDispatcher::Run(const HttpRouter::Route& route, const HttpRequest& request)
+{
+    std::optional<AsyncSemaphore::Permit> hashSlot;
+    if (route.load == HttpRouter::Load::PasswordHash)
+        hashSlot.emplace(co_await hashSlots_.Acquire());
+    try {
+        co_return co_await workers_.Run([&] {
+            HttpResponse response;
+            route.handler(request, response);
+            return response;
+        });
+    } catch (const std::exception& error) {
+        // Handlers answer their own failures; this is the last line.
+        Engine::Log::Error(std::string("request failed: ") + error.what());
+    }
+    co_return ErrorReply(request, 500);
+}
+
+HttpResponse RequestDispatcher::Refuse(const HttpRequest& request, int status)
+{
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse response = ErrorReply(request, status);
+    if (status == 503)
+        response.SetHeader("Retry-After", std::to_string(OverloadRetrySeconds));
+    Record(request, nullptr, status, start);
+    return response;
+}
+
+HttpResponse RequestDispatcher::ErrorReply(const HttpRequest& request, int status) const
+{
+    HttpResponse response;
+    response.status = status;
+    errorPage_(request, response);
+    return response;
+}
+
+void RequestDispatcher::Record(const HttpRequest& request, const HttpRouter::Route* route, int status,
+    std::chrono::steady_clock::time_point start)
+{
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string method = request.method.empty() ? "-" : AccessLog::SafePath(request.method);
+    metrics_.RecordRequest(route ? route->path : Unmatched, route ? request.method : std::string("other"), status,
+        seconds);
+    accessLog_.Record({request.clientAddress, method, route ? route->path : AccessLog::SafePath(request.path), status,
+        seconds});
+}
+
+}  // namespace Korvel::AccountServer
