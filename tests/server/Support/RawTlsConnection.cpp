@@ -1,10 +1,10 @@
 #include "server/Support/RawTlsConnection.h"
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
-
-#include <sys/socket.h>
 
 namespace Korvel::AccountServer::Testing {
 
@@ -23,40 +23,43 @@ RawTlsConnection::RawTlsConnection(int port, const std::string& caFile, const st
         socket.bind(tcp::endpoint(asio::ip::make_address(localAddress), 0));
     socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
     socket.set_option(tcp::no_delay(true));
-    SetReceiveTimeout(std::chrono::seconds(10));
     stream_.handshake(asio::ssl::stream_base::client);
 }
 
-void RawTlsConnection::SetReceiveTimeout(std::chrono::milliseconds timeout)
+template <typename Start>
+boost::system::error_code RawTlsConnection::Within(std::chrono::milliseconds timeout, Start start)
 {
-    timeval value{};
-    value.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    value.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-    setsockopt(stream_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &value, sizeof(value));
+    std::optional<boost::system::error_code> outcome;
+    start([&](const boost::system::error_code& error, std::size_t) { outcome = error; });
+    io_.restart();
+    io_.run_for(timeout);
+    if (!outcome) {
+        stream_.next_layer().cancel();
+        io_.restart();
+        io_.run();
+        return asio::error::timed_out;
+    }
+    return *outcome;
 }
 
 void RawTlsConnection::Write(std::string_view bytes) { asio::write(stream_, asio::buffer(bytes.data(), bytes.size())); }
 
-std::optional<RawTlsConnection::Response> RawTlsConnection::Read(std::chrono::milliseconds timeout)
+std::optional<RawTlsConnection::Response> RawTlsConnection::Read(std::chrono::milliseconds timeout, bool toHead)
 {
-    SetReceiveTimeout(timeout);
-    Response response;
-    boost::beast::error_code error;
-    http::read(stream_, buffer_, response, error);
+    http::response_parser<http::string_body> parser;
+    parser.skip(toHead);
+    const auto error = Within(timeout, [&](auto done) { http::async_read(stream_, buffer_, parser, done); });
     if (error)
         return std::nullopt;
-    return response;
+    return parser.release();
 }
 
 bool RawTlsConnection::ClosedWithin(std::chrono::milliseconds within)
 {
-    SetReceiveTimeout(within);
     char byte = 0;
-    boost::system::error_code error;
-    const std::size_t read = stream_.read_some(asio::buffer(&byte, 1), error);
-    // A receive timeout shows as "would block"; anything else (end of stream, a reset, a TLS
-    // alert) means the server closed it.
-    return read == 0 && error && error != asio::error::would_block && error != asio::error::try_again;
+    const auto error = Within(within, [&](auto done) { stream_.async_read_some(asio::buffer(&byte, 1), done); });
+    // Anything but the timeout (end of stream, a reset, a TLS alert) means the server closed it.
+    return error && error != asio::error::timed_out;
 }
 
 std::string RawTlsConnection::Request(std::string_view method, std::string_view target, std::string_view body,

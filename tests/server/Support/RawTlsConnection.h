@@ -27,7 +27,8 @@ public:
 
     void Write(std::string_view bytes);
     // The next reply; none when the connection closed or nothing came within `timeout`.
-    std::optional<Response> Read(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // `toHead`: the reply to a HEAD request, which has no body whatever its length says.
+    std::optional<Response> Read(std::chrono::milliseconds timeout = std::chrono::seconds(10), bool toHead = false);
     // True when the server closes the connection within `within` (sending nothing more).
     bool ClosedWithin(std::chrono::milliseconds within);
 
@@ -39,7 +40,9 @@ public:
         std::string_view extraHeaders = {});
 
 private:
-    void SetReceiveTimeout(std::chrono::milliseconds timeout);
+    // Runs the asynchronous operation `start` begins until it ends or `timeout` passes.
+    template <typename Start>
+    boost::system::error_code Within(std::chrono::milliseconds timeout, Start start);
 
     boost::asio::io_context io_;
     boost::asio::ssl::context tls_;
