@@ -67,16 +67,9 @@ for program in "${programs[@]}"; do
   rm -f "$out" "$out.json" "$out.log"
 done
 
-# The server's load figures: "<route> <rate> requests/s p99 <latency> non-2xx <count>" lines.
+# The server's load figures, beside nginx's: load.sh prints them as "<name>: <value> <unit>".
 if [ -f bench/server/load.sh ] && [ -x "$build/server/korvel-account-server" ]; then
-  if load="$(bash bench/server/load.sh "$build/server/korvel-account-server")"; then
-    awk '/requests\/s/ {
-      route = $1 " " $2
-      printf "server load %s: %s requests/s\n", route, $3
-      printf "server load %s p99: %s\n", route, $6
-      printf "server load %s non-2xx: %s\n", route, $8
-    }' <<<"$load"
-  else
+  if ! bash bench/server/load.sh "$build/server/korvel-account-server"; then
     echo "bench: bench/server/load.sh failed" >&2
     status=1
   fi

@@ -1,12 +1,12 @@
 #include "AccountServer/Auth/AttemptGuard.h"
 
+#include "AccountServer/Core/Hex.h"
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
 
 #include <sodium.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Korvel::AccountServer {
 namespace {
@@ -15,14 +15,6 @@ constexpr const char* HashKeyName = "attempt-counter-key";
 // Ended windows are deleted this often (by whichever process counts first after it).
 constexpr std::int64_t PruneIntervalSeconds = 10 * 60;
 
-std::string Hex(const unsigned char* bytes, std::size_t size)
-{
-    std::string hex(size * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
-    hex.pop_back();
-    return hex;
-}
-
 [[noreturn]] void Refuse(std::int64_t retryAfterSeconds)
 {
     throw ServiceError(429, std::string(ServiceMessages::TooManyAttempts), std::max<std::int64_t>(1, retryAfterSeconds));
@@ -30,17 +22,11 @@ std::string Hex(const unsigned char* bytes, std::size_t size)
 
 }  // namespace
 
+static_assert(crypto_generichash_KEYBYTES == SharedKey::Bytes().size());
+
 AttemptGuard::AttemptGuard(const AttemptPolicy& policy, AccountStore& store, const Clock& clock)
-    : policy_(policy), store_(store), clock_(clock)
+    : policy_(policy), store_(store), clock_(clock), hashKey_(SharedKey::Load(store, HashKeyName))
 {
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium failed to initialise");
-    crypto_generichash_keygen(hashKey_.data());
-    const std::string stored = store_.SharedSecret(HashKeyName, Hex(hashKey_.data(), hashKey_.size()));
-    std::size_t length = 0;
-    if (sodium_hex2bin(hashKey_.data(), hashKey_.size(), stored.data(), stored.size(), nullptr, &length, nullptr) != 0
-        || length != hashKey_.size())
-        throw std::runtime_error("the stored attempt counter key is damaged");
 }
 
 std::string AttemptGuard::Key(std::string_view kind, std::string_view first, std::string_view second) const
@@ -49,7 +35,7 @@ std::string AttemptGuard::Key(std::string_view kind, std::string_view first, std
     unsigned char digest[16];
     crypto_generichash(digest, sizeof(digest), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
         hashKey_.data(), hashKey_.size());
-    return std::string(kind) + ":" + Hex(digest, sizeof(digest));
+    return std::string(kind) + ":" + Hex::Encode(digest, sizeof(digest));
 }
 
 AttemptWindow AttemptGuard::Current(const std::string& key, std::int64_t now, std::int64_t windowSeconds) const

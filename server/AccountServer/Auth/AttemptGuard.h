@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AccountServer/Auth/AttemptPolicy.h"
+#include "AccountServer/Auth/SharedKey.h"
 #include "AccountServer/Core/Clock.h"
 #include "AccountServer/Store/AccountStore.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -40,7 +40,7 @@ private:
     AttemptPolicy policy_;
     AccountStore& store_;
     const Clock& clock_;
-    std::array<unsigned char, 32> hashKey_{};
+    SharedKey::Bytes hashKey_;
     std::atomic<std::int64_t> prunedAt_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "AccountServer/Auth/SessionTokens.h"
 
+#include "AccountServer/Core/Hex.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -39,10 +41,7 @@ std::string SessionTokens::Hash(std::string_view token)
 {
     std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
     crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(token.data()), token.size());
-    std::string hex(digest.size() * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
-    hex.pop_back();
-    return hex;
+    return Hex::Encode(digest.data(), digest.size());
 }
 
 bool SessionTokens::IsWellFormed(std::string_view token)

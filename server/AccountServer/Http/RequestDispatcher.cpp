@@ -81,11 +81,15 @@ void RequestDispatcher::Record(const HttpRequest& request, const HttpRouter::Rou
     std::chrono::steady_clock::time_point start)
 {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (route) {
+        metrics_.RecordRequest(route->path, request.method, status, seconds);
+        accessLog_.Record({request.clientAddress, request.method, route->path, status, seconds});
+        return;
+    }
+    // Neither the method nor the path of a request that matched no route is the server's own.
+    metrics_.RecordRequest(Unmatched, "other", status, seconds);
     const std::string method = request.method.empty() ? "-" : AccessLog::SafePath(request.method);
-    metrics_.RecordRequest(route ? route->path : Unmatched, route ? request.method : std::string("other"), status,
-        seconds);
-    accessLog_.Record({request.clientAddress, method, route ? route->path : AccessLog::SafePath(request.path), status,
-        seconds});
+    accessLog_.Record({request.clientAddress, method, AccessLog::SafePath(request.path), status, seconds});
 }
 
 }  // namespace Korvel::AccountServer

@@ -32,11 +32,18 @@ void Gauge(std::string& text, const char* name, const char* help, double value)
 
 }  // namespace
 
-void ServerMetrics::RecordRequest(const std::string& route, const std::string& method, int status, double seconds)
+void ServerMetrics::RecordRequest(std::string_view route, std::string_view method, int status, double seconds)
 {
     std::lock_guard lock(mutex_);
-    ++requests_[{route, method, status}];
-    Histogram& histogram = latency_[route];
+    auto found = routes_.find(route);
+    if (found == routes_.end())
+        found = routes_.emplace(std::string(route), RouteCounts{}).first;
+    RouteCounts& counts = found->second;
+    auto byMethod = counts.byMethodAndStatus.find(method);
+    if (byMethod == counts.byMethodAndStatus.end())
+        byMethod = counts.byMethodAndStatus.emplace(std::string(method), std::map<int, std::uint64_t>{}).first;
+    ++byMethod->second[status];
+    Histogram& histogram = counts.latency;
     std::size_t bucket = 0;
     while (bucket < Buckets.size() && seconds > Buckets[bucket])
         ++bucket;
@@ -51,14 +58,15 @@ std::string ServerMetrics::Render(const Gauges& gauges) const
     std::string text = "# HELP korvel_http_requests_total Requests answered, by route, method and status.\n"
                        "# TYPE korvel_http_requests_total counter\n";
     std::lock_guard lock(mutex_);
-    for (const auto& [key, count] : requests_) {
-        const auto& [route, method, status] = key;
-        text += "korvel_http_requests_total{route=\"" + Label(route) + "\",method=\"" + Label(method) + "\",status=\""
-            + std::to_string(status) + "\"} " + std::to_string(count) + "\n";
-    }
+    for (const auto& [route, counts] : routes_)
+        for (const auto& [method, byStatus] : counts.byMethodAndStatus)
+            for (const auto& [status, count] : byStatus)
+                text += "korvel_http_requests_total{route=\"" + Label(route) + "\",method=\"" + Label(method)
+                    + "\",status=\"" + std::to_string(status) + "\"} " + std::to_string(count) + "\n";
     text += "# HELP korvel_http_request_duration_seconds Time from a request's headers to its reply, by route.\n"
             "# TYPE korvel_http_request_duration_seconds histogram\n";
-    for (const auto& [route, histogram] : latency_) {
+    for (const auto& [route, counts] : routes_) {
+        const Histogram& histogram = counts.latency;
         const std::string labels = "route=\"" + Label(route) + "\"";
         std::uint64_t cumulative = 0;
         for (std::size_t i = 0; i < Buckets.size(); ++i) {

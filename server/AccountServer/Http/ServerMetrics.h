@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <tuple>
+#include <string_view>
 
 namespace Korvel::AccountServer {
 
@@ -28,7 +28,7 @@ public:
     std::int64_t OpenConnections() const { return openConnections_; }
 
     // `route` is the route's path, or a fixed name for requests that matched none.
-    void RecordRequest(const std::string& route, const std::string& method, int status, double seconds);
+    void RecordRequest(std::string_view route, std::string_view method, int status, double seconds);
 
     std::string Render(const Gauges& gauges) const;
 
@@ -40,11 +40,15 @@ private:
         std::uint64_t count = 0;
         double sum = 0;
     };
+    struct RouteCounts {
+        std::map<std::string, std::map<int, std::uint64_t>, std::less<>> byMethodAndStatus;
+        Histogram latency;
+    };
 
     std::atomic<std::int64_t> openConnections_ = 0;
     mutable std::mutex mutex_;
-    std::map<std::tuple<std::string, std::string, int>, std::uint64_t> requests_;
-    std::map<std::string, Histogram> latency_;
+    // Looked up without copying the names: a request's count costs no allocation once seen.
+    std::map<std::string, RouteCounts, std::less<>> routes_;
 };
 
 }  // namespace Korvel::AccountServer

@@ -1,14 +1,20 @@
 #include "AccountServer/Http/UrlEncoded.h"
 
+#include <charconv>
+
 namespace Korvel::AccountServer {
 namespace {
 
-int HexValue(char c)
+// The byte of the two hex digits at `at`; none unless both are hex digits.
+std::optional<char> Escaped(std::string_view text, std::size_t at)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    if (at + 2 > text.size())
+        return std::nullopt;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value, 16);
+    if (error != std::errc() || end != text.data() + at + 2)
+        return std::nullopt;
+    return static_cast<char>(value);
 }
 
 }  // namespace
@@ -21,8 +27,8 @@ std::string UrlEncoded::Decode(std::string_view text)
         const char c = text[i];
         if (c == '+') {
             decoded += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (const auto byte = c == '%' ? Escaped(text, i + 1) : std::nullopt) {
+            decoded += *byte;
             i += 2;
         } else {
             decoded += c;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AccountServer/Auth/SharedKey.h"
 #include "AccountServer/Store/AccountStore.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,7 +22,7 @@ public:
     bool Verify(std::string_view cookieValue, std::string_view token) const;
 
 private:
-    std::array<unsigned char, 32> key_;
+    SharedKey::Bytes key_;
 };
 
 }  // namespace Korvel::AccountServer

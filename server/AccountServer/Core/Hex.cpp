@@ -1,0 +1,15 @@
+#include "AccountServer/Core/Hex.h"
+
+#include <sodium.h>
+
+namespace Korvel::AccountServer {
+
+std::string Hex::Encode(const unsigned char* bytes, std::size_t size)
+{
+    std::string hex(size * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+    hex.pop_back();
+    return hex;
+}
+
+}  // namespace Korvel::AccountServer
