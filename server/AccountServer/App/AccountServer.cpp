@@ -3,14 +3,9 @@
 #include "AccountServer/Api/ApiReply.h"
 #include "AccountServer/Core/ServiceMessages.h"
 
-#include <algorithm>
-#include <thread>
 
 namespace Korvel::AccountServer {
 namespace {
-
-constexpr std::size_t MaxEventLoops = 16;
-constexpr std::size_t Mebibyte = 1024 * 1024;
 
 std::string DefaultSiteUrl(const ListenAddress& listen, int port) { return "https://" + listen.Authority(port) + "/"; }
 
@@ -19,23 +14,17 @@ SiteAddress SiteOf(const ServerOptions& options)
     return SiteAddress::Parse(options.siteUrl.empty() ? DefaultSiteUrl(options.listen, options.listen.port) : options.siteUrl);
 }
 
-std::size_t HashSlots(const ServerOptions& options)
-{
-    return std::max<std::size_t>(1, options.hashMemoryMiB * Mebibyte / PasswordHasher::MemoryPerHash());
-}
-
 HttpsServer::Settings HttpsSettings(const ServerOptions& options)
 {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return HttpsServer::Settings{options.tlsCertificateFile, options.tlsKeyFile, options.limits, options.trustedProxies,
-        options.ioThreads > 0 ? options.ioThreads : std::min(cores, MaxEventLoops)};
+    return HttpsServer::Settings{
+        options.tlsCertificateFile, options.tlsKeyFile, options.limits, options.trustedProxies, options.ioThreads};
 }
 
 }  // namespace
 
 AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, GameServicesProvider* provider,
     const Clock& clock, AccessLog::Writer accessLog)
-    : options_(options),
+    : options_(options.Sized()),
       sessions_(store, clock),
       attempts_(options.attempts, store, clock),
       signIn_(store, sessions_, hasher_, attempts_, provider, clock),
@@ -43,8 +32,8 @@ AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, 
       site_(SiteOf(options)),
       api_(signIn_, sessions_, progress_),
       siteController_(site_, signIn_, sessions_, store),
-      workers_(options.threads),
-      hashSlots_(HashSlots(options)),
+      workers_(options_.threads),
+      hashSlots_(options_.HashSlots()),
       operations_(store, metrics_,
           [this] {
               return ServerMetrics::Gauges{workers_.Busy(), workers_.Size(), hashSlots_.InUse(), hashSlots_.Units()};
@@ -54,7 +43,7 @@ AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, 
       dispatcher_(
           router_, [this](const HttpRequest& request, HttpResponse& response) { FillError(request, response); },
           workers_, hashSlots_, metrics_, accessLog_),
-      https_(HttpsSettings(options), dispatcher_, metrics_)
+      https_(HttpsSettings(options_), dispatcher_, metrics_)
 {
     api_.AddRoutes(router_, options_.basePath);
     siteController_.AddRoutes(router_);

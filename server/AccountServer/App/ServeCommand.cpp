@@ -73,7 +73,7 @@ ServerOptions WithinDescriptorLimit(ServerOptions options)
 int ServeCommand::Run(const ServerOptions& requested)
 {
     SignalWatcher signals;
-    const ServerOptions options = WithinDescriptorLimit(requested);
+    const ServerOptions options = WithinDescriptorLimit(requested).Sized();
     const SystemClock clock;
     const DatabaseAddress database = DatabaseAddress::Parse(options.database);
     const std::unique_ptr<AccountStore> store = database.Open(ReadPassword(options.databasePasswordFile));
@@ -81,7 +81,9 @@ int ServeCommand::Run(const ServerOptions& requested)
     AccountServer server(options, *store, provider.get(), clock);
     const int port = server.Bind();
     Engine::Log::Info("korvel-account-server listening on https://" + options.listen.Authority(port) + " (API "
-        + options.basePath + ", site " + server.SiteUrl() + ", " + database.Description() + ")");
+        + options.basePath + ", site " + server.SiteUrl() + ", " + database.Description() + "; "
+        + std::to_string(options.ioThreads) + " event loops, " + std::to_string(options.threads) + " workers, "
+        + std::to_string(options.HashSlots()) + " hashes at once)");
     signals.Start([&server](int signal) {
         Engine::Log::Info(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM")
             + ": finishing the requests in flight");

@@ -1,5 +1,6 @@
 #include "AccountServer/App/ServerOptions.h"
 
+#include "AccountServer/Auth/PasswordHasher.h"
 #include "AccountServer/Site/SiteAddress.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace Korvel::AccountServer {
 namespace {
@@ -127,6 +129,29 @@ void ServerOptions::Validate() const
     }
 }
 
+std::size_t ServerOptions::HashSlots() const
+{
+    constexpr std::size_t Mebibyte = 1024 * 1024;
+    return std::max<std::size_t>(1, hashMemoryMiB * Mebibyte / PasswordHasher::MemoryPerHash());
+}
+
+ServerOptions ServerOptions::Sized() const
+{
+    constexpr std::size_t MaxEventLoops = 8;
+    constexpr std::size_t MaxSqliteWorkers = 8;
+    constexpr std::size_t PostgresWorkers = 16;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    ServerOptions sized = *this;
+    if (sized.ioThreads == 0)
+        sized.ioThreads = std::clamp<std::size_t>((cores + 3) / 4, 1, MaxEventLoops);
+    if (sized.threads == 0) {
+        const bool sqlite = database.starts_with("sqlite:");
+        const std::size_t byStore = sqlite ? std::min(MaxSqliteWorkers, cores / 2) : PostgresWorkers;
+        sized.threads = std::max(byStore, HashSlots() + 2);
+    }
+    return sized;
+}
+
 std::string ServerOptions::Usage()
 {
     return R"(usage: korvel-account-server serve --listen HOST:PORT --tls-cert FILE --tls-key FILE --db DATABASE [options]
@@ -154,8 +179,11 @@ Options of serve:
                              more): its X-Forwarded-For names the client; from anyone else the
                              header is ignored
   --metrics-allow CIDR       who may read GET /metrics besides loopback (repeatable)
-  --threads N                worker threads for database work and password hashes (default 32)
-  --io-threads N             event loops for the connections (default: one per core, at most 16)
+  --threads N                worker threads for database work and password hashes (default:
+                             on SQLite one per two cores, at most 8; on PostgreSQL 16; at least
+                             two more than the hashes --hash-memory-mib allows at once)
+  --io-threads N             event loops for the connections (default: one per four cores, at
+                             most 8)
   --max-connections N        open connections; beyond them a connection is answered 503
                              (default 20000, and no more than the descriptor limit allows)
   --hash-memory-mib N        memory for password hashes running at once, 64 MiB each

@@ -13,7 +13,6 @@ namespace Korvel::AccountServer {
 
 // The options of `korvel-account-server serve`.
 struct ServerOptions {
-    static constexpr std::size_t DefaultThreads = 32;
 
     ListenAddress listen;
     std::string tlsCertificateFile;
@@ -24,9 +23,9 @@ struct ServerOptions {
     std::string siteUrl;  // empty: https://HOST:PORT/ of the listen address
     std::string gameServicesFile;
     bool devGameServices = false;
-    // Worker threads for database statements and password hashes.
-    std::size_t threads = DefaultThreads;
-    // Event loops (threads) for the connections; 0: one per core, at most 16.
+    // Worker threads for database statements and password hashes; 0: sized by Sized().
+    std::size_t threads = 0;
+    // Event loops (threads) for the connections; 0: sized by Sized().
     std::size_t ioThreads = 0;
     // Concurrent password hashes are what this budget holds (64 MiB each), at least one.
     std::size_t hashMemoryMiB = 256;
@@ -39,6 +38,13 @@ struct ServerOptions {
     static ServerOptions Parse(const std::vector<std::string>& arguments);
     // Checks the combination of options; throws std::invalid_argument.
     void Validate() const;
+    // Password hashes the memory budget allows at once (64 MiB each), at least one.
+    std::size_t HashSlots() const;
+    // These options with the thread counts left at 0 chosen for this machine and database: one
+    // event loop per four cores; on SQLite one worker per two cores, at most 8 (more readers only
+    // contend for the database file's shared-memory locks), on PostgreSQL 16 (half its connection
+    // pool); and always two workers beyond the hash slots, so hashes never take every worker.
+    ServerOptions Sized() const;
     static std::string Usage();
 };
 

@@ -8,7 +8,7 @@ ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertifi
     options.listen = ListenAddress{"127.0.0.1", 0};
     options.tlsCertificateFile = certificate.certificateFile;
     options.tlsKeyFile = certificate.keyFile;
-    if (options.threads == ServerOptions::DefaultThreads)
+    if (options.threads == 0)
         options.threads = 8;
     if (options.ioThreads == 0)
         options.ioThreads = 2;
