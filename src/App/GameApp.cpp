@@ -5,13 +5,13 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +82,9 @@ int GameApp::Run()
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())

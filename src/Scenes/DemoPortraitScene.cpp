@@ -10,6 +10,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
@@ -28,7 +29,6 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>
@@ -417,7 +417,7 @@ namespace Scenes {
 
 void DemoPortraitScene::Build(Engine::Scene& scene)
 {
-    const std::filesystem::path assets = AssetsFolder::Find();
+    const std::filesystem::path assets = Platform::FileSystem::AssetsPath();
     BuildWith(scene, Options{assets / "Art", 0, assets, true});
 }
 

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_SCREEN_RENDER
-
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransformUtility.h"
@@ -91,5 +89,3 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
 
 }  // namespace
 }  // namespace ScreenTests
-
-#endif
