@@ -304,7 +304,7 @@ void Builder::BuildHints(Transform* canvas)
     auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
         BuildHintButton(name, icon, position, view);
         WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().AddListener([controller, reveal] { (controller->*reveal)(); });
+        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
     };
     auto object = [canvas](const char* name) { return GameObject::CreateWith<RectTransform>(name, canvas); };
     make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430},
@@ -353,7 +353,7 @@ void Builder::BuildCluePanel(Transform* canvas)
     panel->SetGrid(gridManager_, scrollController_, highlightGrid);
     panel->SetPanel(full->gameObject(), group, popup, arrow->gameObject(), icon->gameObject(), description);
     panel->SetControls(indicator->gameObject(), reopen, close);
-    close->onClick().AddListener(panel, &HintDescriptionUI::DisableUI);
+    close->onClick().Subscribe(panel, &HintDescriptionUI::DisableUI);
     full->gameObject()->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ScopedConnection.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelData.h"
 
 #include <span>
@@ -12,7 +13,6 @@ namespace Vyn::MinigameBase::LevelSelect {
 class LevelDatabase {
 public:
     LevelDatabase();
-    ~LevelDatabase();
     LevelDatabase(const LevelDatabase&) = delete;
     LevelDatabase& operator=(const LevelDatabase&) = delete;
 
@@ -29,6 +29,8 @@ public:
 
 private:
     std::vector<LevelData> _data;
+    // Subscribed to the progress store's Changed with Load while the asset lives.
+    Engine::ScopedConnection _progressChanged;
 };
 
 }  // namespace Vyn::MinigameBase::LevelSelect
