@@ -38,7 +38,7 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile});
+                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -48,11 +48,13 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.autoplayLevels, 3);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
+    EXPECT_TRUE(options.mute);
 
     const AppOptions defaults = AppOptions::Parse({});
     EXPECT_EQ(defaults.windowWidth, 450);
     EXPECT_EQ(defaults.windowHeight, 800);
     EXPECT_TRUE(defaults.screenshotPath.empty());
+    EXPECT_FALSE(defaults.mute);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
@@ -73,6 +75,7 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--autoplay", "3x"},
         {"--api", "http://example.com"},
         {"--ca-file", "/no/such/file.pem"},
+        {"--mute", "yes"},
     };
     for (const auto& arguments : bad) {
         std::string shown;
