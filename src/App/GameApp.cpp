@@ -145,7 +145,7 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
-    const AudioScope audio(options_.mute);
+    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
