@@ -49,6 +49,21 @@ int Cents(float pitch) { return static_cast<int>(std::lround(1200.0 * std::log2(
 
 std::string Reason() { return Mix_GetError(); }
 
+// `name` from `cache`, read by `load` the first time; a file that does not read is said once.
+template <class Owned, class Load>
+auto LoadOnce(std::map<std::string, Owned>& cache, const std::string& name, const std::filesystem::path& file,
+              const char* kind, Load load)
+{
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        Owned loaded(load(file.c_str()));
+        if (!loaded)
+            Engine::Log::Warning(std::string("audio: cannot read ") + kind + " " + file.string() + " (" + Reason() + ")");
+        found = cache.emplace(name, std::move(loaded)).first;
+    }
+    return found->second.get();
+}
+
 #ifdef WORDCONNECT_HAS_ALSA
 void IgnoreAlsaDiagnostic(const char*, int, const char*, int, const char*, ...) {}
 #endif
@@ -75,14 +90,7 @@ struct SdlAudioDevice::Mixer {
 
     Mix_Chunk* Sound(const std::string& name)
     {
-        auto found = sounds.find(name);
-        if (found == sounds.end()) {
-            ChunkPtr chunk(Mix_LoadWAV(FileOf(name).c_str()));
-            if (!chunk)
-                Engine::Log::Warning("audio: cannot read sound " + FileOf(name).string() + " (" + Reason() + ")");
-            found = sounds.emplace(name, std::move(chunk)).first;
-        }
-        return found->second.get();
+        return LoadOnce(sounds, name, FileOf(name), "sound", [](const char* file) { return Mix_LoadWAV(file); });
     }
 
     Mix_Chunk* PitchedCopy(const std::string& name, Mix_Chunk& sound, float pitch)
@@ -100,17 +108,7 @@ struct SdlAudioDevice::Mixer {
         return found->second.chunk.get();
     }
 
-    Mix_Music* Track(const std::string& name)
-    {
-        auto found = tracks.find(name);
-        if (found == tracks.end()) {
-            MusicPtr music(Mix_LoadMUS(FileOf(name).c_str()));
-            if (!music)
-                Engine::Log::Warning("audio: cannot read music " + FileOf(name).string() + " (" + Reason() + ")");
-            found = tracks.emplace(name, std::move(music)).first;
-        }
-        return found->second.get();
-    }
+    Mix_Music* Track(const std::string& name) { return LoadOnce(tracks, name, FileOf(name), "music", Mix_LoadMUS); }
 
     // Where the music is now, wrapped into the track's length after `ahead` more seconds.
     double PositionAfter(double ahead) const

@@ -70,6 +70,26 @@ TEST(SdlAudioDevice, PausedMusicFallsSilentAndResumes)
     EXPECT_FALSE(DiskCapture::Silent(capture.Samples(resumed, resumed + 2 * tenthOfASecond)));
 }
 
+TEST(SdlAudioDevice, AMissingFileIsSaidOnceAndPlaysNothing)
+{
+    const DiskCapture capture;
+    const WebTestSupport::TempFolder empty;
+    const Engine::LogCapture log;
+    {
+        const auto device = Render::SdlAudioDevice::Open(empty.path());
+        ASSERT_TRUE(device);
+        for (int time = 0; time < 2; ++time) {
+            device->PlaySound("button", 1.5f);
+            device->PlayMusic("music-level", 0.5f);
+            device->PauseMusic(0.5f);
+            device->ResumeMusic(0.5f);
+        }
+        ASSERT_TRUE(capture.WaitForBytes(tenthOfASecond));
+    }
+    EXPECT_EQ(log.Entries().size(), 2u);
+    EXPECT_TRUE(DiskCapture::Silent(capture.Samples()));
+}
+
 TEST(SdlAudioDevice, NoDeviceToOpenMeansSilenceAndOneLogLine)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
