@@ -40,11 +40,11 @@ function(wc_target_defaults target)
   target_link_libraries(${target} PRIVATE wordconnect_warnings wordconnect_sanitizers)
 endfunction()
 
-# wc_sources(<out-var> [RECURSE|SUBFOLDERS] [PARTS <names>...] [EXCEPT <names>...] EXTENSION <ext>)
-# The files of the current folder (and below with RECURSE, only below with SUBFOLDERS) with that
-# extension. PARTS keeps only the files named <name>.<ext>, EXCEPT leaves them out.
+# wc_sources(<out-var> [RECURSE] [PARTS <names>...] [EXCEPT <names>...] EXTENSION <ext>)
+# The files of the current folder (and below with RECURSE) with that extension. PARTS keeps only
+# the files named <name>.<ext>, EXCEPT leaves them out.
 function(wc_sources out)
-  cmake_parse_arguments(ARG "RECURSE;SUBFOLDERS" "EXTENSION" "PARTS;EXCEPT" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "EXTENSION" "PARTS;EXCEPT" ${ARGN})
   if(ARG_PARTS)
     set(files "")
     foreach(part ${ARG_PARTS})
@@ -52,12 +52,8 @@ function(wc_sources out)
         list(APPEND files ${CMAKE_CURRENT_SOURCE_DIR}/${part}.${ARG_EXTENSION})
       endif()
     endforeach()
-  elseif(ARG_RECURSE OR ARG_SUBFOLDERS)
+  elseif(ARG_RECURSE)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.${ARG_EXTENSION})
-    if(ARG_SUBFOLDERS)
-      file(GLOB top CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.${ARG_EXTENSION})
-      list(REMOVE_ITEM files ${top})
-    endif()
   else()
     file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.${ARG_EXTENSION})
   endif()
@@ -85,23 +81,19 @@ function(wc_expose_headers target usage root)
   target_include_directories(${target} ${usage} ${include_root})
 endfunction()
 
-# wc_library(<target> [RECURSE|SUBFOLDERS] [PARTS <names>...] [EXCEPT <names>...] [ROOT <dir>]
-#            [DEPS <targets>...])
-# A static library from the current folder's header/source pairs (and below with RECURSE, only
-# below with SUBFOLDERS); PARTS and EXCEPT pick pairs by name so that one folder can hold a small
-# pure library beside a larger one. Headers alone make an interface library. Its headers are
-# exposed under their paths below ROOT (default src/); DEPS are public.
+# wc_library(<target> [RECURSE] [PARTS <names>...] [EXCEPT <names>...] [ROOT <dir>] [DEPS <targets>...])
+# A static library from the current folder's header/source pairs (and below with RECURSE); PARTS
+# and EXCEPT pick pairs of the folder itself by name so that one folder can hold a small library
+# beside a larger one. Headers alone make an interface library. Its headers are exposed under
+# their paths below ROOT (default src/); DEPS are public.
 function(wc_library target)
-  cmake_parse_arguments(ARG "RECURSE;SUBFOLDERS" "ROOT" "PARTS;EXCEPT;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "ROOT" "PARTS;EXCEPT;DEPS" ${ARGN})
   if(NOT ARG_ROOT)
     set(ARG_ROOT ${WORDCONNECT_SOURCE_ROOT})
   endif()
   set(pick "")
   if(ARG_RECURSE)
     list(APPEND pick RECURSE)
-  endif()
-  if(ARG_SUBFOLDERS)
-    list(APPEND pick SUBFOLDERS)
   endif()
   if(ARG_PARTS)
     list(APPEND pick PARTS ${ARG_PARTS})

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """include_rules.py ROOT [--shared INCLUDE_ROOT...]: checks who includes whom across the layers.
 
-Arrows point down only: Engine stands on nothing of ours (Core below Input below UI); Platform
+Arrows point down only: Engine stands on nothing of ours (Core below Input, UI and Audio); Platform
 and Render stand on Engine; the game subsystems on Engine and Platform; Scenes on those; App on
 everything. Only Render (and its tests and benchmarks) includes SDL. The account server includes
 its own headers and those of the pure libraries it shares with the game: the headers found in the
@@ -21,6 +21,7 @@ LAYERS = [
     ("src/Engine/Core", ["Engine/Core"]),
     ("src/Engine/Input", ["Engine/Core", "Engine/Input"]),
     ("src/Engine/UI", ["Engine"]),
+    ("src/Engine/Audio", ["Engine/Core", "Engine/Audio"]),
     ("src/Platform", ["Engine", "Platform"]),
     ("src/Render", ["Engine", "Render"]),
     *[("src/" + game, ["Engine", "Platform", *GAME]) for game in GAME],
