@@ -3,9 +3,9 @@
 #include "ArgumentParser.h"
 #include "CommandLineError.h"
 #include "Engine/Core/Text.h"
-#include "LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 
 #include <filesystem>
 #include <iostream>
@@ -53,7 +53,10 @@ public:
         try {
             const auto level = LibraryFor(file).LoadLevel(file);
             levelName = Engine::Text::ToUtf8(level->GameName());
-            return Prefixed(file, levelName, LevelValidator::Problems(*level));
+            std::vector<std::string> problems;
+            for (const LevelValidator::Problem& problem : LevelValidator::Problems(*level))
+                problems.push_back(problem.Describe());
+            return Prefixed(file, levelName, std::move(problems));
         } catch (const AssetError& error) {
             return Prefixed(file, levelName, {LoadProblem(error, file)});
         }
