@@ -37,14 +37,6 @@ std::vector<fs::path> LevelFilesOf(const std::vector<std::string>& paths)
     return files;
 }
 
-// The problem of a level that does not load, without repeating its own file name.
-std::string LoadProblem(const AssetError& error, const fs::path& file)
-{
-    if (error.File() != file.string())
-        return error.what();
-    return error.Field().empty() ? error.Problem() : error.Field() + ": " + error.Problem();
-}
-
 class LevelChecker {
 public:
     std::vector<std::string> Check(const fs::path& file)
@@ -58,7 +50,7 @@ public:
                 problems.push_back(problem.Describe());
             return Prefixed(file, levelName, std::move(problems));
         } catch (const AssetError& error) {
-            return Prefixed(file, levelName, {LoadProblem(error, file)});
+            return Prefixed(file, levelName, {error.SeenFrom(file.string())});
         }
     }
 

@@ -69,7 +69,7 @@ std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadPlayableLevel(co
     try {
         level = LoadLevel(levelFile);
     } catch (const AssetError& error) {
-        Engine::Log::Error("Level refused: " + std::string(error.what()));
+        Refuse(levelFile, error.SeenFrom(levelFile.string()));
         return nullptr;
     }
     const std::vector<LevelValidator::Problem> problems = LevelValidator::Problems(*level);
