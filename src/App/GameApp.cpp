@@ -2,12 +2,14 @@
 
 #include "App/AutoPlayer.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
+#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
@@ -56,6 +58,22 @@ public:
 
 private:
     int frameHook_;
+};
+
+// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
+// when no device opens (the game plays silent).
+class AudioScope {
+public:
+    explicit AudioScope(bool mute)
+    {
+        if (mute)
+            Engine::Audio::SetMuted(true);
+        else
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+    }
+    AudioScope(const AudioScope&) = delete;
+    AudioScope& operator=(const AudioScope&) = delete;
+    ~AudioScope() { Engine::Audio::Install(nullptr); }
 };
 
 }  // namespace
@@ -136,6 +154,7 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
+    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
@@ -155,6 +174,7 @@ int GameApp::RunWindow() const
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    const AudioScope audio(options_.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
     while (true) {
