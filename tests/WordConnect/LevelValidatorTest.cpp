@@ -52,6 +52,8 @@ TEST(LevelValidatorTest, EachFaultIsNamedByItsField)
         {{{u"abcdefghijk", {0, 0}, false}}, none, {"WordVectors", "the wheel needs 11 letters; it lays out at most 10"}},
         {{{u"cart", {0, 0}, false}, {u"ta", {1, 1}, true}, {u"tea", {8, 8}, false}}, none,
          {"WordVectors[2]", "\"tea\" is not joined to the crossword of \"cart\" (WordVectors[0])"}},
+        {{{u"cart", {0, 0}, false}, {u"ta", {1, 1}, true}, {u"tea", {0, -150}, false}}, none,
+         {"WordVectors", "the crossword spans 4 x 152 cells; it may span at most 100 each way"}},
         {{{u"cart", {0, 0}, false}, {u"ta", {1, 1}, true}, {u"at", {1, 0}, true}}, none,
          {"WordVectors[2]", "claims cell (1, 0), which \"cart\" (WordVectors[0]) and \"ta\" (WordVectors[1]) already share"}},
         {{{u"cart", {0, 0}, false}, {u"art", {1, 0}, false}}, none,

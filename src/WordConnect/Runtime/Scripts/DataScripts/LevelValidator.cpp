@@ -110,6 +110,15 @@ void CheckWheel(const WordConnectConfigurationData& level, Problems& problems)
                                                std::to_string(most)});
 }
 
+void CheckSpan(const WordConnectConfigurationData& level, Problems& problems)
+{
+    const CrosswordLetterGrid::Bounds bounds = CrosswordLetterGrid::BoundsOf(level.WordVectors());
+    if (bounds.width > LevelValidator::MaxGridSpan || bounds.height > LevelValidator::MaxGridSpan)
+        problems.push_back({"WordVectors", "the crossword spans " + std::to_string(bounds.width) + " x " +
+                                               std::to_string(bounds.height) + " cells; it may span at most " +
+                                               std::to_string(LevelValidator::MaxGridSpan) + " each way"});
+}
+
 void CheckStoredGrid(const WordConnectConfigurationData& level, Problems& problems)
 {
     const LetterGrid grid = CrosswordLetterGrid::Build(level.WordVectors());
@@ -266,6 +275,7 @@ std::vector<LevelValidator::Problem> LevelValidator::Problems(const WordConnectC
     } else {
         CheckWords(level, problems);
         LayoutCheck(level.WordVectors(), problems).Run();
+        CheckSpan(level, problems);
         CheckWheel(level, problems);
         CheckStoredGrid(level, problems);
     }
