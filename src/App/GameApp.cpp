@@ -27,6 +27,12 @@ constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
 
+void PrintNoDisplay(const std::string& reason)
+{
+    PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+               "--screenshot FILE.png --at SECONDS");
+}
+
 // Quit notifications, then every object goes while the engine that runs them is still whole
 // (static destruction order would not guarantee it).
 void Shutdown()
@@ -91,6 +97,9 @@ int GameApp::Run()
         if (options_.autoplayLevels)
             return RunAutoplay();
         return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+    } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
+        PrintNoDisplay(noDisplay.what());
+        return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
         return 1;
@@ -161,8 +170,7 @@ int GameApp::RunAutoplay() const
 int GameApp::RunWindow() const
 {
     if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
-        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
-                   "--screenshot FILE.png --at SECONDS");
+        PrintNoDisplay(reason);
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
