@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Load figures of the account server, in one run on this machine beside nginx:
-#   - nginx (2 workers) serving a file of the same size as the GET /progress reply over TLS;
-#   - GET /progress on SQLite, and its rate as a share of nginx's;
+#   - GET /progress on SQLite and nginx (2 workers) serving a file of the same size as its reply
+#     over TLS, in ROUNDS (default 3) alternating runs each, so both meet the same machine (other
+#     work on it changes the figures from minute to minute); the medians and their ratio;
 #   - PUT /progress to one account on SQLite;
 #   - PUT /progress spread over 256 accounts on PostgreSQL (a throw-away cluster, as the tests
 #     use: fsync off), when PostgreSQL is installed;
@@ -9,7 +10,8 @@
 #     the time a fresh client then waits for GET /progress.
 # wrk runs with keep-alive connections; every PUT raises a score, so every PUT writes.
 # Usage: bench/server/load.sh [BINARY] ; DURATION (seconds, default 10), CONNECTIONS (default 64),
-# WRK_THREADS (default 4), HOLD (default 10000) and SERVER_ARGS (extra serve options) change the run.
+# WRK_THREADS (default 4), ROUNDS, HOLD (default 10000) and SERVER_ARGS (extra serve options) change
+# the run.
 # Prints one line per figure: "<name>: <value> <unit>".
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -19,6 +21,7 @@ duration="${DURATION:-10}"
 connections="${CONNECTIONS:-64}"
 wrk_threads="${WRK_THREADS:-4}"
 hold="${HOLD:-10000}"
+rounds="${ROUNDS:-3}"
 read -r -a server_args <<<"${SERVER_ARGS:-}"
 [ -x "$binary" ] || { echo "load.sh: no server binary at $binary (build it first)" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "load.sh: wrk is not installed" >&2; exit 1; }
@@ -68,6 +71,39 @@ start_server() {
   api="https://127.0.0.1:$port/api/word-connect"
 }
 
+# start_nginx: nginx with 2 workers serving $work/www over TLS with the same certificate; sets
+# `nginx_port`.
+start_nginx() {
+  nginx_port="$(_free_port)"
+  cat >"$work/nginx.conf" <<CONFIG
+worker_processes 2;
+worker_rlimit_nofile 20000;
+daemon on;
+pid $work/nginx.pid;
+error_log $work/nginx-error.log;
+events { worker_connections 10000; }
+http {
+  access_log $work/nginx-access.log;
+  client_body_temp_path $work/nginx-temp;
+  proxy_temp_path $work/nginx-temp;
+  fastcgi_temp_path $work/nginx-temp;
+  uwsgi_temp_path $work/nginx-temp;
+  scgi_temp_path $work/nginx-temp;
+  keepalive_requests 1000000;
+  keepalive_timeout 60s;
+  server {
+    listen 127.0.0.1:$nginx_port ssl;
+    ssl_certificate $work/cert.pem;
+    ssl_certificate_key $work/key.pem;
+    ssl_protocols TLSv1.2 TLSv1.3;
+    location / { root $work/www; default_type application/json; }
+  }
+}
+CONFIG
+  nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log"
+  nginx_started=1
+}
+
 # register COUNT FILE: makes COUNT accounts (8 at a time) and writes their tokens to FILE.
 register() {
   seq "$1" | xargs -P 8 -I{} curl -sS --cacert "$work/cert.pem" -H 'Content-Type: application/json' \
@@ -99,7 +135,9 @@ resident_mib() { awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 echo "load: korvel-account-server $binary, TLS on 127.0.0.1, $connections keep-alive connections," \
   "${duration}s each, wrk with $wrk_threads threads, $(nproc) cores" >&2
 
-# SQLite: GET and PUT on one account.
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# SQLite: GET beside nginx, then PUT on one account.
 start_server "sqlite:$work/accounts.db"
 register 1 "$work/one-token"
 export TOKENS="$work/one-token"
@@ -107,8 +145,21 @@ mkdir -p "$work/www" "$work/nginx-temp"
 curl -sS --cacert "$work/cert.pem" -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" \
   -o "$work/www/progress.json"
 chmod -R a+rX "$work/www"
-measure "server GET /progress sqlite" "$api/progress" "$here/get-progress.lua"
-server_rate="$rate"
+start_nginx
+size="$(stat -c %s "$work/www/progress.json")"
+server_rates=()
+nginx_rates=()
+for round in $(seq "$rounds"); do
+  measure "server GET /progress sqlite, round $round" "$api/progress" "$here/get-progress.lua"
+  server_rates+=("$rate")
+  measure "nginx GET same-size file ($size bytes), 2 workers, round $round" "https://127.0.0.1:$nginx_port/progress.json"
+  nginx_rates+=("$rate")
+done
+server_median="$(printf '%s\n' "${server_rates[@]}" | median)"
+nginx_median="$(printf '%s\n' "${nginx_rates[@]}" | median)"
+echo "server GET /progress sqlite, median of $rounds: $server_median requests/s"
+echo "nginx GET same-size file, median of $rounds: $nginx_median requests/s"
+awk -v s="$server_median" -v n="$nginx_median" 'BEGIN { printf "server GET /progress as a share of nginx: %.2f x\n", s / n }'
 measure "server PUT /progress sqlite 1 account" "$api/progress" "$here/put-progress.lua"
 
 # Connections held open by one client, then a fresh client's wait for GET /progress.
@@ -133,39 +184,6 @@ printf '%s\n' "${probes[@]}" | sort -n | awk '{v[NR] = $1} END {
   printf "server GET /progress beside the held connections, fresh client with TLS handshake: median %.1f ms, max %.1f ms\n",
     1000 * v[int((NR + 1) / 2)], 1000 * v[NR] }'
 stop_server
-
-# nginx with 2 workers serving the same bytes over TLS, with the same certificate.
-nginx_port="$(_free_port)"
-cat >"$work/nginx.conf" <<EOF
-worker_processes 2;
-worker_rlimit_nofile 20000;
-daemon on;
-pid $work/nginx.pid;
-error_log $work/nginx-error.log;
-events { worker_connections 10000; }
-http {
-  access_log $work/nginx-access.log;
-  client_body_temp_path $work/nginx-temp;
-  proxy_temp_path $work/nginx-temp;
-  fastcgi_temp_path $work/nginx-temp;
-  uwsgi_temp_path $work/nginx-temp;
-  scgi_temp_path $work/nginx-temp;
-  keepalive_requests 1000000;
-  keepalive_timeout 60s;
-  server {
-    listen 127.0.0.1:$nginx_port ssl;
-    ssl_certificate $work/cert.pem;
-    ssl_certificate_key $work/key.pem;
-    ssl_protocols TLSv1.2 TLSv1.3;
-    location / { root $work/www; default_type application/json; }
-  }
-}
-EOF
-nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log"
-nginx_started=1
-measure "nginx GET same-size file ($(stat -c %s "$work/www/progress.json") bytes), 2 workers" \
-  "https://127.0.0.1:$nginx_port/progress.json"
-awk -v s="$server_rate" -v n="$rate" 'BEGIN { printf "server GET /progress as a share of nginx: %.2f x\n", s / n }'
 
 # PostgreSQL: PUT spread over 256 accounts.
 start_test_postgres 2>/dev/null || true

@@ -55,7 +55,13 @@ void HttpConnection::BeginStop()
         tls_.Close();
 }
 
-void HttpConnection::ForceClose() { tls_.Close(); }
+void HttpConnection::ForceClose()
+{
+    if (phase_ == Phase::Serving)
+        closeAfterReply_ = true;
+    else
+        tls_.Close();
+}
 
 asio::awaitable<bool> HttpConnection::ServeOne(bool first)
 {
@@ -103,15 +109,26 @@ asio::awaitable<bool> HttpConnection::ServeOne(bool first)
     const bool keepAlive = parser.get().keep_alive() && parser.get().version() == 11;
     const bool head = request.method == "HEAD";
 
+    // A stop that comes while the reply is made still closes the connection after it.
+    const bool close = !keepAlive || stopping_;
+    co_return co_await Answer(std::move(request), head, close) && !close && !stopping_ && !closeAfterReply_;
+}
+
+asio::awaitable<bool> HttpConnection::Answer(HttpRequest request, bool head, bool close)
+{
     phase_ = Phase::Serving;
     deadline_.Never();
-    const HttpResponse response = co_await shared_.service.Serve(std::move(request));
+    std::string wire;
+    std::size_t written = 0;
+    co_await shared_.service.Serve(std::move(request), [&](const HttpResponse& response) {
+        wire = response.Serialize(!head, close);
+        written = tls_.TryWrite(wire);
+    });
     phase_ = Phase::Writing;
-    deadline_.ExpireAfter(limits.write);
-    const bool close = !keepAlive || stopping_;
-    if (!co_await tls_.WriteAll(response.Serialize(!head, close)))
-        co_return false;
-    co_return !close;
+    if (written == wire.size())
+        co_return true;
+    deadline_.ExpireAfter(shared_.limits.write);
+    co_return co_await tls_.WriteAll(std::string_view(wire).substr(written));
 }
 
 asio::awaitable<int> HttpConnection::Feed(Parser& parser, bool headerOnly)

@@ -37,7 +37,8 @@ public:
     // On SIGTERM: a connection that waits for a request, or is still reading its headers, closes
     // now; one whose request is in flight closes after its reply. Call on the connection's loop.
     void BeginStop();
-    // When the stop's deadline has passed. Call on the connection's loop.
+    // When the stop's deadline has passed. Call on the connection's loop. A reply being made is
+    // let go out first: its worker writes to the socket.
     void ForceClose();
 
 private:
@@ -52,6 +53,9 @@ private:
     int CheckHeader(const Parser& parser) const;
     HttpRequest RequestHead(const Parser& parser) const;
     boost::asio::awaitable<void> Refuse(const HttpRequest& request, int status);
+    // Answers the request: the worker that made the reply writes what the socket takes at once,
+    // this coroutine the rest. False when the connection broke.
+    boost::asio::awaitable<bool> Answer(HttpRequest request, bool head, bool close);
 
     const Shared& shared_;
     TlsSocket tls_;
@@ -61,6 +65,7 @@ private:
     boost::beast::flat_buffer buffer_;
     Phase phase_ = Phase::Waiting;
     bool stopping_ = false;
+    bool closeAfterReply_ = false;
 };
 
 }  // namespace Korvel::AccountServer

@@ -24,39 +24,39 @@ RequestDispatcher::RequestDispatcher(const HttpRouter& router, ErrorPage errorPa
 {
 }
 
-boost::asio::awaitable<HttpResponse> RequestDispatcher::Serve(HttpRequest request)
+boost::asio::awaitable<void> RequestDispatcher::Serve(HttpRequest request, Delivery deliver)
 {
     const auto start = std::chrono::steady_clock::now();
     const HttpRouter::Resolution found = router_.Resolve(request);
-    HttpResponse response;
     if (found.match == HttpRouter::Match::Found) {
-        response = co_await Run(*found.route, request);
-    } else if (found.match == HttpRouter::Match::MethodNotAllowed) {
-        response = ErrorReply(request, 405);
-        response.SetHeader("Allow", router_.AllowedMethods(request.path));
-    } else {
-        response = ErrorReply(request, 404);
+        co_await Run(*found.route, request, start, deliver);
+        co_return;
     }
-    Record(request, found.route, response.status, start);
-    co_return response;
+    HttpResponse response = ErrorReply(request, found.match == HttpRouter::Match::MethodNotAllowed ? 405 : 404);
+    if (response.status == 405)
+        response.SetHeader("Allow", router_.AllowedMethods(request.path));
+    Record(request, nullptr, response.status, start);
+    deliver(response);
 }
 
-boost::asio::awaitable<HttpResponse> RequestDispatcher::Run(const HttpRouter::Route& route, const HttpRequest& request)
+boost::asio::awaitable<void> RequestDispatcher::Run(const HttpRouter::Route& route, const HttpRequest& request,
+    std::chrono::steady_clock::time_point start, const Delivery& deliver)
 {
     std::optional<AsyncSemaphore::Permit> hashSlot;
     if (route.load == HttpRouter::Load::PasswordHash)
         hashSlot.emplace(co_await hashSlots_.Acquire());
-    try {
-        co_return co_await workers_.Run([&] {
-            HttpResponse response;
+    co_await workers_.Run([&] {
+        HttpResponse response;
+        try {
             route.handler(request, response);
-            return response;
-        });
-    } catch (const std::exception& error) {
-        // Handlers answer their own failures; this is the last line.
-        Engine::Log::Error(std::string("request failed: ") + error.what());
-    }
-    co_return ErrorReply(request, 500);
+        } catch (const std::exception& error) {
+            // Handlers answer their own failures; this is the last line.
+            Engine::Log::Error(std::string("request failed: ") + error.what());
+            response = ErrorReply(request, 500);
+        }
+        Record(request, &route, response.status, start);
+        deliver(response);
+    });
 }
 
 HttpResponse RequestDispatcher::Refuse(const HttpRequest& request, int status)

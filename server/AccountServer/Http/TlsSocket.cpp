@@ -100,6 +100,20 @@ asio::awaitable<bool> TlsSocket::WriteAll(std::string_view data)
     co_return true;
 }
 
+std::size_t TlsSocket::TryWrite(std::string_view data)
+{
+    std::size_t written = 0;
+    while (written < data.size() && socket_.is_open()) {
+        const int chunk = static_cast<int>(std::min<std::size_t>(data.size() - written, INT_MAX));
+        ERR_clear_error();
+        const int result = SSL_write(ssl_, data.data() + written, chunk);
+        if (Classify(result) != Step::Done)
+            break;  // WriteAll takes it from here (or finds the connection broken)
+        written += static_cast<std::size_t>(result);
+    }
+    return written;
+}
+
 asio::awaitable<bool> TlsSocket::WaitReadable()
 {
     if (SSL_has_pending(ssl_))

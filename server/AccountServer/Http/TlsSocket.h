@@ -27,6 +27,10 @@ public:
     // Up to `size` decrypted bytes; 0 when the connection ended.
     boost::asio::awaitable<std::size_t> ReadSome(char* data, std::size_t size);
     boost::asio::awaitable<bool> WriteAll(std::string_view data);
+    // Writes what the socket takes now, without waiting; returns how many bytes that was. The
+    // rest must follow through WriteAll, as the very next write. May run on another thread while
+    // the connection's coroutine waits for it, never beside another use of the socket.
+    std::size_t TryWrite(std::string_view data);
     // Returns once bytes can be read without waiting (some may already be decrypted).
     boost::asio::awaitable<bool> WaitReadable();
 
