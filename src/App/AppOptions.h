@@ -16,7 +16,7 @@ struct AppOptions {
 
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N] [--api URL] [--ca-file FILE]";
+        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -28,6 +28,8 @@ struct AppOptions {
     std::string apiUrl;
     std::string caFile;
     bool helpRequested = false;
+    // Prints the monotonic clock on standard error once the first frame is shown (start-up benchmarks).
+    bool reportFirstFrame = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
 };

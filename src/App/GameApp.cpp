@@ -14,9 +14,12 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace App {
 namespace {
@@ -24,6 +27,14 @@ namespace {
 constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+// The monotonic clock a launching script also reads, so that it can tell exec to first frame.
+void ReportFirstFrame()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
+    std::fflush(stderr);
+}
 
 // Quit notifications, then every object goes while the engine that runs them is still whole
 // (static destruction order would not guarantee it).
@@ -104,6 +115,8 @@ int GameApp::RunScreenshot() const
         Engine::Application::RunFrame(screenshotFrameSeconds);
     }
     backend.RenderFrame();
+    if (options_.reportFirstFrame)
+        ReportFirstFrame();
     return backend.SavePng(options_.screenshotPath) ? 0 : 1;
 }
 
@@ -149,6 +162,7 @@ int GameApp::RunWindow() const
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
+    bool firstFrame = options_.reportFirstFrame;
     while (true) {
         window.PollEvents();
         if (Engine::Application::quitRequested())
@@ -157,6 +171,8 @@ int GameApp::RunWindow() const
         Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
         last = now;
         window.RenderFrame();
+        if (std::exchange(firstFrame, false))
+            ReportFirstFrame();
     }
     Shutdown();
     return 0;

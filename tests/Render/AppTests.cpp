@@ -38,7 +38,8 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile});
+                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile,
+                                                  "--report-first-frame"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -48,11 +49,13 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.autoplayLevels, 3);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
+    EXPECT_TRUE(options.reportFirstFrame);
 
     const AppOptions defaults = AppOptions::Parse({});
     EXPECT_EQ(defaults.windowWidth, 450);
     EXPECT_EQ(defaults.windowHeight, 800);
     EXPECT_TRUE(defaults.screenshotPath.empty());
+    EXPECT_FALSE(defaults.reportFirstFrame);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
