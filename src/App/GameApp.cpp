@@ -3,6 +3,7 @@
 #include "App/AutoPlayer.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
@@ -164,11 +165,15 @@ int GameApp::RunWindow() const
     double last = Engine::Time::realtimeSinceStartup();
     bool firstFrame = options_.reportFirstFrame;
     while (true) {
-        window.PollEvents();
+        const double due = Engine::Redraw::NextDue();
+        const bool idle = due > Engine::Time::realtimeSinceStartup();
+        window.WaitForEvents(due);
         if (Engine::Application::quitRequested())
             break;
+        // After a wait, game time catches up with the time waited (timers and timed waits were due
+        // by it); a stall while animating (a debugger, a dragged window) is cut short instead.
         const double now = Engine::Time::realtimeSinceStartup();
-        Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
+        Engine::Application::RunFrame(idle ? now - last : std::min(now - last, longestFrameSeconds));
         last = now;
         window.RenderFrame();
         if (std::exchange(firstFrame, false))

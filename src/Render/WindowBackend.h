@@ -7,13 +7,17 @@
 #include <memory>
 #include <string>
 
+union SDL_Event;
+
 namespace Render {
 
 class DrawListRenderer;
 class SdlEventTranslator;
 
 // A resizable portrait window drawn with SDL's accelerated renderer (software when there is
-// none); the safe area is the whole window.
+// none); the safe area is the whole window. It presents a frame only when its picture changed, and
+// between frames it sleeps until an event or the engine's next deadline, never showing frames
+// faster than the display refreshes (vertical sync may not be granted).
 class WindowBackend final : public Backend {
 public:
     static constexpr int defaultWidth = 450;
@@ -27,14 +31,26 @@ public:
     ~WindowBackend() override;
 
     void PollEvents() override;
+    // Waits until an event arrives or `dueTime` (engine real time; Redraw::never for no deadline),
+    // but at least until one display refresh after the last frame began; then hands every pending
+    // event to the engine. The next frame begins when it returns.
+    void WaitForEvents(double dueTime);
+    // Draws and presents the UI when it differs from the picture on screen (or the window lost it).
     void RenderFrame() override;
 
 private:
+    void Handle(const SDL_Event& event);
+    bool Hidden() const;
+    double FramePeriod() const;
+
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     std::unique_ptr<SdlEventTranslator> events_;
     std::unique_ptr<DrawListRenderer> drawer_;
     Engine::DrawList drawList_;
+    Engine::DrawList presented_;
+    bool presentNeeded_ = true;
+    double frameStartedAt_ = 0.0;
 };
 
 }  // namespace Render

@@ -1,6 +1,7 @@
 #include "Runtime/KorvelAccountService.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
@@ -220,8 +221,10 @@ Engine::Routine KorvelAccountService::StartUp()
 
 void KorvelAccountService::Update()
 {
-    if (Engine::Time::realtimeSinceStartup() < nextSync)
+    if (Engine::Time::realtimeSinceStartup() < nextSync) {
+        Engine::Redraw::RequestAt(nextSync);
         return;
+    }
     ScheduleNextSync();
     if (busy)
         return;

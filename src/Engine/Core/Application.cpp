@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/ObjectRegistry.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/RoutineScheduler.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -79,6 +80,7 @@ void Application::RunFrame(double unscaledDeltaSeconds)
 {
     AppState& s = app();
     s.inFrame = true;
+    Redraw::BeginFrame();
     Time::BeginFrame(unscaledDeltaSeconds);
     RunHooks(FramePhase::EarlyUpdate);
     ObjectRegistry::RunStarts();
@@ -129,6 +131,7 @@ void Application::Start(const std::string& firstScene)
 
 void Application::NotifyPause(bool paused)
 {
+    Redraw::Request();
     ForEachBehaviour([paused](Behaviour& b) { Lifecycle::NotifyPause(b, paused); });
 }
 
@@ -170,6 +173,7 @@ void Application::Reset()
     RoutineScheduler::Reset();
     SceneManager::Reset();
     Time::Reset();
+    Redraw::Reset();
     AppState& s = app();
     s.inFrame = false;
     s.quitRequested = false;

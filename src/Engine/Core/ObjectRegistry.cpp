@@ -34,6 +34,8 @@ void ObjectRegistry::QueueStart(Behaviour* behaviour) { state().pendingStart.emp
 
 void ObjectRegistry::QueueDestroy(Object* object) { state().pendingDestroy.emplace_back(object); }
 
+bool ObjectRegistry::HasPendingWork() { return !state().pendingStart.empty() || !state().pendingDestroy.empty(); }
+
 void ObjectRegistry::RunStarts()
 {
     std::vector<Ref<Behaviour>> starting;

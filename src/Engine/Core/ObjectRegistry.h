@@ -18,6 +18,9 @@ public:
     static void QueueStart(Behaviour* behaviour);
     static void QueueDestroy(Object* object);
 
+    // Starts or destroys wait for the next frame.
+    static bool HasPendingWork();
+
     static void RunStarts();
     static void RunUpdates();
     static void RunLateUpdates();

@@ -11,7 +11,8 @@ public:
     static int height() { return state().height; }
     static Rect safeArea() { return state().safeArea; }
     static void SetSize(int width, int height);
-    static void SetSafeArea(Rect area) { state().safeArea = area; }
+    // A change asks for a frame: layouts follow the screen.
+    static void SetSafeArea(Rect area);
 
 private:
     struct State {
