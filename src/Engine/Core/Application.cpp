@@ -55,7 +55,7 @@ void ForEachBehaviour(Notify notify)
         if (!object)
             continue;
         for (const auto& component : object->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            if (Behaviour* behaviour = BehaviourIn(component))
                 behaviours.emplace_back(behaviour);
         }
     }

@@ -69,7 +69,7 @@ RectTransform* ScrollRect::viewRect() const
 {
     if (RectTransform* view = viewport_.get())
         return view;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const
