@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
+#include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -101,6 +103,8 @@ void GameApp::ApplyOptions() const
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
+    // Art rasterised once is kept with the player's data, so later starts show it at once.
+    Render::ImageDecoder::SetRasterCacheFolder(std::filesystem::path(Engine::Application::persistentDataPath()) / rasterCacheFolder);
 }
 
 int GameApp::RunScreenshot() const

@@ -69,11 +69,12 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
     }
     // Without a display SDL falls back to drivers that show nothing.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    SDL_QuitSubSystem(subsystems);
     if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(subsystems);
         reason = "SDL found no display, only its '" + driver + "' video driver";
         return false;
     }
+    // Left open for the window, which would otherwise connect to the display a second time.
     return true;
 }
 

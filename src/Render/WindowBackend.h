@@ -4,6 +4,7 @@
 #include "Render/Backend.h"
 #include "Render/SdlPtr.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ public:
     static constexpr int defaultWidth = 450;
     static constexpr int defaultHeight = 800;
 
-    // Whether a display can be opened; `reason` says why not.
+    // Whether a display can be opened; `reason` says why not. When it can, SDL video stays
+    // initialised for the window.
     static bool DisplayAvailable(std::string& reason);
 
     // Throws std::runtime_error when the window or its renderer cannot be made.
@@ -50,7 +52,7 @@ private:
     Engine::DrawList drawList_;
     Engine::DrawList presented_;
     bool presentNeeded_ = true;
-    double frameStartedAt_ = 0.0;
+    double frameStartedAt_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Render
