@@ -64,21 +64,8 @@ struct GameInPlay {
     Vector2 second;
 };
 
-void BM_FrameInPlay(benchmark::State& state)
-{
-    GameInPlay game;
-    game.driver.Press(game.first);
-    bool toSecond = true;
-    for (auto _ : state) {
-        game.DragFrame(toSecond);
-        toSecond = !toSecond;
-    }
-    game.driver.Release(game.first);
-}
-BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMicrosecond);
-
-// The same with the draw list a backend builds from it.
-void BM_FrameInPlayWithDrawList(benchmark::State& state)
+// With `drawList`, also the draw list a backend builds from each frame.
+void BM_FrameInPlay(benchmark::State& state, bool drawList)
 {
     GameInPlay game;
     DrawList list;
@@ -87,12 +74,15 @@ void BM_FrameInPlayWithDrawList(benchmark::State& state)
     for (auto _ : state) {
         game.DragFrame(toSecond);
         toSecond = !toSecond;
-        list.Build();
-        benchmark::DoNotOptimize(list.commands.data());
+        if (drawList) {
+            list.Build();
+            benchmark::DoNotOptimize(list.commands.data());
+        }
     }
     game.driver.Release(game.first);
 }
-BENCHMARK(BM_FrameInPlayWithDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameInPlay, headless, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameInPlay, withDrawList, true)->Unit(benchmark::kMicrosecond);
 
 // A level on screen with nothing touched.
 void BM_IdleFrameInPlay(benchmark::State& state)
