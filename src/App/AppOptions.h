@@ -16,7 +16,7 @@ struct AppOptions {
 
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--report-first-frame]";
+        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--mute] [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<int> autoplayLevels;
     std::string apiUrl;
     std::string caFile;
+    bool mute = false;  // no audio at all
     bool helpRequested = false;
     // Prints the monotonic clock on standard error once the first frame is shown (start-up benchmarks).
     bool reportFirstFrame = false;

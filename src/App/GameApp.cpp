@@ -2,6 +2,7 @@
 
 #include "App/AutoPlayer.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Redraw.h"
 #include "Engine/Core/TestHost.h"
@@ -10,6 +11,7 @@
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
+#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace App {
@@ -64,6 +67,22 @@ public:
 
 private:
     int frameHook_;
+};
+
+// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
+// when no device opens (the game plays silent).
+class AudioScope {
+public:
+    explicit AudioScope(bool mute)
+    {
+        if (mute)
+            Engine::Audio::SetMuted(true);
+        else
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+    }
+    AudioScope(const AudioScope&) = delete;
+    AudioScope& operator=(const AudioScope&) = delete;
+    ~AudioScope() { Engine::Audio::Install(nullptr); }
 };
 
 }  // namespace
@@ -145,6 +164,7 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
+    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
@@ -165,6 +185,8 @@ int GameApp::RunWindow() const
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    // Opened once the first frame is on screen; the music asked for until then starts with it.
+    std::optional<AudioScope> audio;
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
     bool firstFrame = options_.reportFirstFrame;
@@ -182,6 +204,8 @@ int GameApp::RunWindow() const
         window.RenderFrame();
         if (std::exchange(firstFrame, false))
             ReportFirstFrame();
+        if (!audio)
+            audio.emplace(options_.mute);
     }
     Shutdown();
     return 0;
