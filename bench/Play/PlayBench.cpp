@@ -5,6 +5,7 @@
 #include "Engine/Core/TestHost.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/UITestDriver.h"
+#include "Platform/FileSystem.h"
 #include "Render/HeadlessBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/DemoPortraitScene.h"
@@ -36,7 +37,8 @@ std::filesystem::path MakeDataFolder()
 struct GameInPlay {
     GameInPlay() : host(450, 800), driver(host), data(MakeDataFolder())
     {
-        Application::SetPersistentDataPath(data.string());
+        Platform::FileSystem::SetPersistentDataPath(data);
+        Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
         Korvel::WordConnect::KorvelBootstrap::Register();
         Scenes::SceneRegistry::RegisterAll();
         Application::Start(Scenes::DemoPortraitScene::name);
@@ -50,6 +52,8 @@ struct GameInPlay {
     ~GameInPlay()
     {
         Application::Reset();
+        Platform::FileSystem::SetPersistentDataPath({});
+        Platform::FileSystem::SetAssetsPath({});
         std::filesystem::remove_all(data);
     }
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Redraw.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
@@ -15,7 +16,6 @@
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +40,12 @@ void ReportFirstFrame()
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
     std::fflush(stderr);
+}
+
+void PrintNoDisplay(const std::string& reason)
+{
+    PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+               "--screenshot FILE.png --at SECONDS");
 }
 
 // Quit notifications, then every object goes while the engine that runs them is still whole
@@ -78,7 +84,7 @@ public:
         if (mute)
             Engine::Audio::SetMuted(true);
         else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
     }
     AudioScope(const AudioScope&) = delete;
     AudioScope& operator=(const AudioScope&) = delete;
@@ -106,6 +112,9 @@ int GameApp::Run()
         if (options_.autoplayLevels)
             return RunAutoplay();
         return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+    } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
+        PrintNoDisplay(noDisplay.what());
+        return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
         return 1;
@@ -115,15 +124,15 @@ int GameApp::Run()
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
     // Art rasterised once is kept with the player's data, so later starts show it at once.
-    Render::ImageDecoder::SetRasterCacheFolder(std::filesystem::path(Engine::Application::persistentDataPath()) / rasterCacheFolder);
+    Render::ImageDecoder::SetRasterCacheFolder(Platform::FileSystem::PersistentDataPath() / rasterCacheFolder);
 }
 
 int GameApp::RunScreenshot() const
@@ -180,8 +189,7 @@ int GameApp::RunAutoplay() const
 int GameApp::RunWindow() const
 {
     if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
-        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
-                   "--screenshot FILE.png --at SECONDS");
+        PrintNoDisplay(reason);
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);

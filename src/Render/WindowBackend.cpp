@@ -52,6 +52,16 @@ bool LosesPicture(const SDL_Event& event)
     }
 }
 
+// Without a display SDL falls back to drivers that show nothing: empty when the one in use is real.
+std::string NoDisplayDriver()
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (driver == "offscreen" || driver == "dummy")
+        return "SDL found no display, only its '" + driver + "' video driver";
+    return {};
+}
+
 }  // namespace
 
 bool WindowBackend::DisplayAvailable(std::string& reason)
@@ -67,11 +77,9 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
         reason = SDL_GetError();
         return false;
     }
-    // Without a display SDL falls back to drivers that show nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") {
+    reason = NoDisplayDriver();
+    if (!reason.empty()) {
         SDL_QuitSubSystem(subsystems);
-        reason = "SDL found no display, only its '" + driver + "' video driver";
         return false;
     }
     // Left open for the window, which would otherwise connect to the display a second time.
@@ -84,6 +92,10 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(subsystems) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    if (const std::string reason = NoDisplayDriver(); !reason.empty()) {
+        SDL_QuitSubSystem(subsystems);
+        throw NoDisplay(reason);
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) {

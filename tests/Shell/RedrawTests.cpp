@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace ShellTests {
 namespace {
 
@@ -34,6 +36,7 @@ protected:
     RedrawTest()
     {
         Platform::FileSystem::SetPersistentDataPath(data.path());
+        Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
         Korvel::WordConnect::KorvelBootstrap::Register();
         Scenes::SceneRegistry::RegisterAll();
         Application::Start();
@@ -43,6 +46,7 @@ protected:
         Application::Reset();
         Korvel::WordConnect::ProgressStore::Reset();
         Platform::FileSystem::SetPersistentDataPath({});
+        Platform::FileSystem::SetAssetsPath({});
     }
 
     // Frames while the engine asks for them, then what it says with nothing touched.
