@@ -12,8 +12,8 @@ namespace Render {
 class DrawListRenderer;
 class SdlEventTranslator;
 
-// A resizable portrait window drawn with SDL's accelerated renderer (software when there is
-// none); the safe area is the whole window.
+// A resizable window drawn with SDL's accelerated renderer (software when there is none); the
+// safe area is the window less the insets set for it.
 class WindowBackend final : public Backend {
 public:
     static constexpr int defaultWidth = 450;
@@ -25,6 +25,9 @@ public:
     // Throws std::runtime_error when the window or its renderer cannot be made.
     WindowBackend(int width, int height, const std::string& title);
     ~WindowBackend() override;
+
+    // Top and bottom insets in window pixels (a phone's status and gesture bars, for testing).
+    void SetSafeAreaInsets(float top, float bottom);
 
     void PollEvents() override;
     void RenderFrame() override;

@@ -54,7 +54,7 @@ TEST_F(GridViewTest, AGridStartingLeftOfTheFirstWordHoldsEveryCellInColumnOrder)
     EXPECT_EQ(grid->GridLayout()->constraintCount(), 3);
     const auto& letters = *grid->GameLayout().GridLetters();
     EXPECT_EQ(letters, CrosswordLetterGrid::Build(*grid->GameLayout().WordVectors()));
-    EXPECT_EQ(Find("Canvas/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
+    EXPECT_EQ(Find("Canvas/Safe Area/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
 }
 
 TEST_F(GridViewTest, ACrossingCellIsOneTileThatBelongsToBothWords)
@@ -144,7 +144,7 @@ TEST_F(GridViewTest, AuthoringGeneratesAndSavesALayoutWithoutAGame)
     const LetterGrid expected = CrosswordLetterGrid::Build(vectors);
     EXPECT_EQ(*level->CrosswordLetters(), expected);
     EXPECT_FALSE(grid->GridLayout()->gameObject()->activeSelf()) << "no playing grid in authoring";
-    const auto* previewGrid = Find("Canvas/Grid Scroll View/Viewport/Preview Grid");
+    const auto* previewGrid = Find("Canvas/Safe Area/Grid Scroll View/Viewport/Preview Grid");
     ASSERT_TRUE(previewGrid->activeSelf());
     EXPECT_EQ(previewGrid->transform()->childCount(), expected.Width() * expected.Height());
     EXPECT_EQ(grid->WordTiles().size(), vectors.size());
@@ -163,7 +163,7 @@ TEST_F(GridViewTest, ARestartRebuildsTheGridFromScratchAndKeepsTheClueMarker)
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(grid->GridLayout()->transform()->childCount(), 5 * 5);
     EXPECT_TRUE(std::none_of(grid->WordTiles().begin(), grid->WordTiles().end(), [](const auto& tile) { return tile->IsFound(); }));
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"set");
     EXPECT_TRUE(Tile(u"set").IsFound());
 }

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
 {
-    FindRect("Canvas/Letter Input Container")->SetSizeDelta({400, 300});
+    FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container")->SetSizeDelta({400, 300});
     Start(StoneLevel());
     ASSERT_EQ(controller->AvailableLetters().size(), 5u);
     std::vector<Vector2> expected;
@@ -51,21 +51,21 @@ TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
 TEST_F(LetterWheelTest, PressAndDragSpellsAndTheReleaseSubmitsTheWord)
 {
     Start(StoneLevel());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"ston", false);
     EXPECT_EQ(Text::ToUtf8(Selection()), "STON");
-    EXPECT_EQ(TextOf("Canvas/Spelled Word/Text"), "STON");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Spelled Word/Text"), "STON");
     EXPECT_TRUE(Button(u's')->IsHighlighted);
     EXPECT_EQ(ShownSegmentLines(), 3);
     EXPECT_TRUE(DynamicLineShown());
-    EXPECT_FALSE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
 
     driver.MoveTo(ButtonPoint(u'e'));
     driver.Release(ButtonPoint(u'e'));
     EXPECT_TRUE(Selection().empty());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "100");
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "2");
-    EXPECT_TRUE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "100");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "2");
+    EXPECT_TRUE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
     EXPECT_FALSE(DynamicLineShown());
     EXPECT_EQ(ShownSegmentLines(), 0);
 }
@@ -110,7 +110,7 @@ TEST_F(LetterWheelTest, HoveringWithoutAPressSelectsNothing)
 TEST_F(LetterWheelTest, ShuffleIgnoresASecondPressWhileButtonsMoveAndNeverRepeatsTheArrangement)
 {
     Start(StoneLevel());
-    const auto shuffle = FindRect("Canvas/Letter Input Container/Shuffle Button");
+    const auto shuffle = FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button");
     for (int round = 0; round < 12; ++round) {
         const std::vector<Vector2> before = wheel->GetLetterInputPositions();
         driver.Click(*shuffle);

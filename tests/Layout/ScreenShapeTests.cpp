@@ -1,0 +1,128 @@
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Text.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+#include "Layout/GameWorld.h"
+#include "Layout/LayoutProbe.h"
+#include "Platform/Services/ConsentDialog.h"
+#include "Platform/Services/TestAdOverlay.h"
+#include "Runtime/KorvelAccountPanel.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace LayoutTests {
+namespace {
+
+using namespace Engine;
+using Korvel::WordConnect::KorvelAccountPanel;
+using Vyn::WordConnect::WordConnectManager;
+
+class EveryScreenShape : public ::testing::TestWithParam<ScreenShape> {
+protected:
+    void ExpectFits(const std::string& screen) const
+    {
+        const LayoutProbe probe(GetParam().SafeArea(), GetParam().SmallestTextPixels());
+        std::string report;
+        for (const std::string& fault : probe.Faults())
+            report += "\n  " + fault;
+        EXPECT_TRUE(report.empty()) << screen << ":" << report;
+    }
+
+    // The clue panel's description box with each clue of the game.
+    static void ExpectEveryClueFits()
+    {
+        TextLabel* description = GameWorld::Find("Description Popup")->GetComponentInChildren<TextLabel>();
+        const std::string shown = description->text();
+        const Rect area = description->TextArea(static_cast<RectTransform*>(description->transform())->rect());
+        for (const auto& level : Vyn::WordConnect::AssetLibrary(GameWorld::sourceAssets).LoadPlayableLevels()) {
+            for (const auto& pair : level->DictionaryAsset()->WordHintPairs) {
+                description->SetText(Text::ToUtf8(pair->Hint));
+                EXPECT_LE(description->layout().height, area.height + 0.5f) << description->text();
+            }
+        }
+        description->SetText(shown);
+    }
+
+    GameWorld world{GetParam()};
+};
+
+// Every screen a player meets, in the order of play: the intro, the level select with the account
+// panel, a large level in play with the clue panel, the menu, a test advertisement and the consent
+// dialog, the results with the finish menu, and the smallest wheel.
+TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
+{
+    world.OpenIntro(58);
+    ExpectFits("intro");
+    App::AutoPlayer& player = world.EnterGame();
+    ExpectFits("level select");
+
+    auto* panel = FindFirstObjectByType<KorvelAccountPanel>();
+    ASSERT_NE(panel, nullptr);
+    world.driver.Click(*static_cast<RectTransform*>(panel->accountTriggerBtn()->transform()));
+    world.host.Step();
+    ExpectFits("account panel, signed out");
+    panel->loggedOutView()->SetActive(false);  // as the next frame shows it with a signed-in profile
+    panel->loggedInView()->SetActive(true);
+    ExpectFits("account panel, signed in");
+    panel->ToggleModal(false);
+    world.host.Step();
+
+    player.OpenLevel(59);
+    world.host.StepSeconds(1.0f);
+    ExpectFits("game screen, level 59");
+
+    WordConnectManager::Instance()->RevealDescriptiveHint();
+    world.host.StepSeconds(1.0f);
+    ExpectFits("clue panel");
+    ExpectEveryClueFits();
+    world.Click("Dim");
+
+    world.Click("Pause Button");
+    ExpectFits("in-game menu");
+    world.Click("Resume Button");
+
+    auto* advertisement = Platform::Services::TestAdOverlay::Open("ca-app-pub-3940256099942544/5224354917", {}, {});
+    world.host.Step();
+    ExpectFits("test advertisement");
+    advertisement->Dismiss();
+    auto* consent = Platform::Services::ConsentDialog::Open([](bool) {});
+    world.host.Step();
+    ExpectFits("consent dialog");
+    consent->Choose(false);
+    world.host.Step();
+
+    player.SolveLevel();
+    world.host.StepSeconds(3.0f);
+    ExpectFits("results and finish menu");
+
+    world.Click("Home Button");
+    player.WaitForLevelSelect();
+    player.OpenLevel(1);
+    world.host.StepSeconds(1.0f);
+    ExpectFits("game screen, level 1");
+}
+
+std::string NameOf(const ::testing::TestParamInfo<ScreenShape>& info) { return info.param.Name(); }
+
+INSTANTIATE_TEST_SUITE_P(Phones, EveryScreenShape,
+                         ::testing::Values(ScreenShape{360, 640}, ScreenShape{450, 800}, ScreenShape{450, 975},
+                                           ScreenShape{720, 1280}, ScreenShape{1080, 2340}, ScreenShape{1170, 2532},
+                                           ScreenShape{1440, 3200}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(TabletsAndDesktops, EveryScreenShape,
+                         ::testing::Values(ScreenShape{1536, 2048}, ScreenShape{2048, 1536}, ScreenShape{1280, 720},
+                                           ScreenShape{1920, 1080}),
+                         NameOf);
+// A status bar with a camera cut-out above and a gesture bar below; a landscape window with a
+// title strip.
+INSTANTIATE_TEST_SUITE_P(SafeAreas, EveryScreenShape,
+                         ::testing::Values(ScreenShape{450, 975, 60, 30}, ScreenShape{1080, 2340, 132, 63},
+                                           ScreenShape{1536, 2048, 48, 40}, ScreenShape{1920, 1080, 72, 0}),
+                         NameOf);
+
+}  // namespace
+}  // namespace LayoutTests
