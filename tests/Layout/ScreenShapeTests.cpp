@@ -1,6 +1,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/TextLabel.h"
 #include "Layout/GameWorld.h"
 #include "Layout/LayoutProbe.h"
@@ -10,9 +12,12 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace LayoutTests {
 namespace {
@@ -104,6 +109,47 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
     player.OpenLevel(1);
     world.host.StepSeconds(1.0f);
     ExpectFits("game screen, level 1");
+}
+
+std::vector<std::string> FaultsOn(const ScreenShape& shape)
+{
+    return LayoutProbe(shape.SafeArea(), shape.SmallestTextPixels()).Faults();
+}
+
+Rect ScreenRectOf(const std::string& name)
+{
+    return RectTransformUtility::ScreenRect(*static_cast<RectTransform*>(GameWorld::Find(name)->transform()));
+}
+
+// A desktop window turned from a phone's shape to a wide one and back while a level is played:
+// the screen re-arranges on the next frame, and the wheel still spells.
+TEST(LiveResize, AWindowResizedMidLevelReArrangesAndStaysPlayable)
+{
+    const ScreenShape phone{450, 975};
+    const ScreenShape desktop{1280, 720};
+    GameWorld world(phone);
+    world.OpenIntro(0);
+    world.EnterGame().OpenLevel(1);
+    EXPECT_GT(ScreenRectOf("Grid Scroll View").yMin(), ScreenRectOf("Wheel Disc").yMax()) << "the grid above the wheel";
+
+    Screen::SetSize(desktop.width, desktop.height);
+    world.host.Step();
+    EXPECT_THAT(FaultsOn(desktop), ::testing::IsEmpty());
+    EXPECT_GT(ScreenRectOf("Wheel Disc").xMin(), ScreenRectOf("Grid Scroll View").xMax()) << "the wheel beside the grid";
+    const Rect view = ScreenRectOf("Viewport");
+    const Rect grid = ScreenRectOf("Grid");
+    EXPECT_TRUE(grid.xMin() >= view.xMin() - 1 && grid.xMax() <= view.xMax() + 1 && grid.yMin() >= view.yMin() - 1 &&
+                grid.yMax() <= view.yMax() + 1)
+        << "the grid fitted to its new view";
+    EXPECT_TRUE(std::abs(grid.width - view.width) < 1 || std::abs(grid.height - view.height) < 1);
+    auto* controller = WordConnectManager::Instance();
+    world.Spell(controller->Configuration()->WordVectors().front().WordHintPair->Word);
+    EXPECT_EQ(controller->WordConnectState()->CorrectlyAddedWords.size(), 1u);
+
+    Screen::SetSize(phone.width, phone.height);
+    world.host.Step();
+    EXPECT_THAT(FaultsOn(phone), ::testing::IsEmpty());
+    EXPECT_GT(ScreenRectOf("Grid Scroll View").yMin(), ScreenRectOf("Wheel Disc").yMax());
 }
 
 std::string NameOf(const ::testing::TestParamInfo<ScreenShape>& info) { return info.param.Name(); }
