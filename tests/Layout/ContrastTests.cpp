@@ -2,9 +2,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Layout/ContrastProbe.h"
 #include "Layout/GameWorld.h"
-#include "Platform/Services/ConsentDialog.h"
-#include "Platform/Services/TestAdOverlay.h"
-#include "Runtime/KorvelAccountPanel.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
@@ -20,7 +17,6 @@ namespace LayoutTests {
 namespace {
 
 using namespace Engine;
-using Korvel::WordConnect::KorvelAccountPanel;
 using Vyn::WordConnect::WordConnectConfigurationData;
 using Vyn::WordConnect::WordConnectManager;
 
@@ -54,15 +50,7 @@ TEST(Contrast, EveryTextAndControlStandsOutInEveryTheme)
     ExpectReadable("intro");
     App::AutoPlayer& player = world.EnterGame();
     ExpectReadable("level select");
-    auto* panel = FindFirstObjectByType<KorvelAccountPanel>();
-    world.driver.Click(*static_cast<RectTransform*>(panel->accountTriggerBtn()->transform()));
-    world.host.Step();
-    ExpectReadable("account panel, signed out");
-    panel->loggedOutView()->SetActive(false);
-    panel->loggedInView()->SetActive(true);
-    ExpectReadable("account panel, signed in");
-    panel->ToggleModal(false);
-    world.host.Step();
+    world.WithAccountPanel(ExpectReadable);
 
     player.OpenLevel(1);
     auto* controller = WordConnectManager::Instance();
@@ -86,15 +74,7 @@ TEST(Contrast, EveryTextAndControlStandsOutInEveryTheme)
     world.Click("Pause Button");
     ExpectReadable("in-game menu");
     world.Click("Resume Button");
-    auto* advertisement = Platform::Services::TestAdOverlay::Open("ca-app-pub-3940256099942544/5224354917", {}, {});
-    world.host.Step();
-    ExpectReadable("test advertisement");
-    advertisement->Dismiss();
-    auto* consent = Platform::Services::ConsentDialog::Open([](bool) {});
-    world.host.Step();
-    ExpectReadable("consent dialog");
-    consent->Choose(false);
-    world.host.Step();
+    world.WithAdsOverlays(ExpectReadable);
     player.SolveLevel();
     world.host.StepSeconds(3.0f);
     ExpectReadable("results and finish menu");

@@ -6,9 +6,12 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
+#include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
+#include "Platform/Services/TestAdOverlay.h"
 #include "Progress/ProgressStore.h"
+#include "Runtime/KorvelAccountPanel.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/IntroScene.h"
@@ -88,6 +91,33 @@ App::AutoPlayer& GameWorld::EnterGame()
     player_.emplace(host);
     player_->WaitForLevelSelect();
     return *player_;
+}
+
+void GameWorld::WithAccountPanel(const std::function<void(const std::string& view)>& check)
+{
+    auto* panel = FindFirstObjectByType<Korvel::WordConnect::KorvelAccountPanel>();
+    ASSERT_NE(panel, nullptr);
+    driver.Click(*static_cast<RectTransform*>(panel->accountTriggerBtn()->transform()));
+    host.Step();
+    check("account panel, signed out");
+    panel->loggedOutView()->SetActive(false);
+    panel->loggedInView()->SetActive(true);
+    check("account panel, signed in");
+    panel->ToggleModal(false);
+    host.Step();
+}
+
+void GameWorld::WithAdsOverlays(const std::function<void(const std::string& overlay)>& check)
+{
+    auto* advertisement = Platform::Services::TestAdOverlay::Open("ca-app-pub-3940256099942544/5224354917", {}, {});
+    host.Step();
+    check("test advertisement");
+    advertisement->Dismiss();
+    auto* consent = Platform::Services::ConsentDialog::Open([](bool) {});
+    host.Step();
+    check("consent dialog");
+    consent->Choose(false);
+    host.Step();
 }
 
 void GameWorld::Click(const std::string& name)

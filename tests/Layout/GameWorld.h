@@ -10,6 +10,7 @@
 #include "WebTestSupport/TempFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ public:
     void OpenIntro(int finishedLevels);
     // Steps until the game screen took over from the intro; its player.
     App::AutoPlayer& EnterGame();
+
+    // The account panel over the level select: `check` runs with it open on the signed-out form
+    // and again on the signed-in view (shown as the next frame would show a signed-in profile).
+    void WithAccountPanel(const std::function<void(const std::string& view)>& check);
+    // The desktop stand-ins' test advertisement, then their consent dialog, each above the game
+    // while `check` runs.
+    void WithAdsOverlays(const std::function<void(const std::string& overlay)>& check);
 
     void Click(const std::string& name);
     // The first object of that name in the loaded scenes.

@@ -6,9 +6,6 @@
 #include "Engine/UI/TextLabel.h"
 #include "Layout/GameWorld.h"
 #include "Layout/LayoutProbe.h"
-#include "Platform/Services/ConsentDialog.h"
-#include "Platform/Services/TestAdOverlay.h"
-#include "Runtime/KorvelAccountPanel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -23,7 +20,6 @@ namespace LayoutTests {
 namespace {
 
 using namespace Engine;
-using Korvel::WordConnect::KorvelAccountPanel;
 using Vyn::WordConnect::WordConnectManager;
 
 class EveryScreenShape : public ::testing::TestWithParam<ScreenShape> {
@@ -65,16 +61,7 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
     App::AutoPlayer& player = world.EnterGame();
     ExpectFits("level select");
 
-    auto* panel = FindFirstObjectByType<KorvelAccountPanel>();
-    ASSERT_NE(panel, nullptr);
-    world.driver.Click(*static_cast<RectTransform*>(panel->accountTriggerBtn()->transform()));
-    world.host.Step();
-    ExpectFits("account panel, signed out");
-    panel->loggedOutView()->SetActive(false);  // as the next frame shows it with a signed-in profile
-    panel->loggedInView()->SetActive(true);
-    ExpectFits("account panel, signed in");
-    panel->ToggleModal(false);
-    world.host.Step();
+    world.WithAccountPanel([this](const std::string& view) { ExpectFits(view); });
 
     player.OpenLevel(59);
     world.host.StepSeconds(1.0f);
@@ -90,15 +77,7 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
     ExpectFits("in-game menu");
     world.Click("Resume Button");
 
-    auto* advertisement = Platform::Services::TestAdOverlay::Open("ca-app-pub-3940256099942544/5224354917", {}, {});
-    world.host.Step();
-    ExpectFits("test advertisement");
-    advertisement->Dismiss();
-    auto* consent = Platform::Services::ConsentDialog::Open([](bool) {});
-    world.host.Step();
-    ExpectFits("consent dialog");
-    consent->Choose(false);
-    world.host.Step();
+    world.WithAdsOverlays([this](const std::string& overlay) { ExpectFits(overlay); });
 
     player.SolveLevel();
     world.host.StepSeconds(3.0f);
