@@ -16,7 +16,7 @@ struct AppOptions {
 
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
-        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE]";
+        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE] [--mute]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -30,6 +30,7 @@ struct AppOptions {
     std::optional<int> autoplayLevels;
     std::string apiUrl;
     std::string caFile;
+    bool mute = false;  // no audio at all
     bool helpRequested = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);

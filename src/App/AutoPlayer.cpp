@@ -65,6 +65,12 @@ void AutoPlayer::StepUntil(const char* what, float seconds, const std::function<
     }
 }
 
+void AutoPlayer::RequireAvailable(int level) const
+{
+    if (!handler_->IsLevelAvailable(level))
+        throw Stuck("level " + std::to_string(level) + " cannot be played: its level file is missing or was refused (see the log)");
+}
+
 void AutoPlayer::WaitForLevelSelect()
 {
     StepUntil("the level select", screenSeconds, [this] {
@@ -91,6 +97,7 @@ void AutoPlayer::Click(GameObject* object)
 
 void AutoPlayer::OpenLevel(int level)
 {
+    RequireAvailable(level);
     LevelSelect* screen = handler_->Screen();
     auto* pagination = screen->PaginationState();
     const int page = (level - 1) / pagination->ItemsPerPage();
@@ -170,6 +177,7 @@ void AutoPlayer::PressNextLevel()
         return panel->activeInHierarchy() && (!group || group->alpha() >= 1.0f);
     });
     const int next = handler_->CurrentLevel() + 1;
+    RequireAvailable(next);
     Click(results->NextLevelButton()->gameObject());
     StepUntil("the next level to start", screenSeconds, [this, next, results] {
         return controller_->IsGameActive() && handler_->CurrentLevel() == next && !results->Panel()->activeSelf();

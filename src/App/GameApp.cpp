@@ -2,6 +2,7 @@
 
 #include "App/AutoPlayer.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
@@ -9,6 +10,7 @@
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
+#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
@@ -25,6 +27,12 @@ namespace {
 constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+void PrintNoDisplay(const std::string& reason)
+{
+    PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+               "--screenshot FILE.png --at SECONDS");
+}
 
 // Quit notifications, then every object goes while the engine that runs them is still whole
 // (static destruction order would not guarantee it).
@@ -53,6 +61,22 @@ private:
     int frameHook_;
 };
 
+// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
+// when no device opens (the game plays silent).
+class AudioScope {
+public:
+    explicit AudioScope(bool mute)
+    {
+        if (mute)
+            Engine::Audio::SetMuted(true);
+        else
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+    }
+    AudioScope(const AudioScope&) = delete;
+    AudioScope& operator=(const AudioScope&) = delete;
+    ~AudioScope() { Engine::Audio::Install(nullptr); }
+};
+
 }  // namespace
 
 int GameApp::Run()
@@ -74,6 +98,9 @@ int GameApp::Run()
         if (options_.autoplayLevels)
             return RunAutoplay();
         return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+    } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
+        PrintNoDisplay(noDisplay.what());
+        return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
         return 1;
@@ -136,6 +163,7 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
+    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
@@ -151,12 +179,12 @@ int GameApp::RunAutoplay() const
 int GameApp::RunWindow() const
 {
     if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
-        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
-                   "--screenshot FILE.png --at SECONDS");
+        PrintNoDisplay(reason);
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
     window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
+    const AudioScope audio(options_.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
     while (true) {

@@ -109,11 +109,14 @@ void KorvelAccountService::Start() { StartRoutine(StartUp()); }
 
 bool KorvelAccountService::InGameFlow() const
 {
+    // A level left under the level select through the menu's home button waits there, paused,
+    // until another level replaces it: while the level select is shown, no level is in play.
+    const auto* handler = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>();
+    if (handler && handler->IsLevelSelectionVisible())
+        return false;
     if (const auto* game = Vyn::WordConnect::WordConnectManager::Instance(); game && game->IsGameActive())
         return true;
-    if (const auto* handler = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>())
-        return !handler->IsLevelSelectionVisible();
-    return false;
+    return handler != nullptr;
 }
 
 void KorvelAccountService::ScheduleNextSync()

@@ -33,6 +33,7 @@
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
+#include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>
@@ -298,7 +299,8 @@ void Builder::BuildWheel(Transform* safeArea)
     discImage->SetRaycastTarget(false);
     theme_->LightHighlightElements().emplace_back(discImage);  // the wheel letters' colour is made for it
 
-    RectTransform* container = ui_.Rect("Letter Input Container", panel, centre, wheelCentre, {600, 600});
+    constexpr float wheelArea = LetterWheelLayout::ReferenceAreaSize;
+    RectTransform* container = ui_.Rect("Letter Input Container", panel, centre, wheelCentre, {wheelArea, wheelArea});
     auto* handler = container->gameObject()->AddComponent<InputHandler>();
     handler->inputPlatform = InputHandler::Platform::DESKTOP;
     auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
@@ -311,8 +313,9 @@ void Builder::BuildWheel(Transform* safeArea)
     wheel->SetParts(container, shuffle->gameObject());
 
     RectTransform* button = ui_.Rect("Letter Button", Templates(), centre, {}, {90, 90});
-    auto* hitArea = ui_.Disc(button, Color::Clear());  // takes the pointer over the whole button
+    auto* hitArea = ui_.Disc(button, Color::Clear());  // takes the pointer inside the disc only
     hitArea->SetRaycastTarget(true);
+    hitArea->SetAlphaHitTestMinimumThreshold(0.5f);  // a drag cutting a corner between letters picks neither
     RectTransform* highlight = ui_.Stretch("Highlight", button);
     Image* highlightDisc = ui_.Disc(highlight, white);
     highlightDisc->SetRaycastTarget(false);

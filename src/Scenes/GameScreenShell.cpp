@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Scenes {
 
@@ -33,6 +34,7 @@ constexpr Color white = SceneWidgets::white;
 constexpr Color ink = SceneWidgets::ink;
 // Deep enough for white captions on it and for it to read on the white cards.
 constexpr Color accent{0.72f, 0.33f, 0.06f, 1.0f};
+constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
 constexpr Vector2 sheetSize{680, 330};
 constexpr float panelMargin = 16.0f;
@@ -140,22 +142,24 @@ ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& p
     RectTransform* card = ui.Rect("Results Card", cardArea, SceneWidgets::centre, {}, {620, 760});
     card->gameObject()->AddComponent<ShrinkToFit>();
     ui.Rounded(card, white, 40);
+    const std::vector<Image*> stars = ui.StarRow(ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80}), 64, ink.WithAlpha(0.15f), gold);
     ResultsUI::Texts texts;
-    texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -80}, {580, 90}), "CHIẾN THẮNG!", 60, accent);
-    texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -150}, {580, 50}), "MÀN 1", 34, ink);
-    texts.time = ResultRow(ui, card, "Results Time", "Thời gian", -230);
-    texts.score = ResultRow(ui, card, "Results Words", "Điểm từ", -300);
-    texts.streakScore = ResultRow(ui, card, "Results Streak", "Chuỗi đúng", -370);
-    texts.timeScore = ResultRow(ui, card, "Results Time Bonus", "Thưởng thời gian", -440);
-    RectTransform* line = ui.Rect("Results Rule", card, {0.5f, 1}, {0, -490}, {520, 4});
+    texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -150}, {580, 80}), "CHIẾN THẮNG!", 56, accent);
+    texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -208}, {580, 44}), "MÀN 1", 32, ink);
+    texts.time = ResultRow(ui, card, "Results Time", "Thời gian", -272);
+    texts.score = ResultRow(ui, card, "Results Words", "Điểm từ", -334);
+    texts.streakScore = ResultRow(ui, card, "Results Streak", "Chuỗi đúng", -396);
+    texts.timeScore = ResultRow(ui, card, "Results Time Bonus", "Thưởng thời gian", -458);
+    RectTransform* line = ui.Rect("Results Rule", card, {0.5f, 1}, {0, -500}, {520, 4});
     ui.Rounded(line, ink.WithAlpha(0.15f), 2)->SetRaycastTarget(false);
-    texts.totalScore = ResultRow(ui, card, "Results Total", "Tổng điểm", -540);
+    texts.totalScore = ResultRow(ui, card, "Results Total", "Tổng điểm", -544);
     Button* next = TextButton(ui, "Next Level Button", card, {0.5f, 0}, {0, 90}, {380, 100}, "MÀN TIẾP", accent);
 
     auto* results = root->AddComponent<ResultsUI>();
     results->SetPanel(full->gameObject(), group);
     results->SetTexts(texts);
     results->SetNextLevelButton(next);
+    results->SetStars(stars);
     results->SetReveal(true, false);
     return results;
 }
@@ -198,8 +202,9 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     GameObject* object = GameObject::Create("Level Select Handler");
     object->SetActive(false);
     auto* handler = object->AddComponent<WordConnectLevelSelectHandler>();
-    handler->SetLevelDatabase(std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>());
-    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels());
+    auto database = std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>();
+    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels(database->LevelCount()));
+    handler->SetLevelDatabase(std::move(database));
 
     // The top bar names the level the handler started.
     if (Transform* title = parts.layout->Content()->Find("Top Bar/Level Title")) {

@@ -46,6 +46,25 @@ TEST_F(EventTest, OnlyTheTopmostOfTwoOverlappingButtonsGetsTheClick)
     EXPECT_EQ(lowerClicks, 1);
 }
 
+TEST_F(EventTest, AnAlphaHitThresholdTakesThePointerOnlyWhereTheSpriteIsOpaque)
+{
+    int clicks = 0;
+    Button* button = MakeButton("Corner", {0, 0}, {200, 200}, clicks);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel(0, 0, Color::White());  // only the lower-left quarter is opaque
+    auto* image = button->GetComponent<Image>();
+    image->SetSprite(Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}));
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+
+    scene.driver.Click(Vector2(360 - 50, 640 - 50));
+    EXPECT_EQ(clicks, 1);
+    scene.driver.Click(Vector2(360 + 50, 640 + 50));  // inside the rectangle, on a clear pixel
+    EXPECT_EQ(clicks, 1);
+    image->SetAlphaHitTestMinimumThreshold(0.0f);
+    scene.driver.Click(Vector2(360 + 50, 640 + 50));
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventTest, ACanvasOfHigherSortingOrderIsOnTopWhateverTheHierarchyOrder)
 {
     int frontClicks = 0, backClicks = 0;

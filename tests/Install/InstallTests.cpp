@@ -80,7 +80,7 @@ private:
 
 TEST_F(InstalledTree, PutsTheToolsInBinAndTheAssetsWhereTheGameLooks)
 {
-    for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources"})
+    for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources", "Audio", "Words"})
         EXPECT_TRUE(fs::is_directory(Assets() / folder)) << folder;
     EXPECT_EQ(Vyn::WordConnect::AssetsFolder::FindBeside(Prefix() / "bin"), Assets().lexically_normal());
 

@@ -3,6 +3,7 @@
 #include "Layout/ContrastProbe.h"
 #include "Layout/GameWorld.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "Progress/ProgressRules.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -32,7 +33,7 @@ void ExpectReadable(const std::string& screen)
 std::map<std::string, std::shared_ptr<WordConnectConfigurationData>> LevelPerTheme()
 {
     std::map<std::string, std::shared_ptr<WordConnectConfigurationData>> levels;
-    const auto all = Vyn::WordConnect::AssetLibrary(GameWorld::sourceAssets).LoadPlayableLevels();
+    const auto all = Vyn::WordConnect::AssetLibrary(GameWorld::sourceAssets).LoadPlayableLevels(Korvel::WordConnect::ProgressRules::LevelCount);
     for (const auto& level : all)
         levels.try_emplace(level->ColorTheme()->AssetName, level);
     auto untitled = std::make_shared<WordConnectConfigurationData>(*all.back());

@@ -6,6 +6,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Layout/GameWorld.h"
 #include "Layout/LayoutProbe.h"
+#include "Progress/ProgressRules.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -39,7 +40,7 @@ protected:
         TextLabel* description = GameWorld::Find("Description Popup")->GetComponentInChildren<TextLabel>();
         const std::string shown = description->text();
         const Rect area = description->TextArea(static_cast<RectTransform*>(description->transform())->rect());
-        for (const auto& level : Vyn::WordConnect::AssetLibrary(GameWorld::sourceAssets).LoadPlayableLevels()) {
+        for (const auto& level : Vyn::WordConnect::AssetLibrary(GameWorld::sourceAssets).LoadPlayableLevels(Korvel::WordConnect::ProgressRules::LevelCount)) {
             for (const auto& pair : level->DictionaryAsset()->WordHintPairs) {
                 description->SetText(Text::ToUtf8(pair->Hint));
                 EXPECT_LE(description->layout().height, area.height + 0.5f) << description->text();

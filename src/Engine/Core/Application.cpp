@@ -132,6 +132,11 @@ void Application::NotifyPause(bool paused)
     ForEachBehaviour([paused](Behaviour& b) { Lifecycle::NotifyPause(b, paused); });
 }
 
+void Application::NotifyFocus(bool focused)
+{
+    ForEachBehaviour([focused](Behaviour& b) { Lifecycle::NotifyFocus(b, focused); });
+}
+
 void Application::NotifyQuit()
 {
     ForEachBehaviour([](Behaviour& b) { Lifecycle::NotifyQuit(b); });

@@ -30,6 +30,7 @@ public:
     static void Start(const std::string& firstScene = {});
 
     static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
     static void NotifyQuit();
     static void Quit() { quitRequested() = true; }
     static bool& quitRequested();

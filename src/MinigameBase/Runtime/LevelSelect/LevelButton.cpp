@@ -60,6 +60,20 @@ void LevelButton::SetStarsAmount(int amount)
     }
 }
 
+void LevelButton::SetUnavailable(bool state)
+{
+    if (_unavailableMark)
+        _unavailableMark->SetActive(state);
+    if (!state)
+        return;
+    if (_lock)
+        _lock->gameObject()->SetActive(false);
+    if (_starsParent)
+        _starsParent->SetActive(false);
+    if (_button)
+        _button->SetInteractable(false);
+}
+
 int LevelButton::ShownStars() const
 {
     if (!_starsParent || !_starsParent->activeSelf())

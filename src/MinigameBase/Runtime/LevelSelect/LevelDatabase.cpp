@@ -3,6 +3,8 @@
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
 
+#include <algorithm>
+
 namespace Vyn::MinigameBase::LevelSelect {
 
 using Korvel::WordConnect::ProgressRules;
@@ -26,8 +28,10 @@ void LevelDatabase::Load()
     const auto snapshot = ProgressStore::Snapshot();
     std::vector<LevelData> data;
     data.reserve(static_cast<size_t>(LevelCount()));
-    for (int i = 0; i < LevelCount(); ++i)
-        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, !ProgressRules::IsUnlocked(snapshot, i + 1)});
+    for (int i = 0; i < LevelCount(); ++i) {
+        const bool unavailable = std::find(_unavailableLevels.begin(), _unavailableLevels.end(), i + 1) != _unavailableLevels.end();
+        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, !ProgressRules::IsUnlocked(snapshot, i + 1), unavailable});
+    }
     _data = std::move(data);
 }
 

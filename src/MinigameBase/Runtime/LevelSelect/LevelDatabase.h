@@ -2,6 +2,7 @@
 
 #include "MinigameBase/Runtime/LevelSelect/LevelData.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -26,9 +27,12 @@ public:
     void SetScore(int index, float score) { CompleteLevel(index + 1, score); }
     // Locks follow from the progress and cannot be set: this only reloads.
     void SetLocked(int index, bool isLocked);
+    // The level numbers the game cannot play (a missing or refused level); marked from the next load.
+    void SetUnavailableLevels(std::vector<int32_t> levelNumbers) { _unavailableLevels = std::move(levelNumbers); }
 
 private:
     std::vector<LevelData> _data;
+    std::vector<int32_t> _unavailableLevels;
 };
 
 }  // namespace Vyn::MinigameBase::LevelSelect

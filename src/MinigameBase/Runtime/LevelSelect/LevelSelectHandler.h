@@ -11,8 +11,10 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectFade.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace Vyn::MinigameBase::LevelSelect {
 
@@ -65,7 +67,7 @@ public:
 
     void NextLevel() override
     {
-        if (!HasNextLevel() || _levelDatabase->Data()[static_cast<size_t>(_currentLevel)].locked) {
+        if (!HasNextLevel() || !Playable(_levelDatabase->Data()[static_cast<size_t>(_currentLevel)])) {
             ShowLevelSelect();
             return;
         }
@@ -77,7 +79,7 @@ public:
 
     virtual void OnLevelSelected(LevelData levelData)
     {
-        if (levelData.locked)
+        if (!Playable(levelData))
             return;
         _currentLevel = levelData.levelNumber;
         // A level left paused under the level select ("home") is still active, and the controller
@@ -103,6 +105,8 @@ public:
     virtual void StopMinigame() {}
     virtual TConfig GetConfig(int levelNumber) = 0;
     virtual float CalculateScore(const TResult& result) = 0;
+    // Whether the game has a level to play under this number (its file may be missing or refused).
+    virtual bool IsLevelAvailable(int /*levelNumber*/) { return true; }
 
     LevelSelect* Screen() const { return _levelSelect.get(); }
     Engine::CanvasGroup* ScreenGroup() const { return _levelSelectCanvasGroup.get(); }
@@ -132,6 +136,18 @@ protected:
     }
 
 private:
+    static bool Playable(const LevelData& level) { return !level.locked && !level.unavailable; }
+
+    std::vector<int32_t> UnavailableLevels()
+    {
+        std::vector<int32_t> levels;
+        for (int level = 1; level <= _levelDatabase->LevelCount(); ++level) {
+            if (!IsLevelAvailable(level))
+                levels.push_back(level);
+        }
+        return levels;
+    }
+
     Engine::Delegate<TResult> FinishHandler() { return Engine::Delegate<TResult>(this, &LevelSelectHandler::OnMinigameFinished); }
 
     Engine::Routine SetUpWhenLoaded(std::shared_ptr<Engine::AsyncOperation> loading)
@@ -141,6 +157,7 @@ private:
         if (!_levelSelect)
             co_return;
         _levelSelectCanvasGroup = _levelSelect->transform()->root()->gameObject()->template AddComponent<Engine::CanvasGroup>();
+        _levelDatabase->SetUnavailableLevels(UnavailableLevels());
         _levelDatabase->Load();
         _levelSelect->Populate(_levelDatabase);
         _levelSelect->LevelSelected.Subscribe(this, &LevelSelectHandler::OnLevelSelected);

@@ -228,6 +228,11 @@ void HintDescriptionUI::DisableUI()
 
 void HintDescriptionUI::CleanupUI()
 {
+    // The clued word belongs to one play of a level: a restart or the next play may clue the same
+    // word again, and must open the panel for it.
+    if (!IsBlank(_currentWordHinted))
+        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
+    _currentWordHinted.clear();
     _hintIndicator->transform()->SetParent(_descriptionFullUI->transform(), false);
     _hintIndicator->SetActive(false);
     _gridManager->DisposeWordTiles(_highlightWordTiles, true);

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransformUtility.h"
+#include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -74,8 +75,8 @@ void LetterInputUI::CreateLetterInputs()
     const std::vector<LetterInput>& letters = _controller->AvailableLetters();
     const int n = static_cast<int>(letters.size());
     const Engine::Rect area = _inputContainer->rect();
-    const float r = 0.25f * std::min(area.width, area.height);
-    const float s = r - 10.0f * static_cast<float>(n - 3);
+    const float r = LetterWheelLayout::RingRadius(area.width, area.height);
+    const float s = LetterWheelLayout::ButtonSize(r, n);
     for (int i = 0; i < n; ++i) {
         LetterInputButton* button = Engine::Instantiate(_letterInputButton.get(), _inputContainer.get());
         button->gameObject()->SetActive(true);
