@@ -7,6 +7,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
@@ -14,7 +15,6 @@
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,7 @@ public:
         if (mute)
             Engine::Audio::SetMuted(true);
         else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
     }
     AudioScope(const AudioScope&) = delete;
     AudioScope& operator=(const AudioScope&) = delete;
@@ -110,9 +110,9 @@ int GameApp::Run()
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())

@@ -13,6 +13,7 @@
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
@@ -31,7 +32,6 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -360,7 +360,7 @@ void Builder::BuildHints()
     auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
         BuildHintButton(name, icon, position, view);
         WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().AddListener([controller, reveal] { (controller->*reveal)(); });
+        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
     };
     Transform* panel = arranged_.wheelPanel.get();
     auto object = [panel](const char* name) { return GameObject::CreateWith<RectTransform>(name, panel); };
@@ -424,7 +424,7 @@ void Builder::BuildCluePanel(Transform* canvas)
     panel->SetGrid(gridManager_, scrollController_, highlightGrid);
     panel->SetPanel(full->gameObject(), group, popup, arrow->gameObject(), icon->gameObject(), description);
     panel->SetControls(indicator->gameObject(), reopen, close);
-    close->onClick().AddListener(panel, &HintDescriptionUI::DisableUI);
+    close->onClick().Subscribe(panel, &HintDescriptionUI::DisableUI);
     full->gameObject()->SetActive(false);
 }
 
@@ -488,7 +488,7 @@ namespace Scenes {
 
 void DemoPortraitScene::Build(Engine::Scene& scene)
 {
-    const std::filesystem::path assets = AssetsFolder::Find();
+    const std::filesystem::path assets = Platform::FileSystem::AssetsPath();
     BuildWith(scene, Options{assets / "Art", 0, assets, true});
 }
 

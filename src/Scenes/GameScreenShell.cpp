@@ -1,5 +1,6 @@
 #include "Scenes/GameScreenShell.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/SafeAreaRect.h"
@@ -178,16 +179,11 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     parts.layout->AddRule([panels](const SafeAreaLayout::Frame& frame) { ArrangePanels(panels, frame); });
 
     // Leaving a finished level by either panel closes the other one too.
-    const Ref<GamePopupUI> popupRef(popup);
-    const Ref<ResultsUI> resultsRef(results);
-    results->NextLevelButton()->onClick().AddListener([popupRef] {
-        if (popupRef)
-            popupRef->Show(false);
+    results->NextLevelButton()->onClick().Subscribe(popup, [popup] { popup->Show(false); });
+    const Delegate<> closeResults(results, [results] {
+        if (results->Panel()->activeSelf())
+            results->FadeOutUI();
     });
-    const auto closeResults = [resultsRef] {
-        if (resultsRef && resultsRef->Panel()->activeSelf())
-            resultsRef->FadeOutUI();
-    };
     popup->RestartButtonPressed.Subscribe(closeResults);
     popup->HomeButtonPressed.Subscribe(closeResults);
 
@@ -209,10 +205,9 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     // The top bar names the level the handler started.
     if (Transform* title = parts.layout->Content()->Find("Top Bar/Level Title")) {
         const Ref<TextLabel> titleRef(title->gameObject()->GetComponent<TextLabel>());
-        const Ref<WordConnectLevelSelectHandler> handlerRef(handler);
-        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe([titleRef, handlerRef] {
-            if (titleRef && handlerRef && handlerRef->CurrentLevel() > 0)
-                titleRef->SetText("MÀN " + std::to_string(handlerRef->CurrentLevel()));
+        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe(handler, [titleRef, handler] {
+            if (titleRef && handler->CurrentLevel() > 0)
+                titleRef->SetText("MÀN " + std::to_string(handler->CurrentLevel()));
         });
     }
     object->SetActive(true);

@@ -14,8 +14,8 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
+#include "Platform/FileSystem.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <initializer_list>
 #include <string>
@@ -208,7 +208,7 @@ namespace Scenes {
 
 void LevelSelectScene::Build(Engine::Scene& scene)
 {
-    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+    BuildWith(scene, Options{Platform::FileSystem::AssetsPath() / "Art"});
 }
 
 void LevelSelectScene::BuildWith(Engine::Scene& /*scene*/, const Options& options) { Builder(options).Build(); }

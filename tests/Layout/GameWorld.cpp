@@ -17,7 +17,7 @@
 #include "Scenes/IntroScene.h"
 #include "Scenes/LevelSelectScene.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+#include "Platform/FileSystem.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +51,13 @@ std::string ScreenShape::Name() const
 GameWorld::GameWorld(const ScreenShape& shape) : host(shape.width, shape.height), fonts(shape.width, shape.height)
 {
     Screen::SetSafeAreaInsets(static_cast<float>(shape.topInset), static_cast<float>(shape.bottomInset));
-    Application::SetPersistentDataPath(data_.path());
+    Platform::FileSystem::SetPersistentDataPath(data_.path());
     ProgressStore::Reset();
     gameServices_->settings.reset();
     Platform::Services::GameServices::SetCurrent(gameServices_);
     ads_->privacyRequirement = Platform::Services::PrivacyOptionsRequirementStatus::Required;
     Platform::Services::MobileAds::SetCurrent(ads_, ads_);
-    Vyn::WordConnect::AssetsFolder::SetOverride(sourceAssets);
+    Platform::FileSystem::SetAssetsPath(sourceAssets);
     SceneManager::Register(Scenes::IntroScene::name, [](Scene& scene) { Scenes::IntroScene::BuildWith(scene, {sourceAssets / "Art"}); });
     SceneManager::Register(Scenes::DemoPortraitScene::name, [](Scene& scene) {
         Scenes::DemoPortraitScene::BuildWith(scene, {sourceAssets / "Art", 0, sourceAssets, true});
@@ -71,7 +71,7 @@ GameWorld::~GameWorld()
     player_.reset();
     Application::Reset();
     ProgressStore::Reset();
-    Vyn::WordConnect::AssetsFolder::ClearOverride();
+    Platform::FileSystem::SetAssetsPath({});
 }
 
 void GameWorld::OpenIntro(int finishedLevels)

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_PANEL_RENDER
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/RectTransform.h"
@@ -167,5 +165,3 @@ TEST_F(AccountPanelScreenshotTest, SignedInShowsTheProfileOfTheServerAccount)
 }
 
 }  // namespace
-
-#endif

@@ -196,5 +196,16 @@ TEST_F(GridViewTest, ARestartRebuildsTheGridFromScratchAndKeepsTheClueMarker)
     EXPECT_TRUE(Tile(u"set").IsFound());
 }
 
+// The tiles listen to the controller: a grid that is gone must not be reached by the next word.
+TEST_F(GridViewTest, ADestroyedGridHearsNothingWhenTheNextWordIsSpelled)
+{
+    Start(StoneLevel());
+    DestroyImmediate(grid->gameObject());
+    grid = nullptr;
+    Spell(u"set");
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(controller->WordConnectState()->CorrectlyAddedWords.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ScreenTests

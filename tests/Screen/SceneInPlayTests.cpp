@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_SCREEN_RENDER
-
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransformUtility.h"
@@ -200,5 +198,3 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
 
 }  // namespace
 }  // namespace ScreenTests
-
-#endif

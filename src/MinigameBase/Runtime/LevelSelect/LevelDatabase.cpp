@@ -10,9 +10,7 @@ namespace Vyn::MinigameBase::LevelSelect {
 using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
 
-LevelDatabase::LevelDatabase() { ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load); }
-
-LevelDatabase::~LevelDatabase() { ProgressStore::Changed.Unsubscribe(this, &LevelDatabase::Load); }
+LevelDatabase::LevelDatabase() : _progressChanged(ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load)) {}
 
 int LevelDatabase::LevelCount() const { return ProgressRules::LevelCount; }
 

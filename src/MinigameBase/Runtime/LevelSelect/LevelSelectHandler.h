@@ -56,11 +56,8 @@ public:
     {
         if (!_levelSelectCanvasGroup)
             return;
-        const Engine::Ref<LevelSelectHandler> self(this);
-        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f, [self] {
-            if (self)
-                self->LevelSelectOpened.Raise();
-        });
+        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f,
+                            Engine::Delegate<>(this, [this] { LevelSelectOpened.Raise(); }));
         _levelSelectCanvasGroup->SetInteractable(true);
         _levelSelectCanvasGroup->SetBlocksRaycasts(true);
     }
