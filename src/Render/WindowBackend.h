@@ -16,10 +16,10 @@ namespace Render {
 class DrawListRenderer;
 class SdlEventTranslator;
 
-// A resizable portrait window drawn with SDL's accelerated renderer (software when there is
-// none); the safe area is the whole window. It presents a frame only when its picture changed, and
-// between frames it sleeps until an event or the engine's next deadline, never showing frames
-// faster than the display refreshes (vertical sync may not be granted).
+// A resizable window drawn with SDL's accelerated renderer (software when there is none); the
+// safe area is the window less the insets set for it. It presents a frame only when its picture
+// changed, and between frames it sleeps until an event or the engine's next deadline, never
+// showing frames faster than the display refreshes (vertical sync may not be granted).
 class WindowBackend final : public Backend {
 public:
     static constexpr int defaultWidth = 450;
@@ -39,6 +39,9 @@ public:
     // be made.
     WindowBackend(int width, int height, const std::string& title);
     ~WindowBackend() override;
+
+    // Top and bottom insets in window pixels (a phone's status and gesture bars, for testing).
+    void SetSafeAreaInsets(float top, float bottom);
 
     void PollEvents() override;
     // Waits until an event arrives or `dueTime` (engine real time; Redraw::never for no deadline),
