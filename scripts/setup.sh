@@ -18,7 +18,7 @@ PACKAGES=(
   haproxy nginx
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth wrk
+  xvfb xauth wrk xdotool
   # browser test of the account site
   chromium nodejs
   # level authoring word list
