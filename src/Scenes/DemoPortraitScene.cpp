@@ -12,12 +12,18 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
+#include "Scenes/CoinWidgets.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
+#include "Engine/Core/Log.h"
+#include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
+#include "WordConnect/Demo/Scripts/BonusWordBook.h"
+#include "WordConnect/Demo/Scripts/BonusWordsUI.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
+#include "WordConnect/Demo/Scripts/HintShop.h"
 #include "WordConnect/Demo/Scripts/InputHandler.h"
 #include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
@@ -29,6 +35,8 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordList.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -96,8 +104,10 @@ private:
     void BuildHints(Transform* canvas);
     HintCountUI* BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
                                  HintCountUI* view);
+    void BuildCoins(Transform* canvas);
     void BuildCluePanel(Transform* canvas);
     void BuildTheme(GameObject* canvas);
+    void ConnectBonusWords();
 
     const Scenes::DemoPortraitScene::Options& options_;
     const Scenes::SceneWidgets ui_;
@@ -110,6 +120,8 @@ private:
     LetterInputButton* letterButton_ = nullptr;
     InputLine* inputLine_ = nullptr;
     TextLabel* levelTitle_ = nullptr;
+    RectTransform* spelledWord_ = nullptr;
+    HintShop* shop_ = nullptr;
 };
 
 // No art: the icon keeps its place and draws nothing.
@@ -236,6 +248,7 @@ void Builder::BuildGrid(Transform* canvas)
 void Builder::BuildWheel(Transform* canvas)
 {
     RectTransform* spelled = ui_.Rect("Spelled Word", canvas, top, {0, -730}, {340, 72});
+    spelledWord_ = spelled;
     Image* bubble = ui_.Rounded(spelled, white, 36);
     bubble->SetRaycastTarget(false);
     theme_->HighlightElements().emplace_back(bubble);
@@ -297,25 +310,54 @@ HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string
     badgeFace->SetRaycastTarget(false);
     TextLabel* count = ui_.Label(ui_.Stretch("Value", badge), "0", 24, inkColor);
     view->SetParts(count, button, rect->gameObject()->AddComponent<CanvasGroup>());
+    Scenes::CoinWidgets(ui_).PriceTag(view, badge->gameObject());
     theme_->HintButtons().emplace_back(face);
     theme_->HintHighlights().emplace_back(badgeFace);
     return view;
 }
 
+// Each press goes through the shop, which spends the level's hints first and sells more.
 void Builder::BuildHints(Transform* canvas)
 {
-    auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
+    auto make = [&](HintCountUI* view, const std::string& name, const std::string& icon, Vector2 position) {
         BuildHintButton(name, icon, position, view);
-        WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
+        HintShop* shop = shop_;
+        const HintShop::HintKind kind = view->Kind();
+        view->HintButton()->onClick().Subscribe(shop, [shop, kind] { shop->Press(kind); });
     };
     auto object = [canvas](const char* name) { return GameObject::CreateWith<RectTransform>(name, canvas); };
-    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430},
-         &WordConnectManager::RevealLetterHint);
-    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {68, 290},
-         &WordConnectManager::RevealWordHint);
-    make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg", {652, 430},
-         &WordConnectManager::RevealDescriptiveHint);
+    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430});
+    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {68, 290});
+    make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg", {652, 430});
+}
+
+// Below the hint buttons: the bonus counter under the word hint, the coins under the rewarded
+// hint, where they are spent.
+void Builder::BuildCoins(Transform* canvas)
+{
+    const Scenes::CoinWidgets coins(ui_);
+    auto* wordHint = static_cast<RectTransform*>(canvas->Find("Word Hint"));
+    const Vector2 below{0, -140};
+    BonusWordsUI* counter = coins.BonusCounter(canvas, wordHint->anchoredPosition() + below, *theme_);
+    coins.CoinPill(canvas, {0, 0}, Vector2{652, 290} + below, Hex(0x1B1035, 0.55f), white);
+    coins.BonusFlight(canvas, Templates(), spelledWord_, counter, *theme_);
+}
+
+// The curated word list of the assets folder judges what is a bonus word; without it every word
+// that is not an answer stays a wrong word.
+void Builder::ConnectBonusWords()
+{
+    const std::filesystem::path file = options_.assetsFolder / WordList::RelativePath;
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        Engine::Log::Warning("No word list at " + file.string() + ": bonus words are off");
+        return;
+    }
+    try {
+        controller_->SetBonusWordSources(WordList::Load(file), std::make_shared<BonusWordBook>());
+    } catch (const AssetError& error) {
+        Engine::Log::Error(std::string("The word list was refused, bonus words are off: ") + error.what());
+    }
 }
 
 void Builder::BuildCluePanel(Transform* canvas)
@@ -375,6 +417,9 @@ void Builder::Build()
     auto* controllerObject = GameObject::Create("WordConnectManager");
     controllerObject->SetActive(false);
     controller_ = controllerObject->AddComponent<WordConnectManager>();
+    shop_ = controllerObject->AddComponent<HintShop>();
+    shop_->SetController(controller_);
+    ConnectBonusWords();
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
@@ -394,6 +439,7 @@ void Builder::Build()
         canvas, {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
     theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
     theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
+    BuildCoins(canvas);
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
     theme_->SetTemplates(letterButton_, inputLine_, letterTile_);

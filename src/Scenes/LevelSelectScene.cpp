@@ -1,5 +1,6 @@
 #include "Scenes/LevelSelectScene.h"
 
+#include "Scenes/CoinWidgets.h"
 #include "Scenes/SceneWidgets.h"
 
 #include "Engine/Core/GameObject.h"
@@ -123,6 +124,9 @@ void Builder::Build()
     BuildBackground(root);
     ui_.Label(ui_.Rect("Title", root, {0.5f, 1}, {0, -120}, {640, 90}), "CHỌN MÀN", 64, white);
     ui_.Label(ui_.Rect("Subtitle", root, {0.5f, 1}, {0, -182}, {640, 40}), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    // Across from the account button, in the top corner.
+    constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
+    Scenes::CoinWidgets(ui_).CoinPill(root, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
 
     const float gridHeight = 5 * cellSize.y + 4 * cellSpacing.y;
     RectTransform* gridRect = ui_.Rect("Level Buttons", root, centre, {0, 10}, {columns * cellSize.x + (columns - 1) * cellSpacing.x, gridHeight});

@@ -5,7 +5,7 @@
 
 namespace Vyn::WordConnect::Author {
 
-// show LEVEL.json: the level's grid in text, its wheel letters and its maximum score.
+// show LEVEL.json: the level's grid in text, its wheel letters, its maximum score and its bonus words.
 class ShowCommand {
 public:
     static int Run(const std::vector<std::string>& arguments);
