@@ -68,7 +68,7 @@ void CoinWidgets::BonusFlight(Transform* canvas, Transform* templates, RectTrans
 void CoinWidgets::PriceTag(HintCountUI* view, GameObject* countBadge) const
 {
     auto* button = static_cast<RectTransform*>(view->transform());
-    RectTransform* tag = ui_.Rect("Price", button, {0.5f, 0}, {0, 2}, {92, 36});
+    RectTransform* tag = ui_.Rect("Price", button, {0.5f, 0}, {0, 0}, {92, 36});
     ui_.Rounded(tag, ink.WithAlpha(0.85f), 18)->SetRaycastTarget(false);
     ui_.ArtOr("Coin.svg", ui_.Rect("Coin", tag, {0, 0.5f}, {18, 0}, {26, 26}), Color{1.0f, 0.78f, 0.2f, 1.0f});
     TextLabel* price = ui_.Label(ui_.Rect("Amount", tag, {1, 0.5f}, {-30, 0}, {56, 32}), "0", 22, white);

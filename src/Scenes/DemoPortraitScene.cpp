@@ -339,7 +339,8 @@ void Builder::BuildCoins(Transform* canvas)
     auto* wordHint = static_cast<RectTransform*>(canvas->Find("Word Hint"));
     const Vector2 below{0, -140};
     BonusWordsUI* counter = coins.BonusCounter(canvas, wordHint->anchoredPosition() + below, *theme_);
-    coins.CoinPill(canvas, {0, 0}, Vector2{652, 290} + below, Hex(0x1B1035, 0.55f), white);
+    const float rightEdge = -(Scenes::CoinWidgets::pillSize.x * 0.5f + 16);
+    coins.CoinPill(canvas, {1, 0}, {rightEdge, wordHint->anchoredPosition().y + below.y}, Hex(0x1B1035, 0.55f), white);
     coins.BonusFlight(canvas, Templates(), spelledWord_, counter, *theme_);
 }
 

@@ -52,7 +52,7 @@ GameObject* BonusWordFlight::Launch(const std::string& text) const
 {
     GameObject* word = Engine::Instantiate(_flyingWord.get(), _layer.get());
     word->SetActive(true);
-    if (auto* label = word->GetComponent<Engine::TextLabel>())
+    if (auto* label = word->GetComponentInChildren<Engine::TextLabel>())
         label->SetText(text);
     word->transform()->SetPosition(_origin->position());
     return word;
