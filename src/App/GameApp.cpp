@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/FileSystem.h"
@@ -118,9 +119,16 @@ void GameApp::ApplyOptions() const
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
 }
 
+// Offscreen, a window pixel is a screen pixel.
+void GameApp::ApplySafeArea() const
+{
+    Engine::Screen::SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
+}
+
 int GameApp::RunScreenshot() const
 {
     Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     double now = 0.0;
     Engine::Time::SetClock([&now] { return now; });
     const OffscreenRunScope scope;
@@ -143,6 +151,7 @@ int GameApp::RunAutoplay() const
         headless = std::make_unique<Render::HeadlessBackend>();
     else
         offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     // With a screenshot, --at is simulated seconds since the run began: the frame is taken while
     // the player is at it, or after the last level when the run ends sooner.
     bool captured = false;
@@ -174,6 +183,7 @@ int GameApp::RunWindow() const
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
     const AudioScope audio(options_.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();

@@ -50,7 +50,7 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
 WindowBackend::WindowBackend(int width, int height, const std::string& title)
 {
     SdlLibraries::EnsureInitialised();
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(subsystems) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     if (const std::string reason = NoDisplayDriver(); !reason.empty()) {
@@ -77,6 +77,8 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
     events_ = std::make_unique<SdlEventTranslator>(window_.get(), renderer_.get());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts);
 }
+
+void WindowBackend::SetSafeAreaInsets(float top, float bottom) { events_->SetWindowInsets(top, bottom); }
 
 WindowBackend::~WindowBackend()
 {

@@ -35,9 +35,9 @@ CoinBalanceUI* CoinWidgets::CoinPill(Transform* parent, Vector2 anchor, Vector2 
     return view;
 }
 
-BonusWordsUI* CoinWidgets::BonusCounter(Transform* parent, Vector2 position, ColorThemeController& theme) const
+BonusWordsUI* CoinWidgets::BonusCounter(Transform* parent, Vector2 anchor, Vector2 position, ColorThemeController& theme) const
 {
-    RectTransform* rect = ui_.Rect("Bonus Words", parent, {0, 0}, position, {104, 104});
+    RectTransform* rect = ui_.Rect("Bonus Words", parent, anchor, position, {104, 104});
     Image* face = ui_.Rounded(rect, white, 28);
     face->SetRaycastTarget(false);
     ui_.ArtOr("BonusWords.svg", ui_.Rect("Icon", rect, centre, {}, {60, 60}), Color::Clear());

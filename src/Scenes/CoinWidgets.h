@@ -29,7 +29,7 @@ public:
                                                    Engine::Color face, Engine::Color text) const;
 
     // A tile like a hint button's, with the bonus words' mark and their count.
-    Vyn::WordConnect::Demo::BonusWordsUI* BonusCounter(Engine::Transform* parent, Engine::Vector2 position,
+    Vyn::WordConnect::Demo::BonusWordsUI* BonusCounter(Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                                                        Vyn::WordConnect::Demo::ColorThemeController& theme) const;
 
     // The words that fly from `origin` to the counter, drawn on a layer of their own in `canvas`.

@@ -57,7 +57,7 @@ protected:
         return words;
     }
     std::string FlyingText(GameObject* word) const { return word->GetComponentInChildren<TextLabel>()->text(); }
-    std::string Coins() const { return TextOf("Canvas/Coins/Balance"); }
+    std::string Coins() const { return TextOf("Canvas/Safe Area/Wheel Panel/Coins/Balance"); }
     bool Usable(const std::string& path) const { return Find(path)->GetComponent<Engine::Button>()->interactable(); }
     float Opacity(const std::string& path) const { return Find(path)->GetComponent<CanvasGroup>()->alpha(); }
 };
@@ -65,13 +65,13 @@ protected:
 TEST_F(CoinsAndBonusWordsTest, ABonusWordFliesFromTheBubbleToTheCounterWhichCountsIt)
 {
     StartWithBonusWords();
-    EXPECT_EQ(TextOf("Canvas/Bonus Words/Count/Value"), "0");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Bonus Words/Count/Value"), "0");
     EXPECT_EQ(Coins(), "0");
-    const Vector3 bubble = Find("Canvas/Spelled Word")->transform()->position();
-    const Vector3 counter = Find("Canvas/Bonus Words")->transform()->position();
+    const Vector3 bubble = Find("Canvas/Safe Area/Wheel Panel/Spelled Word")->transform()->position();
+    const Vector3 counter = Find("Canvas/Safe Area/Wheel Panel/Bonus Words")->transform()->position();
 
     Spell(u"tone");
-    EXPECT_EQ(TextOf("Canvas/Bonus Words/Count/Value"), "1");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Bonus Words/Count/Value"), "1");
     EXPECT_EQ(Coins(), std::to_string(CoinRules::PerBonusWord));
     ASSERT_EQ(FlyingWords().size(), 1u);
     GameObject* flying = FlyingWords().front();
@@ -83,16 +83,16 @@ TEST_F(CoinsAndBonusWordsTest, ABonusWordFliesFromTheBubbleToTheCounterWhichCoun
     EXPECT_GT(Distance(midway, counter), 1.0f);
     host.StepSeconds(0.5f);
     EXPECT_TRUE(FlyingWords().empty());  // landed
-    EXPECT_GT(Find("Canvas/Bonus Words")->transform()->localScale().x, 1.0f);  // the counter pops
+    EXPECT_GT(Find("Canvas/Safe Area/Wheel Panel/Bonus Words")->transform()->localScale().x, 1.0f);  // the counter pops
     host.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(Find("Canvas/Bonus Words")->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Find("Canvas/Safe Area/Wheel Panel/Bonus Words")->transform()->localScale().x, 1.0f);
 
     // Spelled again: said, not counted or paid again; a rejected word flies nowhere.
     Spell(u"tone");
     Spell(u"eon");
     ASSERT_EQ(FlyingWords().size(), 1u);
     EXPECT_EQ(FlyingText(FlyingWords().front()), "ĐÃ TÌM: TONE");
-    EXPECT_EQ(TextOf("Canvas/Bonus Words/Count/Value"), "1");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Bonus Words/Count/Value"), "1");
     EXPECT_EQ(Coins(), std::to_string(CoinRules::PerBonusWord));
     host.StepSeconds(1.2f);
     EXPECT_TRUE(FlyingWords().empty());
@@ -100,7 +100,7 @@ TEST_F(CoinsAndBonusWordsTest, ABonusWordFliesFromTheBubbleToTheCounterWhichCoun
     // A replay of the level shows the words found before.
     controller->ForceRestart();
     host.Step();
-    EXPECT_EQ(TextOf("Canvas/Bonus Words/Count/Value"), "1");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Bonus Words/Count/Value"), "1");
 }
 
 // Each hint button, its level's hints spent: the price instead of the count, greyed while the coins
@@ -112,8 +112,8 @@ TEST_F(CoinsAndBonusWordsTest, ASpentHintButtonShowsItsPriceAndBuysWithCoins)
         std::string button;
         HintKind kind;
     };
-    for (const Case& hint : {Case{"Canvas/Letter Hint", HintKind::Letter}, Case{"Canvas/Word Hint", HintKind::Word},
-                             Case{"Canvas/Clue Hint", HintKind::Clue}}) {
+    for (const Case& hint : {Case{"Canvas/Safe Area/Wheel Panel/Letter Hint", HintKind::Letter}, Case{"Canvas/Safe Area/Wheel Panel/Word Hint", HintKind::Word},
+                             Case{"Canvas/Safe Area/Wheel Panel/Clue Hint", HintKind::Clue}}) {
         SCOPED_TRACE(hint.button);
         const int64_t price = CoinRules::PriceOf(hint.kind);
         EXPECT_TRUE(Find(hint.button + "/Price")->activeSelf());
@@ -146,7 +146,7 @@ TEST_F(CoinsAndBonusWordsTest, ASpentHintButtonShowsItsPriceAndBuysWithCoins)
     }
     // A clue while one is shown would show nothing: not for sale then.
     Earn(CoinRules::PriceOf(HintKind::Clue));
-    EXPECT_FALSE(Usable("Canvas/Clue Hint"));
+    EXPECT_FALSE(Usable("Canvas/Safe Area/Wheel Panel/Clue Hint"));
 }
 
 // A hint bought in a play that never ended (the game was killed) is offered again as a count, and
@@ -156,7 +156,7 @@ TEST_F(CoinsAndBonusWordsTest, AHintBoughtBeforeIsOfferedAsACount)
     Earn(CoinRules::PriceOf(HintKind::Letter));
     ASSERT_TRUE(WalletStore::Buy(HintKind::Letter));
     StartWithBonusWords(1);
-    const std::string button = "Canvas/Letter Hint";
+    const std::string button = "Canvas/Safe Area/Wheel Panel/Letter Hint";
     EXPECT_EQ(TextOf(button + "/Count/Value"), "1");  // the level's own first
     driver.Click(*FindRect(button));
     EXPECT_EQ(TextOf(button + "/Count/Value"), "1");  // then the bought one
