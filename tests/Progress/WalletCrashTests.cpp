@@ -1,20 +1,17 @@
 #include "ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
+#include "KilledChild.h"
 #include "Progress/CoinRules.h"
 #include "Progress/WalletStore.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <optional>
 #include <random>
-#include <thread>
 
 using namespace ProgressTest;
 using namespace Korvel::WordConnect;
@@ -96,29 +93,12 @@ WalletState Observe()
 
 class WalletCrashTest : public ProgressStoreTest {
 protected:
-    // Starts a child on the store and kills it after `delay`; returns the last step it reported.
+    // Starts a child on the store from `steps` and kills it after `delay`; returns the last step
+    // it reported done.
     std::optional<int64_t> RunAndKill(int64_t steps, std::chrono::microseconds delay)
     {
         Restart();
-        int report[2];
-        EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            RunChild(report[1], steps);
-        }
-        ::close(report[1]);
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
-        std::optional<int64_t> last;
-        int64_t done = 0;
-        while (::read(report[0], &done, sizeof done) == sizeof done)
-            last = done;
-        ::close(report[0]);
-        return last;
+        return ProgressTest::RunAndKill<int64_t>([steps](int reportFd) { RunChild(reportFd, steps); }, delay);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 #include "TestLevel.h"
+#include "WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Text.h"
@@ -113,20 +114,7 @@ protected:
         manager->StartGame(level);
     }
 
-    void Spell(const std::u16string& word)
-    {
-        std::vector<bool> used(manager->AvailableLetters().size(), false);
-        for (char16_t letter : word) {
-            const auto& wheel = manager->AvailableLetters();
-            size_t button = 0;
-            while (button < wheel.size() && (used[button] || wheel[button].letter != letter))
-                ++button;
-            ASSERT_LT(button, wheel.size());
-            used[button] = true;
-            manager->HandleLetterInput(wheel[button]);
-        }
-        manager->SubmitWord();
-    }
+    void Spell(const std::u16string& word) { SpellOnWheel(*manager, word); }
 
     WordConnectState& State() const { return *manager->WordConnectState(); }
 
