@@ -218,8 +218,6 @@ TEST_F(AuthorLevelTest, LayoutStoresAValidLayoutThatShowPrints)
     EXPECT_EQ(wheel, u"AHNÀ");
     EXPECT_NE(show.out.find("Maximum score: 1020\n"), std::string::npos) << show.out;
     EXPECT_NE(show.out.find("NHÀ"), std::string::npos) << show.out;
-    // hà and na: not ana (one a on the wheel), not àn (rejected), not à (one letter).
-    EXPECT_NE(show.out.find("Bonus words (2): hà na\n"), std::string::npos) << show.out;
 }
 
 TEST_F(AuthorLevelTest, ValidateWarnsOfEveryAnswerThatIsNotAnAnswerWordWithoutFailing)
@@ -239,13 +237,26 @@ TEST_F(AuthorLevelTest, ValidateWarnsOfEveryAnswerThatIsNotAnAnswerWordWithoutFa
         EXPECT_NE(run.out.find(", " + std::to_string(warnings.size()) + " warnings\n"), std::string::npos) << run.out;
     }
 
-    // Without a word list, said once for the assets folder.
+    // Without a word list, said once for the assets folder; show says so too.
     std::filesystem::remove(folder.Path() / "assets/Words/vi-words.json");
+    EXPECT_NE(Author(folder, {"show", level.string()}).out.find("Bonus words: no word list at "), std::string::npos);
     std::filesystem::copy_file(level, folder.Path() / "assets/Levels/level-02.json");
     const ToolRun run = Author(folder, {"validate", (folder.Path() / "assets/Levels").string()});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out, level.string() + ": Màn 1: warning: no word list (" + (folder.Path() / "assets/Words/vi-words.json").string() +
                            ") to check the answers with\nchecked 2 levels: 0 problems, 1 warnings\n");
+}
+
+// Bonus words: A and B words of two letters or more that the wheel (a, n, h, à) spells, answers
+// left out: not "nhàn" (two n), "a" (one letter) nor the X word "ah".
+TEST_F(AuthorLevelTest, ShowListsTheWheelsBonusWordsFromTheWordList)
+{
+    folder.Write("assets/Words/vi-words.json", R"({"Language": "vi", "A": ["an", "anh", "hà", "hàn", "nhà", "nhàn"],
+                                                    "B": ["a", "ha", "na"], "X": ["ah"]})");
+    ASSERT_EQ(Author(folder, {"layout", level.string(), "--seed", "3", "--best-of", "20"}).exitCode, 0);
+    const ToolRun show = Author(folder, {"show", level.string()});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_NE(show.out.find("\nBonus words (3): ha hà na\n"), std::string::npos) << show.out;
 }
 
 TEST_F(AuthorLevelTest, ValidateReportsEveryProblemWithFileAndLevel)

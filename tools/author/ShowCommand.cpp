@@ -39,21 +39,21 @@ std::vector<std::u16string> AnswersOf(const std::vector<WordVector>& layout)
     return words;
 }
 
-std::string WheelText(const std::vector<WordVector>& layout)
+std::string WheelText(const std::vector<char16_t>& wheel)
 {
     std::u16string text = u"Wheel:";
-    for (char16_t letter : WordConnectManager::GetAllLettersFromWords(AnswersOf(layout)))
+    for (char16_t letter : wheel)
         text += u" " + Engine::Text::ToUpper(std::u16string(1, letter));
     return Engine::Text::ToUtf8(text);
 }
 
 // The words the game counts as the level's bonus words, from the word list of its assets folder.
-std::string BonusWordsText(AssetLibrary& library, const std::vector<WordVector>& layout)
+std::string BonusWordsText(AssetLibrary& library, const std::vector<std::u16string>& answers)
 {
     const auto wordList = library.FindWordList();
     if (!wordList)
-        return "Bonus words: no word list (" + (library.Root() / WordList::RelativePath).string() + ")";
-    const std::vector<std::u16string> words = BonusWords(wordList, AnswersOf(layout)).All();
+        return "Bonus words: no word list at " + (library.Root() / WordList::RelativePath).string();
+    const std::vector<std::u16string> words = BonusWords(wordList, answers).All();
     std::u16string text;
     for (const std::u16string& word : words)
         text += u" " + word;
@@ -69,10 +69,11 @@ int ShowCommand::Run(const std::vector<std::string>& arguments)
     AssetLibrary library = AssetLibrary::ForLevelFile(file);
     const auto level = library.LoadLevel(file);
     const auto& layout = level->WordVectors();
+    const std::vector<std::u16string> answers = AnswersOf(layout);
     std::cout << Engine::Text::ToUtf8(level->GameName()) << "\n"
-              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(layout) << "\n"
+              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(WordConnectManager::GetAllLettersFromWords(answers)) << "\n"
               << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n"
-              << BonusWordsText(library, layout) << "\n";
+              << BonusWordsText(library, answers) << "\n";
     return 0;
 }
 
