@@ -202,18 +202,22 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
         << "the hinted word is spotlit above the dimming layer";
 }
 
-// Level 40's bonus word "thác" on its way from the bubble to the bonus counter, which two words
-// found before already count (bonus-word-flight.png).
+// Level 59's longest bonus words: the third on its way from the bubble to the bonus counter,
+// which the two found before it already count (bonus-word-flight.png).
 TEST(SceneInPlayTest, ABonusWordIsDrawnOnItsWayToTheCounter)
 {
-    DrawnScene scene(40);
+    DrawnScene scene(59);
     ASSERT_TRUE(scene.controller->LevelBonusWords());
-    for (const std::u16string word : {u"cá", u"cát", u"thác"}) {
-        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, word);
-        scene.host.StepSeconds(word == std::u16string(u"thác") ? 0.3f : 1.0f);
+    std::vector<std::u16string> words = scene.controller->LevelBonusWords()->All();
+    ASSERT_GE(words.size(), 3u);
+    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    words.resize(3);
+    for (size_t i = 0; i < words.size(); ++i) {
+        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, words[i]);
+        scene.host.StepSeconds(i + 1 < words.size() ? 1.0f : 0.3f);
     }
     KeepPicture(scene.backend, "bonus-word-flight.png");
-    EXPECT_EQ(scene.controller->WordConnectState()->BonusWordsFound, (std::vector<std::u16string>{u"cá", u"cát", u"thác"}));
+    EXPECT_EQ(scene.controller->WordConnectState()->BonusWordsFound, words);
 }
 
 // Level 2 with its letter hints spent and 60 coins: the letter hint offers one for 35 coins, the
