@@ -258,8 +258,7 @@ TEST_P(ApiSessionTest, AccountsOfLookalikeIdentifiersFromBeforeFoldingBothStillS
     stage("8f14e45f-ceea-467f-a0e6-000000000002", fullwidth, "password of the second", 2);
     server_.reset();
     store_.reset();
-    database_->Execute("DROP TABLE attempt_counters; DROP TABLE server_secrets; "
-                       "DELETE FROM schema_migrations WHERE version = 2");
+    database_->UndoMigrationsFrom(3);
     store_ = database_->Open();
     Restart(ServerOptions{}, &devProvider_);
 

@@ -1,6 +1,7 @@
 #include "AccountServer/Api/ApiController.h"
 
 #include "AccountServer/Accounts/CloudProgress.h"
+#include "AccountServer/Accounts/CloudWallet.h"
 #include "AccountServer/Api/ApiReply.h"
 #include "AccountServer/Api/JsonBody.h"
 #include "AccountServer/Core/ServiceError.h"
@@ -32,8 +33,9 @@ std::string BearerToken(const HttpRequest& request)
 
 }  // namespace
 
-ApiController::ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress)
-    : signIn_(signIn), sessions_(sessions), progress_(progress)
+ApiController::ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress,
+    WalletService& wallets)
+    : signIn_(signIn), sessions_(sessions), progress_(progress), wallets_(wallets)
 {
 }
 
@@ -54,6 +56,8 @@ void ApiController::AddRoutes(HttpRouter& router, const std::string& basePath)
     add("POST", "/auth/google", 200, &ApiController::GameServices);
     add("GET", "/progress", 200, &ApiController::GetProgress);
     add("PUT", "/progress", 200, &ApiController::PutProgress);
+    add("GET", "/wallet", 200, &ApiController::GetWallet);
+    add("PUT", "/wallet", 200, &ApiController::PutWallet);
     add("POST", "/auth/logout", 200, &ApiController::Logout);
 }
 
@@ -105,6 +109,19 @@ std::string ApiController::PutProgress(const HttpRequest& request)
     const Account account = Bearer(request);
     const std::string upload = CloudProgress::Normalize(JsonBody::Read(request).Object("progress"));
     return ApiReply::Progress(progress_.Upload(account, upload));
+}
+
+std::string ApiController::GetWallet(const HttpRequest& request)
+{
+    const Account account = Bearer(request);
+    return ApiReply::Wallet(account, wallets_.Read(account.id));
+}
+
+std::string ApiController::PutWallet(const HttpRequest& request)
+{
+    const Account account = Bearer(request);
+    const std::string upload = CloudWallet::Normalize(JsonBody::Read(request).Object("wallet"));
+    return ApiReply::Wallet(account, wallets_.Upload(account.id, upload));
 }
 
 std::string ApiController::Logout(const HttpRequest& request)

@@ -2,6 +2,7 @@
 
 #include "AccountServer/Accounts/ProgressService.h"
 #include "AccountServer/Accounts/SignInService.h"
+#include "AccountServer/Accounts/WalletService.h"
 #include "AccountServer/Auth/SessionManager.h"
 #include "AccountServer/Http/HttpRouter.h"
 
@@ -13,12 +14,12 @@ namespace Korvel::AccountServer {
 // The game's JSON API under the base path.
 class ApiController {
 public:
-    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress);
+    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress, WalletService& wallets);
 
     void AddRoutes(HttpRouter& router, const std::string& basePath);
 
-    // Runs `work` and writes the JSON text it returns; refusals become their status with an "error" text, any
-    // other failure is logged and answered 500 without details.
+    // Runs `work` and writes the JSON text it returns; refusals become their status with an
+    // "error" text, any other failure is logged and answered 500 without details.
     static void Respond(HttpResponse& response, int successStatus,
         const std::function<std::string()>& work);
 
@@ -29,6 +30,8 @@ private:
     std::string GameServices(const HttpRequest& request);
     std::string GetProgress(const HttpRequest& request);
     std::string PutProgress(const HttpRequest& request);
+    std::string GetWallet(const HttpRequest& request);
+    std::string PutWallet(const HttpRequest& request);
     std::string Logout(const HttpRequest& request);
 
     Account Bearer(const HttpRequest& request);
@@ -36,6 +39,7 @@ private:
     SignInService& signIn_;
     SessionManager& sessions_;
     ProgressService& progress_;
+    WalletService& wallets_;
 };
 
 }  // namespace Korvel::AccountServer

@@ -4,15 +4,24 @@
 
 namespace Korvel::AccountServer {
 
-std::string ApiReply::ProgressMembers(const Account& account)
+std::string ApiReply::ProfileMember(const Account& account)
 {
     const nlohmann::ordered_json profile = {{"id", account.id}, {"displayName", account.displayName},
         {"korvelLinked", account.KorvelLinked()}, {"googleLinked", account.GoogleLinked()}};
-    return "\"profile\":" + profile.dump() + ",\"progress\":" + account.progress
-        + ",\"revision\":" + std::to_string(account.revision);
+    return "\"profile\":" + profile.dump();
+}
+
+std::string ApiReply::ProgressMembers(const Account& account)
+{
+    return ProfileMember(account) + ",\"progress\":" + account.progress + ",\"revision\":" + std::to_string(account.revision);
 }
 
 std::string ApiReply::Progress(const Account& account) { return "{" + ProgressMembers(account) + "}"; }
+
+std::string ApiReply::Wallet(const Account& account, const std::string& wallet)
+{
+    return "{" + ProfileMember(account) + ",\"wallet\":" + wallet + "}";
+}
 
 std::string ApiReply::Session(const SessionGrant& grant)
 {

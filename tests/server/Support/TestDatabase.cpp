@@ -103,6 +103,16 @@ void TestDatabase::Execute(const std::string& sql) const
         RunOnPostgres(address_, sql);
 }
 
+void TestDatabase::UndoMigrationsFrom(int version) const
+{
+    // Latest first: 3 added the shared state, 2 the wallet.
+    if (version <= 3)
+        Execute("DROP TABLE attempt_counters; DROP TABLE server_secrets");
+    if (version <= 2)
+        Execute("ALTER TABLE accounts DROP COLUMN wallet");
+    Execute("DELETE FROM schema_migrations WHERE version >= " + std::to_string(version));
+}
+
 std::optional<std::string> TestDatabase::PostgresUrl()
 {
     const char* url = std::getenv(PostgresVariable);

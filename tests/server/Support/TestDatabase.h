@@ -40,6 +40,9 @@ public:
     std::unique_ptr<AccountStore> Open() const;
     // Runs SQL on the database directly (to stage what a test needs, such as a newer schema).
     void Execute(const std::string& sql) const;
+    // Takes the schema back to what it was before migration `version` (and the later ones), as
+    // an older server left it; opening the store migrates it again.
+    void UndoMigrationsFrom(int version) const;
 
     // The cluster's address, or none when the test command did not start one.
     static std::optional<std::string> PostgresUrl();
