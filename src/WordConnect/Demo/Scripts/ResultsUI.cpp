@@ -1,11 +1,11 @@
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 
+#include "Engine/Core/FloatChars.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "MinigameBase/Runtime/Timer/TimerUI.h"
 #include "VynTween/Runtime/VynTween.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -206,7 +206,7 @@ int32_t ResultsUI::TruncatedPoints(float points)
 std::string ResultsUI::FormatFloat(float value)
 {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = Engine::FloatChars::ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
