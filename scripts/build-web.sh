@@ -94,7 +94,7 @@ prefix="$cache_root/$key"
 [ -f "$prefix/.complete" ] || build_cache
 
 fonts="$out-cmake/fonts"
-python3 tools/web/bundle_fonts.py "$fonts" src assets
+/usr/bin/python3 tools/web/bundle_fonts.py "$fonts" src assets
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S . -B "$out-cmake" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DWORDCONNECT_WEB_OUTPUT="$out" -DWORDCONNECT_WEB_FONTS="$fonts" >/dev/null

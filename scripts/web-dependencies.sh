@@ -57,6 +57,13 @@ _build_sdl2() {
 
 _build_sdl2_ttf() {
   _cmake_dependency "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+  _write_pc SDL2_ttf SDL2_ttf "$(_upstream_version "$1")" -lSDL2_ttf "sdl2 freetype2 harfbuzz" SDL2
+}
+
+# The upstream version of an unpacked source folder (name-2.20.1+dfsg → 2.20.1).
+_upstream_version() {
+  local version=${1##*-}
+  echo "${version%%+*}"
 }
 
 _build_sdl2_image() {
@@ -66,6 +73,7 @@ _build_sdl2_image() {
   done
   _cmake_dependency "$1" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON "${formats[@]}"
+  _write_pc SDL2_image SDL2_image "$(_upstream_version "$1")" -lSDL2_image sdl2 SDL2
 }
 
 _build_sdl2_mixer() {
@@ -75,6 +83,7 @@ _build_sdl2_mixer() {
   done
   _cmake_dependency "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON "${formats[@]}"
+  _write_pc SDL2_mixer SDL2_mixer "$(_upstream_version "$1")" -lSDL2_mixer sdl2 SDL2
 }
 
 # ICU's common and i18n libraries with the stub data library: casing, letter properties and NFC are
@@ -92,8 +101,6 @@ _build_icu() {
     CFLAGS=-O2 CXXFLAGS="-O2 -std=c++17" && mkdir -p lib bin && \
     for part in stubdata common i18n; do emmake make -C "$part" -j"$jobs" install || exit 1; done) \
     >"$1/build-wasm.log" 2>&1 || { tail -n 40 "$1/build-wasm.log" >&2; return 1; }
-  # The stub stands in for the data library the .pc files name.
-  cp "$wasm/lib/libsicudata.a" "$prefix/lib/libicudata.a" 2>/dev/null || cp "$wasm/stubdata/libsicudata.a" "$prefix/lib/libicudata.a"
   local version
   version="$(sed -n 's/^#define U_ICU_VERSION "\(.*\)"/\1/p' "$source/common/unicode/uvernum.h")"
   _write_pc icu-uc "ICU common" "$version" "-licuuc -licudata"
@@ -114,7 +121,8 @@ _build_sqlite3() {
 }
 
 _build_libsodium() {
-  (cd "$1" && emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static --without-pthreads \
+  # Debian's source carries no generated configure script.
+  (cd "$1" && autoreconf -fi && emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static --without-pthreads \
     --disable-ssp --disable-asm --disable-pie CFLAGS=-O2 && emmake make -j"$jobs" install) \
     >"$1/build-wasm.log" 2>&1 || { tail -n 40 "$1/build-wasm.log" >&2; return 1; }
 }
@@ -126,8 +134,10 @@ web_copy_json_headers() {
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 }
 
+# _write_pc NAME DESCRIPTION VERSION LIBS [REQUIRES [INCLUDE_SUBFOLDER]]: for packages whose build
+# writes none for a static library.
 _write_pc() {
-  local name=$1 description=$2 version=$3 libs=$4 requires=${5:-}
+  local name=$1 description=$2 version=$3 libs=$4 requires=${5:-} folder=${6:+/$6}
   cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
 prefix=$prefix
 libdir=\${prefix}/lib
@@ -137,7 +147,7 @@ Description: $description (WebAssembly)
 Version: $version
 Requires: $requires
 Libs: -L\${libdir} $libs
-Cflags: -I\${includedir}
+Cflags: -I\${includedir}$folder
 EOF
 }
 

@@ -1,15 +1,15 @@
 #include "App/GameApp.h"
 
+#include "App/AudioScope.h"
 #include "App/AutoPlayer.h"
+#include "App/WindowLoop.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
-#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
@@ -23,17 +23,7 @@
 namespace App {
 namespace {
 
-constexpr double longestFrameSeconds = 0.25;
-
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
-
-// Quit notifications, then every object goes while the engine that runs them is still whole
-// (static destruction order would not guarantee it).
-void Shutdown()
-{
-    Engine::Application::NotifyQuit();
-    Engine::Application::Reset();
-}
 
 // Ends an offscreen run however it leaves (an exception too): its frame hook removed, the engine
 // shut down, the clock back on real time, before the locals they refer to are gone.
@@ -46,7 +36,7 @@ public:
     {
         if (frameHook_ >= 0)
             Engine::Application::RemoveFrameHook(frameHook_);
-        Shutdown();
+        GameApp::Shutdown();
         Engine::Time::SetClock({});
     }
 
@@ -54,23 +44,13 @@ private:
     int frameHook_;
 };
 
-// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
-// when no device opens (the game plays silent).
-class AudioScope {
-public:
-    explicit AudioScope(bool mute)
-    {
-        if (mute)
-            Engine::Audio::SetMuted(true);
-        else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
-    }
-    AudioScope(const AudioScope&) = delete;
-    AudioScope& operator=(const AudioScope&) = delete;
-    ~AudioScope() { Engine::Audio::Install(nullptr); }
-};
-
 }  // namespace
+
+void GameApp::Shutdown()
+{
+    Engine::Application::NotifyQuit();
+    Engine::Application::Reset();
+}
 
 int GameApp::Run()
 {
@@ -165,21 +145,7 @@ int GameApp::RunWindow() const
                    "--screenshot FILE.png --at SECONDS");
         return 1;
     }
-    Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
-    const AudioScope audio(options_.mute);
-    Engine::Application::Start();
-    double last = Engine::Time::realtimeSinceStartup();
-    while (true) {
-        window.PollEvents();
-        if (Engine::Application::quitRequested())
-            break;
-        const double now = Engine::Time::realtimeSinceStartup();
-        Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
-        last = now;
-        window.RenderFrame();
-    }
-    Shutdown();
-    return 0;
+    return WindowLoop::Run(options_);
 }
 
 }  // namespace App

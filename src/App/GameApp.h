@@ -9,13 +9,16 @@ namespace App {
 // screenshots are silent.
 class GameApp {
 public:
-    static constexpr const char* windowTitle = "Word Connect";
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 
     // The process's exit status: 0, 1 when running failed, 2 for options it cannot honour.
     int Run();
+
+    // Quit notifications, then every object goes while the engine that runs them is still whole
+    // (static destruction order would not guarantee it).
+    static void Shutdown();
 
 private:
     // Hands the options to the subsystems that read them; throws AppOptions::Error.

@@ -1,0 +1,80 @@
+#include "App/WindowLoop.h"
+
+#include "App/AudioScope.h"
+#include "App/GameApp.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+#include "Render/WindowBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <utility>
+
+namespace App {
+namespace {
+
+// What the page's game runs on; it lives as long as the page (the browser owns the loop).
+struct RunningGame {
+    Render::WindowBackend window;
+    AudioScope audio;
+    double last = 0.0;
+    bool shown = false;
+
+    explicit RunningGame(const AppOptions& options)
+        : window(options.windowWidth, options.windowHeight, WindowLoop::windowTitle), audio(options.mute)
+    {
+    }
+};
+
+// Tells the page that the game is on screen (it drops its loading text; tests read the time).
+EM_JS(void, ReportFirstFrame, (), {
+    Module.firstFrameAt = performance.now();
+    if (Module.firstFrame)
+        Module.firstFrame();
+});
+
+void Stop(RunningGame* game)
+{
+    emscripten_cancel_main_loop();
+    GameApp::Shutdown();
+    delete game;
+}
+
+// One animation frame. The loop never blocks: the browser calls it again at its next refresh.
+void Turn(void* running)
+{
+    auto* game = static_cast<RunningGame*>(running);
+    try {
+        game->window.PollEvents();
+        if (Engine::Application::quitRequested()) {
+            Stop(game);
+            return;
+        }
+        const double now = Engine::Time::realtimeSinceStartup();
+        Engine::Application::RunFrame(std::min(now - game->last, WindowLoop::longestFrameSeconds));
+        game->last = now;
+        game->window.RenderFrame();
+        if (!std::exchange(game->shown, true))
+            ReportFirstFrame();
+    } catch (const std::exception& error) {
+        std::cerr << "wordconnect: " << error.what() << '\n';
+        Stop(game);
+    }
+}
+
+}  // namespace
+
+int WindowLoop::Run(const AppOptions& options)
+{
+    auto* game = new RunningGame(options);
+    Engine::Application::Start();
+    game->last = Engine::Time::realtimeSinceStartup();
+    // 0 frames per second: the browser's animation frames set the pace.
+    emscripten_set_main_loop_arg(&Turn, game, 0, false);
+    return 0;
+}
+
+}  // namespace App

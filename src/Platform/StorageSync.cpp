@@ -1,0 +1,7 @@
+#include "Platform/StorageSync.h"
+
+namespace Platform {
+
+void StorageSync::AfterWrite() {}
+
+}  // namespace Platform

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Platform {
+
+// Makes what was just written to the data folder last. The desktop's writes are already durable when
+// they return; the browser keeps the folder in memory and copies it to IndexedDB here, in the
+// background (a copy asked for while one runs follows it).
+class StorageSync {
+public:
+    StorageSync() = delete;
+
+    static void AfterWrite();
+};
+
+}  // namespace Platform
