@@ -2,6 +2,7 @@
 
 #include "App/AudioScope.h"
 #include "App/GameApp.h"
+#include "App/Web/PageProbe.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Render/WindowBackend.h"
@@ -70,6 +71,7 @@ void Turn(void* running)
 int WindowLoop::Run(const AppOptions& options)
 {
     auto* game = new RunningGame(options);
+    PageProbe::Install();
     Engine::Application::Start();
     game->last = Engine::Time::realtimeSinceStartup();
     // 0 frames per second: the browser's animation frames set the pace.
