@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DWORDCONNECT_SANITIZE=ON
+# The browser build, which the web game test plays in headless Chromium.
+./scripts/build-web.sh build/web
+export WORDCONNECT_WEB_BUILD="$PWD/build/web"
 
 # shellcheck source=scripts/test-services.sh
 source ./scripts/test-services.sh

@@ -135,6 +135,7 @@ async function signIn(tab, state) {
   await tab.keyboard.type(identifier);
   await click(tab, open.account.password);
   await tab.keyboard.type(password);
+  await tab.waitForTimeout(300); // the typed text reaches the field in the next frames
   await click(tab, open.account.signIn);
   const signedIn = await waitFor(tab, 'the signed-in panel', (s) => s.account.signedIn, 30);
   check(signedIn.account.name.includes(displayName), `the panel shows "${signedIn.account.name}"`);
