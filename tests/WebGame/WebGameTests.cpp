@@ -65,7 +65,7 @@ TEST(WebGameTest, PlaysLevelOneKeepsItsStarsOverAReloadAndSignsInInHeadlessChrom
     // The level finished in the browser reached the cloud once signed in.
     const auto login = server.Call("POST", "/auth/korvel", {{"identifier", "web@example.com"}, {"password", "long web password"}});
     const auto progress = server.Call("GET", "/progress", {}, login.at("token"));
-    EXPECT_GT(progress.dump().find("\"completed\":true"), 0u) << progress.dump();
+    EXPECT_NE(progress.dump().find("\"completed\":true"), std::string::npos) << progress.dump();
 }
 
 }  // namespace

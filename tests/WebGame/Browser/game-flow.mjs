@@ -131,10 +131,13 @@ async function signIn(tab, state) {
   check(state.account && state.account.pill, 'no account pill on the level select');
   await click(tab, state.account.pill);
   const open = await waitFor(tab, 'the account panel', (s) => s.account.open && s.account.identifier);
+  // Keys at a typist's pace, each field focused a frame before its first key.
   await click(tab, open.account.identifier);
-  await tab.keyboard.type(identifier);
+  await tab.waitForTimeout(200);
+  await tab.keyboard.type(identifier, { delay: 40 });
   await click(tab, open.account.password);
-  await tab.keyboard.type(password);
+  await tab.waitForTimeout(200);
+  await tab.keyboard.type(password, { delay: 40 });
   await tab.waitForTimeout(300); // the typed text reaches the field in the next frames
   await click(tab, open.account.signIn);
   const signedIn = await waitFor(tab, 'the signed-in panel', (s) => s.account.signedIn, 30);
