@@ -4,4 +4,6 @@ namespace Platform {
 
 void StorageSync::AfterWrite() {}
 
+bool StorageSync::KeyKeptWithData() { return false; }
+
 }  // namespace Platform

@@ -10,6 +10,10 @@ public:
     StorageSync() = delete;
 
     static void AfterWrite();
+    // Whether the device key lies where the data lies, with nothing of the system's guarding it (the
+    // browser's storage): then the key detects damage but protects nothing, and the cloud copy is
+    // what keeps progress safe.
+    static bool KeyKeptWithData();
 };
 
 }  // namespace Platform

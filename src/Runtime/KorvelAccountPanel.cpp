@@ -16,6 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
 #include "Platform/Browser.h"
+#include "Platform/StorageSync.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 
@@ -45,6 +46,8 @@ namespace Text {
 constexpr const char* trigger = "👤 Tài khoản";
 constexpr const char* triggerPrefix = "👤 ";
 constexpr const char* defaultName = "Người chơi";
+// The browser keeps the store's key beside its data: only the cloud copy keeps progress safe there.
+constexpr const char* keyWithDataNotice = "Trình duyệt giữ khóa cùng dữ liệu: hãy đồng bộ đám mây để giữ tiến trình";
 constexpr const char* healthyBadge = "● Đã kết nối • Dữ liệu an toàn";
 constexpr const char* quarantinedBadge = "⚠️ Dữ liệu cần kiểm tra";
 constexpr const char* quarantinedDetail = "Đồng bộ tạm dừng. Dữ liệu cần được kiểm tra và khôi phục.";
@@ -291,7 +294,8 @@ void KorvelAccountPanel::BuildModal()
     modalCard_ = card;
     AddImage(card, spriteCard_, {0.08f, 0.12f, 0.20f, 0.98f});
     CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 215}, {480, 36}, 23, TextAnchor::MiddleCenter, sky);
-    CreateLabel("Lưu tiến trình đám mây an toàn", card, {0, 185}, {480, 24}, 16, TextAnchor::MiddleCenter, grey);
+    const char* subtitle = Platform::StorageSync::KeyKeptWithData() ? Text::keyWithDataNotice : "Lưu tiến trình đám mây an toàn";
+    CreateLabel(subtitle, card, {0, 185}, {480, 24}, 16, TextAnchor::MiddleCenter, grey);
     CreateCircleButton("✕", card, {1, 1}, {-28, -28}, {34, 34}, [this] { ToggleModal(false); });
 
     BuildLoggedInView(card);

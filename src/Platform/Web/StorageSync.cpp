@@ -26,4 +26,6 @@ EM_JS(void, CopyDataFolderToIndexedDb, (), {
 
 void StorageSync::AfterWrite() { CopyDataFolderToIndexedDb(); }
 
+bool StorageSync::KeyKeptWithData() { return true; }
+
 }  // namespace Platform
