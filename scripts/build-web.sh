@@ -56,12 +56,6 @@ URIs: http://deb.debian.org/debian
 Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   $SUDO apt-get update -q >/dev/null
 }
@@ -76,7 +70,7 @@ build_cache() {
   rm -rf "$prefix"
   sources="$(mktemp -d "$cache_root/sources-XXXXXX")"
   # shellcheck disable=SC2046
-  build_web_dependencies "$sources" $(source_packages)
+  build_web_dependencies "$sources" $(source_packages | cut -d = -f 1)
   web_copy_json_headers
   rm -rf "$sources"
   remove_source_list

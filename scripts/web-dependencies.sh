@@ -169,21 +169,19 @@ _recipe_of() {
   esac
 }
 
-# Fetches the source packages ("name=version" each) into $1 and builds them in order into $prefix.
+# Fetches the source packages (names) into $1 and builds them in order into $prefix. The source
+# archive may lag the binary one by a security update; the newest source it has is built.
 build_web_dependencies() {
   local sources=$1; shift
   mkdir -p "$sources" "$prefix/lib/pkgconfig" "$prefix/include"
   (cd "$sources" && apt-get source -q -o APT::Sandbox::User=root "$@" >"$sources/fetch.log" 2>&1) \
     || { tail -n 20 "$sources/fetch.log" >&2; return 1; }
-  local package name version folder started
-  for package in "$@"; do
-    name=${package%%=*}
-    version=${package#*=}
-    version=${version#*:}  # no epoch
-    folder="$sources/$name-${version%-*}"  # dpkg-source unpacks into name-upstream_version
-    [ -d "$folder" ] || { echo "web-dependencies: no unpacked source for $name in $folder" >&2; return 1; }
+  local name folder started
+  for name in "$@"; do
+    folder="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name "$name-[0-9]*" | head -n 1)"
+    [ -n "$folder" ] || { echo "web-dependencies: no unpacked source for $name in $sources" >&2; return 1; }
     started=$SECONDS
     "$(_recipe_of "$name")" "$folder"
-    echo "build-web: built $package for wasm in $((SECONDS - started)) s" >&2
+    echo "build-web: built $(basename "$folder") for wasm in $((SECONDS - started)) s" >&2
   done
 }
