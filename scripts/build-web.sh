@@ -90,7 +90,7 @@ prefix="$cache_root/$key"
 fonts="$out-cmake/fonts"
 /usr/bin/python3 tools/web/bundle_fonts.py "$fonts" src assets
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S . -B "$out-cmake" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DWORDCONNECT_WEB_OUTPUT="$out" -DWORDCONNECT_WEB_FONTS="$fonts" >/dev/null
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$out-cmake" --parallel "$jobs" --target wordconnect
 echo "build-web: the game is in $out" >&2

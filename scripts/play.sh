@@ -14,8 +14,10 @@ if [ "${1:-}" = "--web" ]; then
   shift
 fi
 ./scripts/setup.sh
-./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-[ -n "$web" ] && ./scripts/build-web.sh build/web
+./scripts/build.sh release
+if [ -n "$web" ]; then
+  ./scripts/build-web.sh build/web
+fi
 
 server_binary=build/release/server/korvel-account-server
 game_binary=build/release/src/App/wordconnect

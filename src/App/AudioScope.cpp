@@ -1,8 +1,8 @@
 #include "App/AudioScope.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Platform/FileSystem.h"
 #include "Render/SdlAudioDevice.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 namespace App {
 
@@ -11,7 +11,7 @@ AudioScope::AudioScope(bool mute)
     if (mute)
         Engine::Audio::SetMuted(true);
     else
-        Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+        Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
 }
 
 AudioScope::~AudioScope() { Engine::Audio::Install(nullptr); }

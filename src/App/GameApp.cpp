@@ -5,15 +5,16 @@
 #include "App/WindowLoop.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,12 @@ namespace App {
 namespace {
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+void PrintNoDisplay(const std::string& reason)
+{
+    PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+               "--screenshot FILE.png --at SECONDS");
+}
 
 // Ends an offscreen run however it leaves (an exception too): its frame hook removed, the engine
 // shut down, the clock back on real time, before the locals they refer to are gone.
@@ -71,6 +78,9 @@ int GameApp::Run()
         if (options_.autoplayLevels)
             return RunAutoplay();
         return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+    } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
+        PrintNoDisplay(noDisplay.what());
+        return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
         return 1;
@@ -80,18 +90,25 @@ int GameApp::Run()
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
 }
 
+// Offscreen, a window pixel is a screen pixel.
+void GameApp::ApplySafeArea() const
+{
+    Engine::Screen::SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
+}
+
 int GameApp::RunScreenshot() const
 {
     Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     double now = 0.0;
     Engine::Time::SetClock([&now] { return now; });
     const OffscreenRunScope scope;
@@ -114,6 +131,7 @@ int GameApp::RunAutoplay() const
         headless = std::make_unique<Render::HeadlessBackend>();
     else
         offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     // With a screenshot, --at is simulated seconds since the run began: the frame is taken while
     // the player is at it, or after the last level when the run ends sooner.
     bool captured = false;
@@ -141,8 +159,7 @@ int GameApp::RunAutoplay() const
 int GameApp::RunWindow() const
 {
     if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
-        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
-                   "--screenshot FILE.png --at SECONDS");
+        PrintNoDisplay(reason);
         return 1;
     }
     return WindowLoop::Run(options_);

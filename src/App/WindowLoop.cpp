@@ -13,6 +13,7 @@ namespace App {
 int WindowLoop::Run(const AppOptions& options)
 {
     Render::WindowBackend window(options.windowWidth, options.windowHeight, windowTitle);
+    window.SetSafeAreaInsets(static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom));
     const AudioScope audio(options.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();

@@ -1,6 +1,5 @@
 #include "Scenes/SceneWidgets.h"
 
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Texture2D.h"
 #include "Engine/UI/UIFactory.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
@@ -19,14 +18,10 @@ const std::shared_ptr<Sprite>& SceneWidgets::RoundedSprite() const
     return rounded_;
 }
 
-Canvas* SceneWidgets::AddScaledCanvas(GameObject* object)
+SafeAreaLayout* SceneWidgets::AddSafeAreaCanvas(GameObject* object, int sortingOrder)
 {
-    auto* canvas = object->AddComponent<Canvas>();
-    auto* scaler = object->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(referenceSize);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    return canvas;
+    object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    return object->AddComponent<SafeAreaLayout>();
 }
 
 RectTransform* SceneWidgets::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -91,6 +86,18 @@ Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
     return button;
+}
+
+std::vector<Image*> SceneWidgets::StarRow(RectTransform* row, float starSize, Color empty, Color full) const
+{
+    std::vector<Image*> stars;
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 position{static_cast<float>(i - 1) * starSize * 8.0f / 7.0f, i == 1 ? starSize / 7.0f : 0.0f};
+        RectTransform* slot = Rect("Star Slot " + std::to_string(i + 1), row, centre, position, {starSize, starSize});
+        Art("Star.svg", slot, empty);
+        stars.push_back(Art("Star.svg", Stretch("Star", slot), full));
+    }
+    return stars;
 }
 
 HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const

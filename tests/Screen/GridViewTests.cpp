@@ -54,7 +54,7 @@ TEST_F(GridViewTest, AGridStartingLeftOfTheFirstWordHoldsEveryCellInColumnOrder)
     EXPECT_EQ(grid->GridLayout()->constraintCount(), 3);
     const auto& letters = *grid->GameLayout().GridLetters();
     EXPECT_EQ(letters, CrosswordLetterGrid::Build(*grid->GameLayout().WordVectors()));
-    EXPECT_EQ(Find("Canvas/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
+    EXPECT_EQ(Find("Canvas/Safe Area/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
 }
 
 TEST_F(GridViewTest, ACrossingCellIsOneTileThatBelongsToBothWords)
@@ -127,6 +127,34 @@ TEST_F(GridViewTest, AHintedLetterThatIsAlsoFoundShowsTheFoundColours)
     ExpectNear(tile->LetterDisplay->color(), foundText);
 }
 
+// Mend: a word whose letters hints have all revealed (here its last through a crossing word's word
+// hint) is found by hint at that moment: found colours, one word fewer left, and no points for
+// spelling it afterwards.
+TEST_F(GridViewTest, AWordHintsRevealWholeIsFoundAtOnce)
+{
+    auto level = StoneLevel();
+    level->SetPrioritizeLongestWordHint(true);  // the word hint takes stone, the first of the longest
+    Start(level);
+    for (const auto& hint : controller->WordConnectState()->HintOptions) {
+        if (hint->Word == u"set") {
+            hint->SetLetterRevealed(1);  // as two earlier letter hints would have
+            hint->SetLetterRevealed(2);
+        }
+    }
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Word Hint"));
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "1");
+    host.StepSeconds(1.0f);
+    WordTile& set = Tile(u"set");
+    ASSERT_TRUE(set.IsFound());
+    for (const auto& letter : set.LetterTiles())
+        ExpectNear(letter->BackgroundImage->color(), letter->GetStateColors().second);
+    EXPECT_TRUE(set.LetterTiles()[1]->IsFound);
+    Spell(u"set");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "0");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "1");
+    EXPECT_TRUE(controller->IsGameActive());
+}
+
 TEST_F(GridViewTest, AuthoringGeneratesAndSavesALayoutWithoutAGame)
 {
     grid->SetAuthoringMode(true);
@@ -144,7 +172,7 @@ TEST_F(GridViewTest, AuthoringGeneratesAndSavesALayoutWithoutAGame)
     const LetterGrid expected = CrosswordLetterGrid::Build(vectors);
     EXPECT_EQ(*level->CrosswordLetters(), expected);
     EXPECT_FALSE(grid->GridLayout()->gameObject()->activeSelf()) << "no playing grid in authoring";
-    const auto* previewGrid = Find("Canvas/Grid Scroll View/Viewport/Preview Grid");
+    const auto* previewGrid = Find("Canvas/Safe Area/Grid Scroll View/Viewport/Preview Grid");
     ASSERT_TRUE(previewGrid->activeSelf());
     EXPECT_EQ(previewGrid->transform()->childCount(), expected.Width() * expected.Height());
     EXPECT_EQ(grid->WordTiles().size(), vectors.size());
@@ -163,9 +191,20 @@ TEST_F(GridViewTest, ARestartRebuildsTheGridFromScratchAndKeepsTheClueMarker)
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(grid->GridLayout()->transform()->childCount(), 5 * 5);
     EXPECT_TRUE(std::none_of(grid->WordTiles().begin(), grid->WordTiles().end(), [](const auto& tile) { return tile->IsFound(); }));
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"set");
     EXPECT_TRUE(Tile(u"set").IsFound());
+}
+
+// The tiles listen to the controller: a grid that is gone must not be reached by the next word.
+TEST_F(GridViewTest, ADestroyedGridHearsNothingWhenTheNextWordIsSpelled)
+{
+    Start(StoneLevel());
+    DestroyImmediate(grid->gameObject());
+    grid = nullptr;
+    Spell(u"set");
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(controller->WordConnectState()->CorrectlyAddedWords.size(), 1u);
 }
 
 }  // namespace

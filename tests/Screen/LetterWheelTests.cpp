@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Text.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/TextLabel.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
 {
-    FindRect("Canvas/Letter Input Container")->SetSizeDelta({400, 300});
+    FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container")->SetSizeDelta({400, 300});
     Start(StoneLevel());
     ASSERT_EQ(controller->AvailableLetters().size(), 5u);
     std::vector<Vector2> expected;
@@ -48,24 +49,48 @@ TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
         EXPECT_EQ(button->Rect()->sizeDelta(), Vector2(55, 55));
 }
 
+// Mend: a button takes the pointer only inside its disc, so a drag that cuts the corner of a
+// neighbour's square on the seven-letter wheel leaves it out.
+TEST_F(LetterWheelTest, ADragThroughTheCornerOfAButtonsSquarePicksOnlyInsideItsDisc)
+{
+    Start(MakeLevel({{u"chương", 0, 0, false, u""}, {u"nhà", 4, 0, true, u""}}));
+    ASSERT_EQ(controller->AvailableLetters().size(), 7u);
+    const auto& buttons = wheel->LetterInputs();
+    const RectTransform& first = *buttons[0]->Rect();
+    const RectTransform& neighbour = *buttons[1]->Rect();
+    const Vector2 centre = ScreenPointOf(*FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container"));
+    const Vector2 middle = ScreenPointOf(neighbour);
+    const Rect square = RectTransformUtility::ScreenRect(neighbour);
+    // The square's corner away from the wheel's centre: inside the square, outside every disc.
+    const Vector2 corner{middle.x + (middle.x > centre.x ? 0.45f : -0.45f) * square.width,
+                         middle.y + (middle.y > centre.y ? 0.45f : -0.45f) * square.height};
+
+    driver.Press(ScreenPointOf(first));
+    driver.MoveTo(corner);
+    EXPECT_EQ(controller->WordConnectState()->CurrentWordInput.size(), 1u);
+    driver.MoveTo(middle);
+    EXPECT_EQ(controller->WordConnectState()->CurrentWordInput.size(), 2u);
+    driver.Release(middle);
+}
+
 TEST_F(LetterWheelTest, PressAndDragSpellsAndTheReleaseSubmitsTheWord)
 {
     Start(StoneLevel());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"ston", false);
     EXPECT_EQ(Text::ToUtf8(Selection()), "STON");
-    EXPECT_EQ(TextOf("Canvas/Spelled Word/Text"), "STON");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Spelled Word/Text"), "STON");
     EXPECT_TRUE(Button(u's')->IsHighlighted);
     EXPECT_EQ(ShownSegmentLines(), 3);
     EXPECT_TRUE(DynamicLineShown());
-    EXPECT_FALSE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
 
     driver.MoveTo(ButtonPoint(u'e'));
     driver.Release(ButtonPoint(u'e'));
     EXPECT_TRUE(Selection().empty());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "100");
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "2");
-    EXPECT_TRUE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "100");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "2");
+    EXPECT_TRUE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
     EXPECT_FALSE(DynamicLineShown());
     EXPECT_EQ(ShownSegmentLines(), 0);
 }
@@ -110,7 +135,7 @@ TEST_F(LetterWheelTest, HoveringWithoutAPressSelectsNothing)
 TEST_F(LetterWheelTest, ShuffleIgnoresASecondPressWhileButtonsMoveAndNeverRepeatsTheArrangement)
 {
     Start(StoneLevel());
-    const auto shuffle = FindRect("Canvas/Letter Input Container/Shuffle Button");
+    const auto shuffle = FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button");
     for (int round = 0; round < 12; ++round) {
         const std::vector<Vector2> before = wheel->GetLetterInputPositions();
         driver.Click(*shuffle);

@@ -27,6 +27,7 @@ struct RunningGame {
     explicit RunningGame(const AppOptions& options)
         : window(options.windowWidth, options.windowHeight, WindowLoop::windowTitle), audio(options.mute)
     {
+        window.SetSafeAreaInsets(static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom));
     }
 };
 

@@ -191,6 +191,12 @@ std::from_chars_result PortableRead(const char* first, const char* last, Number&
 
 }  // namespace
 
+std::string FloatChars::ToString(float value)
+{
+    char text[32];
+    return std::string(text, ToChars(text, text + sizeof text, value).ptr);
+}
+
 std::to_chars_result FloatChars::PortableToChars(char* first, char* last, float value)
 {
     const std::string text = ShortestText(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <string>
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ public:
     // The shortest text that reads back as `value`, fixed or scientific, whichever is shorter
     // (fixed on a tie), as std::to_chars(first, last, value) writes it.
     static std::to_chars_result ToChars(char* first, char* last, float value);
+    // The same text as a string.
+    static std::string ToString(float value);
     // Reads a number in std::chars_format::general (no leading '+' or space; "inf" and "nan"
     // too), as std::from_chars does: `value` is left alone unless the result is errc().
     static std::from_chars_result FromChars(const char* first, const char* last, double& value);
