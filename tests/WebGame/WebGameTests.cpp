@@ -1,40 +1,20 @@
 #include "WebTestSupport/AccountServerProcess.h"
+#include "WebTestSupport/ShellCommand.h"
 #include "WebTestSupport/TempFolder.h"
 #include "WebTestSupport/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 constexpr int SkipExit = 77;
 
-struct CommandResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command)
-{
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 4096> buffer;
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        result.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+using WebTestSupport::ShellCommand;
 
 // The test command builds the browser build and names it in WORDCONNECT_WEB_BUILD; a plain ctest
 // run without one skips. WORDCONNECT_WEB_SCREENSHOTS, when set, receives the screenshots.
@@ -44,7 +24,7 @@ TEST(WebGameTest, PlaysLevelOneKeepsItsStarsOverAReloadAndSignsInInHeadlessChrom
     if (!build)
         GTEST_SKIP() << "no browser build named in WORDCONNECT_WEB_BUILD (scripts/test.sh makes one)";
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(build) / "index.html")) << build;
-    if (RunCommand("command -v node").exitCode != 0)
+    if (ShellCommand::Run("command -v node").exitCode != 0)
         GTEST_SKIP() << "node is not installed";
 
     const WebTestSupport::TempFolder folder;
@@ -55,8 +35,9 @@ TEST(WebGameTest, PlaysLevelOneKeepsItsStarsOverAReloadAndSignsInInHeadlessChrom
     const char* screenshots = std::getenv("WORDCONNECT_WEB_SCREENSHOTS");
     const std::string script = std::string(WORDCONNECT_SOURCE_DIR) + "/tests/WebGame/Browser/game-flow.mjs";
     const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/play/";
-    const CommandResult run = RunCommand("node " + Quoted(script) + " " + Quoted(url) +
-        " web@example.com 'long web password' 'Người Chơi Web' " + (screenshots ? Quoted(screenshots) : ""));
+    const ShellCommand::Result run = ShellCommand::Run("node " + ShellCommand::Quoted(script) + " " +
+        ShellCommand::Quoted(url) + " web@example.com 'long web password' 'Người Chơi Web' " +
+        (screenshots ? ShellCommand::Quoted(screenshots) : ""));
     if (run.exitCode == SkipExit)
         GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output << server.Log();

@@ -4,64 +4,10 @@
 // Usage: node game-flow.mjs PLAY_URL IDENTIFIER PASSWORD DISPLAY_NAME [SCREENSHOT_FOLDER]
 // Prints "first frame after N ms". Exit codes: 0 passed, 1 failed, 77 no browser (the caller skips).
 // The game's positions come from its read-only probe (Module.probe()); all input is real input.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { createRequire } from 'node:module';
+import { check, launchChromium, runFlow } from '../../server/Browser/chromium.mjs';
 
-const SKIP = 77;
 const [playUrl, identifier, password, displayName, screenshots] = process.argv.slice(2);
-const require = createRequire(new URL('../../server/Browser/package.json', import.meta.url));
-
-function findChromium() {
-  if (process.env.WORDCONNECT_CHROMIUM) return process.env.WORDCONNECT_CHROMIUM;
-  for (const command of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('which', [command], { encoding: 'utf8' }).trim();
-    } catch {
-      // not on PATH
-    }
-  }
-  return null;
-}
-
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-}
-
-async function launch() {
-  let playwright;
-  try {
-    playwright = require('playwright-core');
-  } catch {
-    console.log('skip: playwright-core is not installed (npm ci in tests/server/Browser)');
-    process.exit(SKIP);
-  }
-  const executablePath = findChromium();
-  if (!executablePath) {
-    console.log('skip: no chromium on PATH');
-    process.exit(SKIP);
-  }
-  const profile = mkdtempSync(join(tmpdir(), 'wordconnect-chromium-'));
-  try {
-    const context = await playwright.chromium.launchPersistentContext(profile, {
-      executablePath,
-      headless: true,
-      ignoreHTTPSErrors: true, // the test's own self-signed certificate
-      viewport: { width: 450, height: 900 },
-      // WebGL on the CPU: the machines have no GPU.
-      args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--disable-quic',
-        '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-        '--autoplay-policy=no-user-gesture-required'],
-    });
-    return { context, profile };
-  } catch (error) {
-    rmSync(profile, { recursive: true, force: true });
-    console.log(`skip: chromium did not start: ${error.message.split('\n')[0]}`);
-    process.exit(SKIP);
-  }
-}
 
 const probe = (tab) => tab.evaluate(() => Module.probe());
 
@@ -146,9 +92,12 @@ async function signIn(tab, state) {
   await shoot(tab, 'web-account.png');
 }
 
-const { context, profile } = await launch();
-let failed = false;
-try {
+const { context, close } = await launchChromium({
+  viewport: { width: 450, height: 900 },
+  // WebGL on the CPU: the machines have no GPU.
+  args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+});
+await runFlow(close, async () => {
   const tab = await context.newPage();
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
@@ -162,12 +111,5 @@ try {
   check(reloaded.state.levelSelect.buttons.some((b) => b.level === 2), 'level 2 is not on the level select');
   await signIn(tab, reloaded.state);
   check(errors.length === 0, `the page threw: ${errors.join('; ')}`);
-  console.log(`passed: level 1 played with ${stars} stars, kept over a reload, signed in`);
-} catch (error) {
-  failed = true;
-  console.log(`failed: ${error.stack}`);
-} finally {
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+  return `level 1 played with ${stars} stars, kept over a reload, signed in`;
+});
