@@ -11,18 +11,24 @@
 #include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
+#include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace App {
 namespace {
+
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
 
@@ -57,6 +63,13 @@ void GameApp::Shutdown()
 {
     Engine::Application::NotifyQuit();
     Engine::Application::Reset();
+}
+
+void GameApp::ReportFirstFrame()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
+    std::fflush(stderr);
 }
 
 int GameApp::Run()
@@ -97,6 +110,8 @@ void GameApp::ApplyOptions() const
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
+    // Art rasterised once is kept with the player's data, so later starts show it at once.
+    Render::ImageDecoder::SetRasterCacheFolder(Platform::FileSystem::PersistentDataPath() / rasterCacheFolder);
 }
 
 // Offscreen, a window pixel is a screen pixel.
@@ -119,6 +134,8 @@ int GameApp::RunScreenshot() const
         Engine::Application::RunFrame(screenshotFrameSeconds);
     }
     backend.RenderFrame();
+    if (options_.reportFirstFrame)
+        ReportFirstFrame();
     return backend.SavePng(options_.screenshotPath) ? 0 : 1;
 }
 

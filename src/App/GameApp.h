@@ -10,6 +10,8 @@ namespace App {
 class GameApp {
 public:
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
+    // Under the data folder: rasterised art kept between runs.
+    static constexpr const char* rasterCacheFolder = "art-cache";
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -19,6 +21,9 @@ public:
     // Quit notifications, then every object goes while the engine that runs them is still whole
     // (static destruction order would not guarantee it).
     static void Shutdown();
+    // Prints the monotonic clock at the first frame on screen (--report-first-frame), which a
+    // launching script also reads, so that it can tell exec to first frame.
+    static void ReportFirstFrame();
 
 private:
     // Hands the options to the subsystems that read them; throws AppOptions::Error.

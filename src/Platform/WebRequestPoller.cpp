@@ -1,6 +1,7 @@
 #include "Platform/WebRequestPoller.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
 #include "Platform/WebTransfer.h"
@@ -54,6 +55,9 @@ void WebRequestPoller::Poll()
         return;
     WebTransfer::Advance();
     ExpireLateTransfers();
+    // A reply can come at any moment: the next frame looks for it.
+    if (!state().active.empty())
+        Engine::Redraw::Request();
 }
 
 void WebRequestPoller::ExpireLateTransfers()

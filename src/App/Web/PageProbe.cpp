@@ -3,6 +3,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/InputField.h"
@@ -134,7 +135,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordconnect_probe()
     static std::string text;
     auto* handler = Engine::FindFirstObjectByType<Vyn::WordConnect::Editor::WordConnectLevelSelectHandler>();
     auto* controller = Engine::FindFirstObjectByType<Vyn::WordConnect::WordConnectManager>();
-    const Json probe{{"levelSelect", LevelSelect(handler)},
+    const Json probe{{"frame", Engine::Time::frameCount()},
+                     {"levelSelect", LevelSelect(handler)},
                      {"playing", controller && controller->IsGameActive() && handler ? handler->CurrentLevel() : 0},
                      {"words", WordPaths(controller)},
                      {"results", Results()},

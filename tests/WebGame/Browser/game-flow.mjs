@@ -53,6 +53,16 @@ async function openGame(tab) {
   return { firstFrame, state };
 }
 
+// A still level select runs no frames between animation frames of the browser (redraw on change).
+async function expectIdle(tab) {
+  await tab.waitForTimeout(1500); // the intro's fades and the page's entrance are over
+  const before = (await probe(tab)).frame;
+  await tab.waitForTimeout(2000);
+  const ran = (await probe(tab)).frame - before;
+  console.log(`still level select: ${ran} frames in 2 s (from frame ${before})`);
+  check(ran < 10, `the still level select ran ${ran} frames in 2 s`);
+}
+
 async function playLevelOne(tab, state) {
   const button = state.levelSelect.buttons.find((b) => b.level === 1);
   check(button, 'the level select shows no level 1');
@@ -104,6 +114,7 @@ await runFlow(close, async () => {
   const { firstFrame, state } = await openGame(tab);
   console.log(`first frame after ${Math.round(firstFrame)} ms`);
   await shoot(tab, 'web-level-select.png');
+  await expectIdle(tab);
   const stars = await playLevelOne(tab, state);
   await tab.waitForTimeout(1500); // the save reaches IndexedDB in the background
   const reloaded = await openGame(tab);
