@@ -49,6 +49,8 @@ AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, 
     api_.AddRoutes(router_, options_.basePath);
     siteController_.AddRoutes(router_);
     operations_.AddRoutes(router_);
+    if (!options_.webGameFolder.empty())
+        webGame_.emplace(options_.webGameFolder).AddRoutes(router_);
 }
 
 AccountServer::~AccountServer() { workers_.Join(); }

@@ -18,6 +18,9 @@
 #include "AccountServer/Operations/OperationsController.h"
 #include "AccountServer/Site/SiteAddress.h"
 #include "AccountServer/Site/SiteController.h"
+#include "AccountServer/Site/WebGameFiles.h"
+
+#include <optional>
 
 namespace Korvel::AccountServer {
 
@@ -60,6 +63,7 @@ private:
     WorkerPool workers_;
     AsyncSemaphore hashSlots_;
     OperationsController operations_;
+    std::optional<WebGameFiles> webGame_;
     HttpRouter router_;
     AccessLog accessLog_;
     RequestDispatcher dispatcher_;

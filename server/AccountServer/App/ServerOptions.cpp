@@ -57,6 +57,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--site-url", [](ServerOptions& o, const std::string& v) { o.siteUrl = v; }},
         {"--game-services", [](ServerOptions& o, const std::string& v) { o.gameServicesFile = v; }},
         {"--db-password-file", [](ServerOptions& o, const std::string& v) { o.databasePasswordFile = v; }},
+        {"--web-game", [](ServerOptions& o, const std::string& v) { o.webGameFolder = v; }},
         {"--threads", [](ServerOptions& o, const std::string& v) { o.threads = PositiveNumber("--threads", v, MaxThreads); }},
         {"--io-threads",
             [](ServerOptions& o, const std::string& v) { o.ioThreads = PositiveNumber("--io-threads", v, MaxThreads); }},
@@ -173,6 +174,7 @@ Options of serve:
                              pages live: /, /register, /account (default https://HOST:PORT/)
   --game-services FILE       game-services OAuth settings, JSON with tokenEndpoint,
                              playerEndpoint, clientId, clientSecret, optional redirectUri and caFile
+  --web-game DIR             the game's browser build (build/web) to serve under /play/
   --dev-game-services        development provider: accepts codes "dev:PLAYER" without asking
                              anyone; loopback addresses only
   --trusted-proxy CIDR       a reverse proxy or load balancer in front of the server (repeat for

@@ -22,6 +22,7 @@ struct ServerOptions {
     std::string basePath = "/api/word-connect";
     std::string siteUrl;  // empty: https://HOST:PORT/ of the listen address
     std::string gameServicesFile;
+    std::string webGameFolder;  // empty: no /play/
     bool devGameServices = false;
     // Worker threads for database statements and password hashes; 0: sized by Sized().
     std::size_t threads = 0;
