@@ -177,6 +177,17 @@ void AutoPlayer::PressNextLevel()
     host_.StepFrames(3);
 }
 
+// The level is recorded when it finishes; a scripted run never reports a level that is not stored.
+void AutoPlayer::RequireSaved()
+{
+    if (ProgressStore::Quarantined())
+        throw NotSaved("the progress store is damaged; recover it from the account panel");
+    if (ProgressStore::SavePending()) {
+        const auto fault = ProgressStore::StoreFault();
+        throw NotSaved(fault ? fault->Describe() : "the save failed");
+    }
+}
+
 int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
 {
     Scenes::SceneRegistry::RegisterAll();
@@ -192,7 +203,9 @@ int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
     player.WaitForLevelSelect();
     player.OpenLevel(*first);
     for (int played = 1;; ++played) {
-        out << player.SolveLevel().ToJson() << std::endl;
+        const LevelReport report = player.SolveLevel();
+        RequireSaved();
+        out << report.ToJson() << std::endl;
         if (played == levels)
             return 0;
         if (!player.handler_->HasNextLevel()) {

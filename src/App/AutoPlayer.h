@@ -30,6 +30,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // A finished level whose progress is not stored (a failed save, a damaged store); its reason.
+    struct NotSaved : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     struct LevelReport {
         int level = 0;
         Vyn::WordConnect::WordConnectResult result;
@@ -56,10 +61,12 @@ public:
     void PressNextLevel();
 
     // The whole program on a fresh host: loads the game screen with its level select and plays
-    // `levels` levels from the first one not completed, one JSON line each. Throws Stuck.
+    // `levels` levels from the first one not completed, one JSON line each. Throws Stuck, and
+    // NotSaved, before its line, for a level whose progress was not stored.
     static int Run(Engine::TestHost& host, int levels, std::ostream& out);
 
 private:
+    static void RequireSaved();
     void StepUntil(const char* what, float seconds, const std::function<bool()>& done);
     void Spell(const std::u16string& word);
     void Click(Engine::GameObject* object);

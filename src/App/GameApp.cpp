@@ -5,6 +5,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/DataFolderLock.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -71,12 +74,38 @@ int GameApp::Run()
     Scenes::SceneRegistry::RegisterAll();
     try {
         if (options_.autoplayLevels)
-            return RunAutoplay();
-        return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+            return RunWithDataFolder([this] { return RunAutoplay(); });
+        if (options_.screenshotPath.empty())
+            return RunWindow();
+        return RunWithDataFolder([this] { return RunScreenshot(); });
+    } catch (const AutoPlayer::NotSaved& notSaved) {
+        std::cerr << "progress could not be saved: " << notSaved.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
         return 1;
     }
+}
+
+// The lock is held until the run ends, so a second game on this folder never writes over this one.
+int GameApp::RunWithDataFolder(const std::function<int()>& run) const
+{
+    const Platform::DataFolderLock lock(Platform::FileSystem::PersistentDataPath());
+    if (lock.state() == Platform::DataFolderLock::State::HeldElsewhere)
+        return RefuseSecondGame(lock.detail());
+    return run();
+}
+
+int GameApp::RefuseSecondGame(const std::string& holder) const
+{
+    const std::string folder = Platform::FileSystem::PersistentDataPath().string();
+    PrintError("the game is already running with the data folder " + folder +
+               (holder.empty() ? std::string() : " (process " + holder + ")") +
+               "; this one stops without touching it");
+    if (!options_.autoplayLevels && options_.screenshotPath.empty())  // a window run, on a display
+        Render::WindowBackend::ShowMessage(windowTitle, "Nối Chữ đang chạy ở một cửa sổ khác với cùng thư mục dữ liệu:\n" +
+                                                            folder + "\n\nHãy chơi tiếp ở cửa sổ đó.");
+    return 3;
 }
 
 void GameApp::ApplyOptions() const
@@ -146,6 +175,11 @@ int GameApp::RunWindow() const
                    "--screenshot FILE.png --at SECONDS");
         return 1;
     }
+    return RunWithDataFolder([this] { return RunInWindow(); });
+}
+
+int GameApp::RunInWindow() const
+{
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();

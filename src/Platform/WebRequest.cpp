@@ -56,10 +56,20 @@ void WebRequest::Send()
     Start();
 }
 
+// Taking less than was offered makes libcurl break the transfer off.
 size_t WebRequest::OnData(char* data, size_t size, size_t count, void* self)
 {
-    static_cast<WebRequest*>(self)->Append(data, size * count);
-    return size * count;
+    return static_cast<WebRequest*>(self)->Append(data, size * count) ? size * count : 0;
+}
+
+bool WebRequest::Append(const char* data, size_t size)
+{
+    if (text_.size() + size > maxReplyBytes) {
+        tooLarge_ = true;
+        return false;
+    }
+    text_.append(data, size);
+    return true;
 }
 
 void WebRequest::Start()
@@ -104,6 +114,11 @@ void WebRequest::Start()
 
 void WebRequest::Complete(int curlCode)
 {
+    if (tooLarge_) {
+        Fail("the reply is larger than " + std::to_string(maxReplyBytes) + " bytes");
+        result_ = Result::ReplyTooLarge;
+        return;
+    }
     if (curlCode != CURLE_OK) {
         Fail(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
         return;

@@ -15,11 +15,14 @@ namespace Platform {
 // shared_ptr to it. Certificates are always verified. Destroying a request in flight aborts it.
 class WebRequest final : public Engine::CustomYieldInstruction {
 public:
-    enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+    // ReplyTooLarge: the reply body went past maxReplyBytes and the exchange was broken off.
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, ReplyTooLarge };
 
     // The whole exchange (connect, send, receive) must end within this many seconds of the
     // engine's real-time clock, so a test host steps it like any other real-time wait.
     static constexpr double timeoutSeconds = 15.0;
+    // No reply the game reads comes near this; an endless or huge body is refused, not kept.
+    static constexpr size_t maxReplyBytes = 1024 * 1024;
 
     WebRequest(std::string method, std::string url);
     ~WebRequest() override;
@@ -34,7 +37,7 @@ public:
     bool isDone() const { return result_ != Result::InProgress; }
     Result result() const { return result_; }
     // The HTTP status of a completed exchange; 0 when none was received (no connection, timeout,
-    // TLS failure, or an exchange that broke off).
+    // TLS failure, a reply too large, or an exchange that broke off).
     long responseCode() const { return responseCode_; }
     const std::string& text() const { return text_; }
     const std::string& error() const { return error_; }
@@ -54,7 +57,7 @@ private:
     void Complete(int curlCode);
     void Fail(std::string error);
     void Release();
-    void Append(const char* data, size_t size) { text_.append(data, size); }
+    bool Append(const char* data, size_t size);
     static size_t OnData(char* data, size_t size, size_t count, void* self);
 
     std::string method_;
@@ -63,6 +66,7 @@ private:
     std::string body_;
     bool hasBody_ = false;
     bool sent_ = false;
+    bool tooLarge_ = false;
     double deadline_ = 0.0;
     void* easy_ = nullptr;  // CURL
     curl_slist* headerList_ = nullptr;

@@ -42,6 +42,11 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
     return true;
 }
 
+void WindowBackend::ShowMessage(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+}
+
 WindowBackend::WindowBackend(int width, int height, const std::string& title)
 {
     SdlLibraries::EnsureInitialised();

@@ -21,6 +21,8 @@ public:
 
     // Whether a display can be opened; `reason` says why not.
     static bool DisplayAvailable(std::string& reason);
+    // A message the player must read before the program stops; waits until it is closed.
+    static void ShowMessage(const std::string& title, const std::string& message);
 
     // Throws std::runtime_error when the window or its renderer cannot be made.
     WindowBackend(int width, int height, const std::string& title);

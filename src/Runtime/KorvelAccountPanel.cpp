@@ -16,6 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
 #include "Platform/Browser.h"
+#include "Progress/ProgressNotice.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 
@@ -53,6 +54,11 @@ constexpr const char* sync = "🔄 Đồng bộ đám mây ngay";
 constexpr const char* recover = "🛠️ Khôi phục từ đám mây";
 constexpr const char* login = "Đăng nhập Korvel";
 constexpr const char* confirmLink = "Xác nhận liên kết Korvel";
+constexpr const char* damagedOnDevice = "Dữ liệu tiến độ trên máy bị hỏng. Có thể khôi phục mà không cần tài khoản:";
+constexpr const char* restoreLastGood = "♻️ Khôi phục bản lưu tốt gần nhất trên máy";
+constexpr const char* startOver = "🧹 Bắt đầu lại (giữ nguyên tệp hỏng)";
+constexpr const char* restoreFailed = "Không thể khôi phục: ";
+constexpr const char* startOverFailed = "Không thể bắt đầu lại: ";
 }  // namespace Text
 
 Engine::RectTransform* CreateRect(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size)
@@ -296,7 +302,27 @@ void KorvelAccountPanel::BuildModal()
 
     BuildLoggedInView(card);
     BuildLoggedOutView(card);
+    BuildDeviceStoreCard(modal);
     modalContainer_->SetActive(false);
+}
+
+void KorvelAccountPanel::BuildDeviceStoreCard(Engine::Transform* modal)
+{
+    Engine::RectTransform* card = CreateRect("Device Store Card", modal, {0, -350}, {560, 170});
+    deviceStoreCard_ = card->gameObject();
+    AddImage(card, spriteCard_, {0.08f, 0.12f, 0.20f, 0.98f});
+    deviceStoreText_ = CreateLabel("", card, {0, 50}, {520, 48}, 15, TextAnchor::MiddleCenter, orange);
+    restoreLastGoodBtn_ = CreateRoundedButton(Text::restoreLastGood, card, {0, -6}, {480, 44}, 17, spriteSecondaryBtn_,
+                                              navy, [this] {
+                                                  RecoverOnDevice(Text::restoreFailed, [] { return ProgressStore::RestoreLastGood(); });
+                                              });
+    startOverBtn_ = CreateOutlineButton(Text::startOver, card, {0, -58}, {480, 40}, 16, [this] {
+        RecoverOnDevice(Text::startOverFailed, [] {
+            ProgressStore::StartOver();
+            return true;
+        });
+    });
+    deviceStoreCard_->SetActive(false);
 }
 
 void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
@@ -400,6 +426,22 @@ void KorvelAccountPanel::OnLinkPressed()
     passwordInput_->SetText("");
 }
 
+// A store that cannot be written refuses, every file left as it was; the card says why.
+void KorvelAccountPanel::RecoverOnDevice(const std::string& failurePrefix, const std::function<bool()>& recovery)
+{
+    auto* service = KorvelAccountService::Instance();
+    if (!service || service->Busy() || service->InGameFlow())
+        return;
+    try {
+        if (recovery()) {
+            deviceStoreFailure_.clear();
+            service->RefreshLevels();
+        }
+    } catch (const Platform::StorageFault::Error& error) {
+        deviceStoreFailure_ = failurePrefix + ProgressNotice::Reason(error.fault()) + ".";
+    }
+}
+
 void KorvelAccountPanel::OpenAccountSite() const
 {
     if (auto* service = KorvelAccountService::Instance())
@@ -432,6 +474,31 @@ void KorvelAccountPanel::Update()
         ShowLoggedIn(service);
     else
         ShowLoggedOut(service);
+    ShowDeviceStore(service);
+}
+
+void KorvelAccountPanel::ShowDeviceStore(const KorvelAccountService* service)
+{
+    const bool damaged = ProgressStore::StorageCorrupted();
+    if (!damaged)
+        deviceStoreFailure_.clear();
+    const std::optional<std::string> notice = ProgressNotice::Current();
+    const std::string text = !deviceStoreFailure_.empty() ? deviceStoreFailure_
+                             : notice                     ? *notice
+                             : damaged                    ? Text::damagedOnDevice
+                                                          : std::string();
+    SetActiveIfChanged(deviceStoreCard_.get(), !text.empty());
+    if (text.empty())
+        return;
+    if (deviceStoreText_->text() != text)
+        deviceStoreText_->SetText(text);
+    auto* card = static_cast<Engine::RectTransform*>(deviceStoreCard_->transform());
+    card->SetSizeDelta({560, damaged ? 170.0f : 80.0f});
+    deviceStoreText_->rectTransform()->SetAnchoredPosition({0, damaged ? 50.0f : 0.0f});
+    SetActiveIfChanged(restoreLastGoodBtn_->gameObject(), damaged && ProgressStore::CanRestoreLastGood());
+    SetActiveIfChanged(startOverBtn_->gameObject(), damaged);
+    restoreLastGoodBtn_->SetInteractable(!service->Busy());
+    startOverBtn_->SetInteractable(!service->Busy());
 }
 
 void KorvelAccountPanel::ShowVisibility(KorvelAccountService* service)

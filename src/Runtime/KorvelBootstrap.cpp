@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Platform/WebRequest.h"
+#include "Progress/ProgressSaveRetry.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountPanel.h"
 #include "Runtime/KorvelAccountService.h"
@@ -26,6 +27,7 @@ void KorvelBootstrap::Initialize()
     services->AddComponent<KorvelAccountService>();
     services->AddComponent<KorvelAdsService>();
     services->AddComponent<KorvelAccountPanel>();
+    services->AddComponent<ProgressSaveRetry>();
 }
 
 void KorvelBootstrap::UseDevelopmentServer(const std::string& apiBaseUrl, const std::string& caFile)

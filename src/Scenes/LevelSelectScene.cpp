@@ -7,6 +7,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/StorageNotice.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
@@ -34,6 +35,7 @@ constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
 constexpr Color backgroundBottom{0.56f, 0.27f, 0.68f, 1.0f};
+constexpr Color noticeBackground{0.55f, 0.12f, 0.16f, 0.92f};
 
 class Builder {
 public:
@@ -46,6 +48,7 @@ private:
     LevelButton* BuildLevelButtonTemplate(Transform* templates) const;
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
+    void BuildStorageNotice(GameObject* canvasObject) const;
 
     Scenes::SceneWidgets ui_;
 };
@@ -110,6 +113,17 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     return selector;
 }
 
+// Between the level buttons and the page arrows; shown only while progress cannot be saved.
+void Builder::BuildStorageNotice(GameObject* canvasObject) const
+{
+    RectTransform* rect = ui_.Rect("Storage Notice", canvasObject->transform(), {0.5f, 0}, {0, 196}, {680, 56});
+    ui_.Rounded(rect, noticeBackground, 20);
+    RectTransform* text = ui_.Rect("Text", rect, centre, {}, {650, 52});
+    TextLabel* label = ui_.Label(text, "", 20, white, FontStyle::Normal);
+    rect->gameObject()->SetActive(false);
+    canvasObject->AddComponent<StorageNotice>()->SetParts(rect->gameObject(), label);
+}
+
 void Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
@@ -138,6 +152,7 @@ void Builder::Build()
     PageSelectorUI* selector = BuildPageSelector(root, templates);
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
     canvasObject->AddComponent<LevelSelect>()->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+    BuildStorageNotice(canvasObject);
 
     templates->SetAsLastSibling();
     canvasObject->SetActive(true);

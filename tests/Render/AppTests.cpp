@@ -1,5 +1,6 @@
 #include "App/AppOptions.h"
 #include "Render/ImageDecoder.h"
+#include "WebTestSupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,16 +85,17 @@ TEST(AppOptions, RejectsWhatItCannotUse)
 
 TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "wordconnect-render-test.png";
-    std::filesystem::remove(file);
-    const CommandResult run = RunGame("--window 300x500 --screenshot '" + file.string() + "' --at 0.25", "env -u DISPLAY");
+    const WebTestSupport::TempFolder folder;  // never the player's own data folder
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / "screen.png";
+    const CommandResult run = RunGame("--window 300x500 --data-dir '" + folder.path() + "/data' --screenshot '" +
+                                          file.string() + "' --at 0.25",
+                                      "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.output;
 
     Engine::Texture2D::DecodedImage image;
     ASSERT_TRUE(Render::ImageDecoder::Decode(file.string(), image));
     EXPECT_EQ(image.width, 300);
     EXPECT_EQ(image.height, 500);
-    std::filesystem::remove(file);
 }
 
 TEST(GameExecutable, ReportsBadOptionsAndAMissingDisplayInOneLine)
