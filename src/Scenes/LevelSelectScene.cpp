@@ -116,9 +116,14 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
 // Between the level buttons and the page arrows; shown only while progress cannot be saved.
 void Builder::BuildStorageNotice(GameObject* canvasObject) const
 {
-    RectTransform* rect = ui_.Rect("Storage Notice", canvasObject->transform(), {0.5f, 0}, {0, 196}, {680, 56});
+    RectTransform* rect = ui_.Rect("Storage Notice", canvasObject->transform(), {0.5f, 0}, {0, 196}, {0, 66});
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetSizeDelta({-40, 66});  // the screen's width less a margin each side
     ui_.Rounded(rect, noticeBackground, 20);
-    RectTransform* text = ui_.Rect("Text", rect, centre, {}, {650, 52});
+    RectTransform* text = ui_.Stretch("Text", rect);
+    text->SetOffsetMin({16, 4});
+    text->SetOffsetMax({-16, -4});
     TextLabel* label = ui_.Label(text, "", 20, white, FontStyle::Normal);
     rect->gameObject()->SetActive(false);
     canvasObject->AddComponent<StorageNotice>()->SetParts(rect->gameObject(), label);
