@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshots}"
 ./scripts/setup.sh
-./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+./scripts/build.sh release >/dev/null
 game=build/release/src/App/wordconnect
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

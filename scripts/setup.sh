@@ -7,6 +7,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config git
   # engine, rendering and text
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libicu-dev libfontconfig-dev
+  # audio, and the encoder of tools/audio (its output is committed; tests check it is current)
+  libsdl2-mixer-dev libasound2-dev vorbis-tools
   fonts-noto-core fonts-noto-color-emoji fonts-dejavu-core
   # platform layer
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libsodium-dev libssl-dev

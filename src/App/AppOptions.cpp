@@ -116,6 +116,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
             options.helpRequested = true;
             continue;
         }
+        if (argument == "--mute") {
+            options.mute = true;
+            continue;
+        }
         const auto parser = ValueOptions().find(argument);
         if (parser == ValueOptions().end())
             throw Error("unknown option '" + argument + "'");

@@ -16,7 +16,7 @@ struct AppOptions {
 
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N] [--api URL] [--ca-file FILE]";
+        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--mute]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<int> autoplayLevels;
     std::string apiUrl;
     std::string caFile;
+    bool mute = false;  // no audio at all
     bool helpRequested = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);

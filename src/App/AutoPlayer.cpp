@@ -1,6 +1,7 @@
 #include "App/AutoPlayer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -65,6 +66,12 @@ void AutoPlayer::StepUntil(const char* what, float seconds, const std::function<
     }
 }
 
+void AutoPlayer::RequireAvailable(int level) const
+{
+    if (!handler_->IsLevelAvailable(level))
+        throw Stuck("level " + std::to_string(level) + " cannot be played: its level file is missing or was refused (see the log)");
+}
+
 void AutoPlayer::WaitForLevelSelect()
 {
     StepUntil("the level select", screenSeconds, [this] {
@@ -91,6 +98,7 @@ void AutoPlayer::Click(GameObject* object)
 
 void AutoPlayer::OpenLevel(int level)
 {
+    RequireAvailable(level);
     LevelSelect* screen = handler_->Screen();
     auto* pagination = screen->PaginationState();
     const int page = (level - 1) / pagination->ItemsPerPage();
@@ -142,20 +150,16 @@ void AutoPlayer::Spell(const std::u16string& word)
 AutoPlayer::LevelReport AutoPlayer::SolveLevel()
 {
     std::optional<WordConnectResult> finished;
-    const auto onFinish = controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
-    try {
-        const auto configuration = controller_->Configuration();
-        for (const auto& placed : configuration->WordVectors()) {
-            if (finished)
-                break;
-            host_.StepSeconds(thinkSeconds);
-            Spell(placed.WordHintPair->Word);
-        }
-    } catch (...) {
-        controller_->Finish.Unsubscribe(onFinish);  // the handler refers to this frame
-        throw;
+    // The handler refers to this frame: the subscription ends with it, however it is left.
+    const Engine::ScopedConnection onFinish =
+        controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
+    const auto configuration = controller_->Configuration();
+    for (const auto& placed : configuration->WordVectors()) {
+        if (finished)
+            break;
+        host_.StepSeconds(thinkSeconds);
+        Spell(placed.WordHintPair->Word);
     }
-    controller_->Finish.Unsubscribe(onFinish);
     if (!finished)
         throw Stuck("level " + std::to_string(handler_->CurrentLevel()) + " did not finish after every word was spelled");
     return {handler_->CurrentLevel(), *finished, ResultsUI::StarCount(finished->finalScore)};
@@ -170,6 +174,7 @@ void AutoPlayer::PressNextLevel()
         return panel->activeInHierarchy() && (!group || group->alpha() >= 1.0f);
     });
     const int next = handler_->CurrentLevel() + 1;
+    RequireAvailable(next);
     Click(results->NextLevelButton()->gameObject());
     StepUntil("the next level to start", screenSeconds, [this, next, results] {
         return controller_->IsGameActive() && handler_->CurrentLevel() == next && !results->Panel()->activeSelf();

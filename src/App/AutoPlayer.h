@@ -68,6 +68,8 @@ public:
 private:
     static void RequireSaved();
     void StepUntil(const char* what, float seconds, const std::function<bool()>& done);
+    // A level the level select marks unavailable has nothing to play: say so rather than wait.
+    void RequireAvailable(int level) const;
     void Spell(const std::u16string& word);
     void Click(Engine::GameObject* object);
 

@@ -2,6 +2,7 @@
 
 #include "App/AutoPlayer.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
@@ -10,10 +11,10 @@
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
+#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,12 @@ namespace {
 constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+void PrintNoDisplay(const std::string& reason)
+{
+    PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
+               "--screenshot FILE.png --at SECONDS");
+}
 
 // Quit notifications, then every object goes while the engine that runs them is still whole
 // (static destruction order would not guarantee it).
@@ -55,6 +62,22 @@ private:
     int frameHook_;
 };
 
+// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
+// when no device opens (the game plays silent).
+class AudioScope {
+public:
+    explicit AudioScope(bool mute)
+    {
+        if (mute)
+            Engine::Audio::SetMuted(true);
+        else
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
+    }
+    AudioScope(const AudioScope&) = delete;
+    AudioScope& operator=(const AudioScope&) = delete;
+    ~AudioScope() { Engine::Audio::Install(nullptr); }
+};
+
 }  // namespace
 
 int GameApp::Run()
@@ -80,6 +103,9 @@ int GameApp::Run()
         return RunWithDataFolder([this] { return RunScreenshot(); });
     } catch (const AutoPlayer::NotSaved& notSaved) {
         std::cerr << "progress could not be saved: " << notSaved.what() << '\n';
+        return 1;
+    } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
+        PrintNoDisplay(noDisplay.what());
         return 1;
     } catch (const std::exception& error) {
         PrintError(error.what());
@@ -111,9 +137,9 @@ int GameApp::RefuseSecondGame(const std::string& holder) const
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
@@ -156,6 +182,7 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
+    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
@@ -171,8 +198,7 @@ int GameApp::RunAutoplay() const
 int GameApp::RunWindow() const
 {
     if (std::string reason; !Render::WindowBackend::DisplayAvailable(reason)) {
-        PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
-                   "--screenshot FILE.png --at SECONDS");
+        PrintNoDisplay(reason);
         return 1;
     }
     return RunWithDataFolder([this] { return RunInWindow(); });
@@ -181,6 +207,7 @@ int GameApp::RunWindow() const
 int GameApp::RunInWindow() const
 {
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    const AudioScope audio(options_.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
     while (true) {

@@ -8,7 +8,8 @@
 namespace App {
 
 // Runs the game as its options say: the first scene of the build settings in a window, or offscreen
-// for a screenshot after simulated time.
+// for a screenshot after simulated time. Windowed and scripted runs play audio unless muted;
+// screenshots are silent.
 class GameApp {
 public:
     static constexpr const char* windowTitle = "Word Connect";

@@ -143,6 +143,8 @@ void SdlEventTranslator::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Application::NotifyFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Application::NotifyFocus(true); break;
     default: break;
     }
 }

@@ -11,7 +11,7 @@
 namespace Render {
 
 // Turns SDL events into the engine's input events, screen size changes and application pause,
-// resume and quit, and keeps SDL's text input in step with what the focused field asks for.
+// resume, focus and quit, and keeps SDL's text input in step with what the focused field asks for.
 // Positions become renderer pixels with y up from the bottom.
 class SdlEventTranslator {
 public:

@@ -17,6 +17,16 @@ namespace {
 constexpr Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr Uint32 idleMilliseconds = 50;
 
+// Without a display SDL falls back to drivers that show nothing: empty when the one in use is real.
+std::string NoDisplayDriver()
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (driver == "offscreen" || driver == "dummy")
+        return "SDL found no display, only its '" + driver + "' video driver";
+    return {};
+}
+
 }  // namespace
 
 bool WindowBackend::DisplayAvailable(std::string& reason)
@@ -32,14 +42,9 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
         reason = SDL_GetError();
         return false;
     }
-    // Without a display SDL falls back to drivers that show nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
+    reason = NoDisplayDriver();
     SDL_QuitSubSystem(subsystems);
-    if (driver == "offscreen" || driver == "dummy") {
-        reason = "SDL found no display, only its '" + driver + "' video driver";
-        return false;
-    }
-    return true;
+    return reason.empty();
 }
 
 void WindowBackend::ShowMessage(const std::string& title, const std::string& message)
@@ -53,6 +58,10 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(subsystems) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    if (const std::string reason = NoDisplayDriver(); !reason.empty()) {
+        SDL_QuitSubSystem(subsystems);
+        throw NoDisplay(reason);
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) {

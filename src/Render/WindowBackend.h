@@ -5,6 +5,7 @@
 #include "Render/SdlPtr.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Render {
@@ -19,12 +20,19 @@ public:
     static constexpr int defaultWidth = 450;
     static constexpr int defaultHeight = 800;
 
+    // SDL ended up on a video driver that shows nothing; what() says which.
+    struct NoDisplay : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // Whether a display can be opened; `reason` says why not.
     static bool DisplayAvailable(std::string& reason);
     // A message the player must read before the program stops; waits until it is closed.
     static void ShowMessage(const std::string& title, const std::string& message);
 
-    // Throws std::runtime_error when the window or its renderer cannot be made.
+    // Throws NoDisplay when SDL starts on a driver without a display (it may fall back to one even
+    // after DisplayAvailable said yes), std::runtime_error when the window or its renderer cannot
+    // be made.
     WindowBackend(int width, int height, const std::string& title);
     ~WindowBackend() override;
 

@@ -92,7 +92,7 @@ Engine::Button* AddButton(Engine::RectTransform* rect, Engine::Graphic* target, 
 {
     auto* button = rect->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(target);
-    button->onClick().AddListener([action = std::move(action)] { action(); });
+    button->onClick().Subscribe(std::move(action));
     return button;
 }
 

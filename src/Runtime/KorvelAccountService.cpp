@@ -1,5 +1,6 @@
 #include "Runtime/KorvelAccountService.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -112,11 +113,14 @@ void KorvelAccountService::Start() { StartRoutine(StartUp()); }
 
 bool KorvelAccountService::InGameFlow() const
 {
+    // A level left under the level select through the menu's home button waits there, paused,
+    // until another level replaces it: while the level select is shown, no level is in play.
+    const auto* handler = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>();
+    if (handler && handler->IsLevelSelectionVisible())
+        return false;
     if (const auto* game = Vyn::WordConnect::WordConnectManager::Instance(); game && game->IsGameActive())
         return true;
-    if (const auto* handler = Engine::FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>())
-        return !handler->IsLevelSelectionVisible();
-    return false;
+    return handler != nullptr;
 }
 
 void KorvelAccountService::ScheduleNextSync()
@@ -341,11 +345,8 @@ void KorvelAccountService::GoogleSignIn(bool manual)
     const int id = ++attempt;
     auto& services = Platform::Services::GameServices::Current();
     services.Activate();
-    Engine::Ref<KorvelAccountService> self(this);
-    services.Authenticate(manual, [self, id](SignInStatus signInStatus) {
-        if (self)
-            self->OnSignInStatus(id, signInStatus);
-    });
+    const Engine::Delegate<SignInStatus> onStatus(this, [this, id](SignInStatus result) { OnSignInStatus(id, result); });
+    services.Authenticate(manual, onStatus);
     StartRoutine(WatchAttempt(id));
 }
 
@@ -359,11 +360,8 @@ void KorvelAccountService::OnSignInStatus(int id, SignInStatus signInStatus)
         busy = false;
         return;
     }
-    Engine::Ref<KorvelAccountService> self(this);
-    Platform::Services::GameServices::Current().RequestServerSideAccess(false, [self, id](const std::string& code) {
-        if (self)
-            self->OnServerCode(id, code);
-    });
+    const Engine::Delegate<const std::string&> onCode(this, [this, id](const std::string& code) { OnServerCode(id, code); });
+    Platform::Services::GameServices::Current().RequestServerSideAccess(false, onCode);
 }
 
 void KorvelAccountService::OnServerCode(int id, const std::string& code)

@@ -10,6 +10,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
@@ -28,7 +29,7 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+#include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>
@@ -247,7 +248,8 @@ void Builder::BuildWheel(Transform* canvas)
     discImage->SetRaycastTarget(false);
     theme_->LightHighlightElements().emplace_back(discImage);  // the wheel letters' colour is made for it
 
-    RectTransform* container = ui_.Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {600, 600});
+    constexpr float wheelArea = LetterWheelLayout::ReferenceAreaSize;
+    RectTransform* container = ui_.Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {wheelArea, wheelArea});
     auto* handler = container->gameObject()->AddComponent<InputHandler>();
     handler->inputPlatform = InputHandler::Platform::DESKTOP;
     auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
@@ -260,8 +262,9 @@ void Builder::BuildWheel(Transform* canvas)
     wheel->SetParts(container, shuffle->gameObject());
 
     RectTransform* button = ui_.Rect("Letter Button", Templates(), centre, {}, {90, 90});
-    auto* hitArea = ui_.Disc(button, Color::Clear());  // takes the pointer over the whole button
+    auto* hitArea = ui_.Disc(button, Color::Clear());  // takes the pointer inside the disc only
     hitArea->SetRaycastTarget(true);
+    hitArea->SetAlphaHitTestMinimumThreshold(0.5f);  // a drag cutting a corner between letters picks neither
     RectTransform* highlight = ui_.Stretch("Highlight", button);
     Image* highlightDisc = ui_.Disc(highlight, white);
     highlightDisc->SetRaycastTarget(false);
@@ -304,7 +307,7 @@ void Builder::BuildHints(Transform* canvas)
     auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
         BuildHintButton(name, icon, position, view);
         WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().AddListener([controller, reveal] { (controller->*reveal)(); });
+        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
     };
     auto object = [canvas](const char* name) { return GameObject::CreateWith<RectTransform>(name, canvas); };
     make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430},
@@ -353,7 +356,7 @@ void Builder::BuildCluePanel(Transform* canvas)
     panel->SetGrid(gridManager_, scrollController_, highlightGrid);
     panel->SetPanel(full->gameObject(), group, popup, arrow->gameObject(), icon->gameObject(), description);
     panel->SetControls(indicator->gameObject(), reopen, close);
-    close->onClick().AddListener(panel, &HintDescriptionUI::DisableUI);
+    close->onClick().Subscribe(panel, &HintDescriptionUI::DisableUI);
     full->gameObject()->SetActive(false);
 }
 
@@ -417,7 +420,7 @@ namespace Scenes {
 
 void DemoPortraitScene::Build(Engine::Scene& scene)
 {
-    const std::filesystem::path assets = AssetsFolder::Find();
+    const std::filesystem::path assets = Platform::FileSystem::AssetsPath();
     BuildWith(scene, Options{assets / "Art", 0, assets, true});
 }
 

@@ -1,5 +1,6 @@
 #include "Scenes/GameScreenShell.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Scenes {
 
@@ -30,6 +32,7 @@ namespace {
 constexpr Color white = SceneWidgets::white;
 constexpr Color ink = SceneWidgets::ink;
 constexpr Color accent{0.95f, 0.6f, 0.29f, 1.0f};
+constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
 
 CanvasGroup* HiddenGroup(GameObject* object)
@@ -99,22 +102,24 @@ ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent)
 
     RectTransform* card = ui.Rect("Results Card", full, SceneWidgets::centre, {0, 150}, {620, 760});
     ui.Rounded(card, white, 40);
+    const std::vector<Image*> stars = ui.StarRow(ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80}), 64, ink.WithAlpha(0.15f), gold);
     ResultsUI::Texts texts;
-    texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -80}, {580, 90}), "CHIẾN THẮNG!", 60, accent);
-    texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -150}, {580, 50}), "MÀN 1", 34, ink);
-    texts.time = ResultRow(ui, card, "Results Time", "Thời gian", -230);
-    texts.score = ResultRow(ui, card, "Results Words", "Điểm từ", -300);
-    texts.streakScore = ResultRow(ui, card, "Results Streak", "Chuỗi đúng", -370);
-    texts.timeScore = ResultRow(ui, card, "Results Time Bonus", "Thưởng thời gian", -440);
-    RectTransform* line = ui.Rect("Results Rule", card, {0.5f, 1}, {0, -490}, {520, 4});
+    texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -150}, {580, 80}), "CHIẾN THẮNG!", 56, accent);
+    texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -208}, {580, 44}), "MÀN 1", 32, ink);
+    texts.time = ResultRow(ui, card, "Results Time", "Thời gian", -272);
+    texts.score = ResultRow(ui, card, "Results Words", "Điểm từ", -334);
+    texts.streakScore = ResultRow(ui, card, "Results Streak", "Chuỗi đúng", -396);
+    texts.timeScore = ResultRow(ui, card, "Results Time Bonus", "Thưởng thời gian", -458);
+    RectTransform* line = ui.Rect("Results Rule", card, {0.5f, 1}, {0, -500}, {520, 4});
     ui.Rounded(line, ink.WithAlpha(0.15f), 2)->SetRaycastTarget(false);
-    texts.totalScore = ResultRow(ui, card, "Results Total", "Tổng điểm", -540);
+    texts.totalScore = ResultRow(ui, card, "Results Total", "Tổng điểm", -544);
     Button* next = TextButton(ui, "Next Level Button", card, {0.5f, 0}, {0, 90}, {380, 100}, "MÀN TIẾP", accent);
 
     auto* results = root->AddComponent<ResultsUI>();
     results->SetPanel(full->gameObject(), group);
     results->SetTexts(texts);
     results->SetNextLevelButton(next);
+    results->SetStars(stars);
     results->SetReveal(true, false);
     return results;
 }
@@ -131,16 +136,11 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     ResultsUI* results = BuildResults(ui, menu->transform());
 
     // Leaving a finished level by either panel closes the other one too.
-    const Ref<GamePopupUI> popupRef(popup);
-    const Ref<ResultsUI> resultsRef(results);
-    results->NextLevelButton()->onClick().AddListener([popupRef] {
-        if (popupRef)
-            popupRef->Show(false);
+    results->NextLevelButton()->onClick().Subscribe(popup, [popup] { popup->Show(false); });
+    const Delegate<> closeResults(results, [results] {
+        if (results->Panel()->activeSelf())
+            results->FadeOutUI();
     });
-    const auto closeResults = [resultsRef] {
-        if (resultsRef && resultsRef->Panel()->activeSelf())
-            resultsRef->FadeOutUI();
-    };
     popup->RestartButtonPressed.Subscribe(closeResults);
     popup->HomeButtonPressed.Subscribe(closeResults);
 
@@ -155,16 +155,16 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     GameObject* object = GameObject::Create("Level Select Handler");
     object->SetActive(false);
     auto* handler = object->AddComponent<WordConnectLevelSelectHandler>();
-    handler->SetLevelDatabase(std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>());
-    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels());
+    auto database = std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>();
+    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels(database->LevelCount()));
+    handler->SetLevelDatabase(std::move(database));
 
     // The top bar names the level the handler started.
     if (Transform* title = parts.canvas->Find("Top Bar/Level Title")) {
         const Ref<TextLabel> titleRef(title->gameObject()->GetComponent<TextLabel>());
-        const Ref<WordConnectLevelSelectHandler> handlerRef(handler);
-        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe([titleRef, handlerRef] {
-            if (titleRef && handlerRef && handlerRef->CurrentLevel() > 0)
-                titleRef->SetText("MÀN " + std::to_string(handlerRef->CurrentLevel()));
+        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe(handler, [titleRef, handler] {
+            if (titleRef && handler->CurrentLevel() > 0)
+                titleRef->SetText("MÀN " + std::to_string(handler->CurrentLevel()));
         });
     }
     object->SetActive(true);

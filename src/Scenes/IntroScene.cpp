@@ -5,8 +5,8 @@
 #include "Intro/GlitchTextAnimator.h"
 #include "Intro/IntroLoader.h"
 #include "Intro/TextGlitch.h"
+#include "Platform/FileSystem.h"
 #include "Scenes/SceneWidgets.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 using namespace Engine;
 
@@ -92,7 +92,7 @@ void BuildLoadingLine(const SceneWidgets& ui, Transform* canvas)
 
 void IntroScene::Build(Engine::Scene& scene)
 {
-    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+    BuildWith(scene, Options{Platform::FileSystem::AssetsPath() / "Art"});
 }
 
 void IntroScene::BuildWith(Engine::Scene& /*scene*/, const Options& options)

@@ -12,8 +12,8 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
+#include "Platform/FileSystem.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +33,7 @@ constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
+constexpr Color unavailableInk{0.75f, 0.22f, 0.22f, 1.0f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
 constexpr Color backgroundBottom{0.56f, 0.27f, 0.68f, 1.0f};
 constexpr Color noticeBackground{0.55f, 0.12f, 0.16f, 0.92f};
@@ -71,17 +72,16 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     TextLabel* number = ui_.Label(ui_.Rect("Number", root, {0.5f, 1}, {0, -52}, {160, 70}), "1", 56, ink);
 
     RectTransform* starsParent = ui_.Rect("Stars", root, {0.5f, 0}, {0, 34}, {150, 44});
-    std::vector<Image*> stars;
-    for (int i = 0; i < 3; ++i) {
-        RectTransform* slot = ui_.Rect("Star Slot " + std::to_string(i + 1), starsParent, centre, {(i - 1) * 48.0f, i == 1 ? 6.0f : 0.0f}, {42, 42});
-        ui_.Art("Star.svg", slot, emptyStar);
-        stars.push_back(ui_.Art("Star.svg", ui_.Stretch("Star", slot), gold));
-    }
+    const std::vector<Image*> stars = ui_.StarRow(starsParent, 42, emptyStar, gold);
     Image* lock = ui_.Art("Lock.svg", ui_.Rect("Lock", root, {0.5f, 0}, {0, 36}, {46, 46}), ink.WithAlpha(0.55f));
     lock->gameObject()->SetActive(false);
+    // A level the game cannot play (its file is missing or was refused).
+    TextLabel* unavailable = ui_.Label(ui_.Rect("Unavailable", root, {0.5f, 0}, {0, 34}, {160, 40}), "CHƯA CÓ", 24, unavailableInk);
+    unavailable->gameObject()->SetActive(false);
 
     auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
     levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
+    levelButton->SetUnavailableMark(unavailable->gameObject());
     return levelButton;
 }
 
@@ -169,7 +169,7 @@ namespace Scenes {
 
 void LevelSelectScene::Build(Engine::Scene& scene)
 {
-    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+    BuildWith(scene, Options{Platform::FileSystem::AssetsPath() / "Art"});
 }
 
 void LevelSelectScene::BuildWith(Engine::Scene& /*scene*/, const Options& options) { Builder(options).Build(); }

@@ -93,6 +93,18 @@ Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
     return button;
 }
 
+std::vector<Image*> SceneWidgets::StarRow(RectTransform* row, float starSize, Color empty, Color full) const
+{
+    std::vector<Image*> stars;
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 position{static_cast<float>(i - 1) * starSize * 8.0f / 7.0f, i == 1 ? starSize / 7.0f : 0.0f};
+        RectTransform* slot = Rect("Star Slot " + std::to_string(i + 1), row, centre, position, {starSize, starSize});
+        Art("Star.svg", slot, empty);
+        stars.push_back(Art("Star.svg", Stretch("Star", slot), full));
+    }
+    return stars;
+}
+
 HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const
 {
     auto* layout = rect->gameObject()->AddComponent<HorizontalLayoutGroup>();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Scenes {
 
@@ -46,6 +47,9 @@ public:
     Engine::TextLabel* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
                              Engine::FontStyle style = Engine::FontStyle::Bold) const;
     Engine::Button* MakeButton(Engine::RectTransform* rect, Engine::Graphic* face) const;
+    // Three stars across the middle of `row`, the middle one raised: each an empty star under a full
+    // one. Returns the full ones, which show the stars earned.
+    std::vector<Engine::Image*> StarRow(Engine::RectTransform* row, float starSize, Engine::Color empty, Engine::Color full) const;
     // Children at their own sizes, side by side and centred, so that hiding one keeps the rest centred.
     Engine::HorizontalLayoutGroup* CentredRow(Engine::RectTransform* rect, float spacing) const;
 

@@ -24,7 +24,7 @@ protected:
         RectTransform* rect = UITestScene::Child(name, parent ? parent : scene.canvasRect(), position, size);
         rect->gameObject()->AddComponent<Image>();
         auto* button = rect->gameObject()->AddComponent<Button>();
-        button->onClick().AddListener([&clicks] { ++clicks; });
+        button->onClick().Subscribe([&clicks] { ++clicks; });
         return button;
     }
 
@@ -44,6 +44,25 @@ TEST_F(EventTest, OnlyTheTopmostOfTwoOverlappingButtonsGetsTheClick)
     scene.driver.Click(Vector2(360 - 80, 640 - 80));  // inside the lower one only
     EXPECT_EQ(upperClicks, 1);
     EXPECT_EQ(lowerClicks, 1);
+}
+
+TEST_F(EventTest, AnAlphaHitThresholdTakesThePointerOnlyWhereTheSpriteIsOpaque)
+{
+    int clicks = 0;
+    Button* button = MakeButton("Corner", {0, 0}, {200, 200}, clicks);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel(0, 0, Color::White());  // only the lower-left quarter is opaque
+    auto* image = button->GetComponent<Image>();
+    image->SetSprite(Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}));
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+
+    scene.driver.Click(Vector2(360 - 50, 640 - 50));
+    EXPECT_EQ(clicks, 1);
+    scene.driver.Click(Vector2(360 + 50, 640 + 50));  // inside the rectangle, on a clear pixel
+    EXPECT_EQ(clicks, 1);
+    image->SetAlphaHitTestMinimumThreshold(0.0f);
+    scene.driver.Click(Vector2(360 + 50, 640 + 50));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventTest, ACanvasOfHigherSortingOrderIsOnTopWhateverTheHierarchyOrder)
@@ -106,17 +125,18 @@ TEST_F(EventTest, ANonInteractableGroupBlocksItsButtonsAndAGroupThatDoesNotBlock
     EXPECT_EQ(groupedClicks, 1);
 }
 
-TEST_F(EventTest, ClickListenersCanBeAddedAndRemovedAndANonInteractableButtonIgnoresClicks)
+TEST_F(EventTest, ClickSubscribersCanBeAddedAndRemovedAndANonInteractableButtonIgnoresClicks)
 {
     int clicks = 0;
     Button* button = MakeButton("Button", {0, 0}, {100, 100}, clicks);
     int second = 0;
-    const auto listener = button->onClick().AddListener([&second] { ++second; });
+    const Delegate<> listener = [&second] { ++second; };
+    button->onClick().Subscribe(listener);
     scene.driver.Click(*button->GetComponent<RectTransform>());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(second, 1);
 
-    button->onClick().RemoveListener(listener);
+    button->onClick().Unsubscribe(listener);
     scene.driver.Click(*button->GetComponent<RectTransform>());
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(second, 1);
@@ -178,7 +198,7 @@ TEST_F(EventTest, PointerEventsOfAFrameArriveBeforeItsUpdates)
     std::vector<std::string> log;
     int clicks = 0;
     Button* button = MakeButton("Button", {0, 0}, {100, 100}, clicks);
-    button->onClick().AddListener([&log] { log.push_back("click " + std::to_string(Time::frameCount())); });
+    button->onClick().Subscribe([&log] { log.push_back("click " + std::to_string(Time::frameCount())); });
     scene.canvasObject->AddComponent<FrameLog>()->log = &log;
     scene.driver.Press({360, 640});
     log.clear();
@@ -197,15 +217,15 @@ protected:
             RectTransform* rect = scene.Child("Letter " + std::to_string(i), {i * 200.0f - 100.0f, 0}, {100, 100});
             rect->gameObject()->AddComponent<Image>();
             auto* trigger = rect->gameObject()->AddComponent<EventTrigger>();
-            trigger->AddListener(EventTriggerType::PointerEnter, [this, i](PointerEventData& data) {
+            trigger->Subscribe(EventTriggerType::PointerEnter, [this, i](PointerEventData& data) {
                 log.push_back("enter " + std::to_string(i) + (data.pointerPress ? " held" : " free"));
             });
-            trigger->AddListener(EventTriggerType::PointerExit,
-                                 [this, i](PointerEventData&) { log.push_back("exit " + std::to_string(i)); });
-            trigger->AddListener(EventTriggerType::PointerDown,
-                                 [this, i](PointerEventData&) { log.push_back("down " + std::to_string(i)); });
-            trigger->AddListener(EventTriggerType::PointerUp,
-                                 [this, i](PointerEventData&) { log.push_back("up " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerExit,
+                               [this, i](PointerEventData&) { log.push_back("exit " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerDown,
+                               [this, i](PointerEventData&) { log.push_back("down " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerUp,
+                               [this, i](PointerEventData&) { log.push_back("up " + std::to_string(i)); });
         }
     }
 

@@ -12,10 +12,12 @@
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/UI/Image.h"
+#include "Platform/FileSystem.h"
 #include "Render/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace Engine;
@@ -60,6 +62,7 @@ TEST(IntroScene, OpensTheGameAndHandsOverAfterThreeSeconds)
     TestHost host;
     Render::HeadlessBackend backend;  // decodes the art
     LogCapture log;
+    Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
     Scenes::SceneRegistry::RegisterAll();
     ASSERT_EQ(SceneManager::BuildSettings().front(), "IntroScene");
     Application::Start();
@@ -74,6 +77,7 @@ TEST(IntroScene, OpensTheGameAndHandsOverAfterThreeSeconds)
     EXPECT_EQ(FindFirstObjectByType<IntroLoader>(true), nullptr);
     for (const LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+    Platform::FileSystem::SetAssetsPath({});
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace RenderTests {
 namespace {
@@ -39,7 +45,7 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile});
+                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -49,11 +55,13 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.autoplayLevels, 3);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
+    EXPECT_TRUE(options.mute);
 
     const AppOptions defaults = AppOptions::Parse({});
     EXPECT_EQ(defaults.windowWidth, 450);
     EXPECT_EQ(defaults.windowHeight, 800);
     EXPECT_TRUE(defaults.screenshotPath.empty());
+    EXPECT_FALSE(defaults.mute);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
@@ -74,6 +82,7 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--autoplay", "3x"},
         {"--api", "http://example.com"},
         {"--ca-file", "/no/such/file.pem"},
+        {"--mute", "yes"},
     };
     for (const auto& arguments : bad) {
         std::string shown;
@@ -108,6 +117,66 @@ TEST(GameExecutable, ReportsBadOptionsAndAMissingDisplayInOneLine)
     EXPECT_EQ(headless.status, 1);
     EXPECT_EQ(std::count(headless.output.begin(), headless.output.end(), '\n'), 1) << headless.output;
     EXPECT_NE(headless.output.find("no display"), std::string::npos) << headless.output;
+}
+
+// A fresh folder for one run of the game, removed with what the run left in it.
+class RunFolder {
+public:
+    RunFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wordconnect-app-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~RunFolder() { std::filesystem::remove_all(path_); }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// The disk audio driver's file of raw samples holds something other than zeros.
+bool HeardAnything(const std::string& capture)
+{
+    std::ifstream in(capture, std::ios::binary);
+    return std::any_of(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
+                       [](char byte) { return byte != 0; });
+}
+
+std::string DiskAudio(const std::string& capture)
+{
+    return "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + capture + "'";
+}
+
+TEST(GameExecutable, AutoplayOpensTheAudioDeviceAndMuteLeavesItShut)
+{
+    const RunFolder folder;
+    const std::string data = " --data-dir '" + (folder / "data") + "'";
+    const CommandResult played = RunGame("--autoplay 1" + data, DiskAudio(folder / "played.raw"));
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "played.raw")) << played.output;
+
+    const CommandResult muted = RunGame("--mute --autoplay 1" + data, DiskAudio(folder / "muted.raw"));
+    EXPECT_EQ(muted.status, 0) << muted.output;
+    EXPECT_FALSE(HeardAnything(folder / "muted.raw"));
+}
+
+TEST(GameExecutable, WithoutAnAudioDeviceItPlaysOnSilentAndSaysSoInOneLine)
+{
+    const RunFolder folder;
+    const CommandResult run =
+        RunGame("--autoplay 1 --data-dir '" + (folder / "data") + "'", "SDL_AUDIODRIVER=no-such-driver");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> others;  // besides the level's result line
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("{\"level\": 1,", 0) != 0)
+            others.push_back(line);
+    }
+    ASSERT_EQ(others.size(), 1u) << run.output;
+    EXPECT_NE(others[0].find("audio"), std::string::npos) << run.output;
 }
 
 }  // namespace

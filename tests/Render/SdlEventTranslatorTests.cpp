@@ -1,4 +1,6 @@
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Input/InputSystem.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace RenderTests {
@@ -102,6 +105,39 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndQuitReachTheEngine)
     quit.type = SDL_QUIT;
     translator_.Handle(quit);
     EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+// Records what a behaviour hears of the application's pause and focus.
+class LifecycleListener : public Engine::Behaviour {
+public:
+    ENGINE_COMPONENT(LifecycleListener)
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+};
+
+TEST_F(SdlEventTranslatorTest, FocusAndBackgroundReachBehaviours)
+{
+    auto* listener = Engine::GameObject::Create("listener")->AddComponent<LifecycleListener>();
+    host_.Step();
+    const auto window = [](Uint8 what) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
+    };
+    const auto app = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        return event;
+    };
+    Send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(app(SDL_APP_WILLENTERBACKGROUND));
+    Send(app(SDL_APP_DIDENTERFOREGROUND));
+    Send(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_PANEL_RENDER
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/RectTransform.h"
@@ -185,5 +183,3 @@ TEST_F(AccountPanelScreenshotTest, ADamagedStoreShowsTheWaysOutOnThisDevice)
 }
 
 }  // namespace
-
-#endif

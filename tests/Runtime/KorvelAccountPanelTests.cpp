@@ -54,7 +54,7 @@ protected:
 
     void Click(Engine::Button* button)
     {
-        button->onClick().Invoke();
+        button->onClick().Raise();
         host.Step();
     }
 

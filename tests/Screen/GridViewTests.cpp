@@ -127,6 +127,34 @@ TEST_F(GridViewTest, AHintedLetterThatIsAlsoFoundShowsTheFoundColours)
     ExpectNear(tile->LetterDisplay->color(), foundText);
 }
 
+// Mend: a word whose letters hints have all revealed (here its last through a crossing word's word
+// hint) is found by hint at that moment: found colours, one word fewer left, and no points for
+// spelling it afterwards.
+TEST_F(GridViewTest, AWordHintsRevealWholeIsFoundAtOnce)
+{
+    auto level = StoneLevel();
+    level->SetPrioritizeLongestWordHint(true);  // the word hint takes stone, the first of the longest
+    Start(level);
+    for (const auto& hint : controller->WordConnectState()->HintOptions) {
+        if (hint->Word == u"set") {
+            hint->SetLetterRevealed(1);  // as two earlier letter hints would have
+            hint->SetLetterRevealed(2);
+        }
+    }
+    driver.Click(*FindRect("Canvas/Word Hint"));
+    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "1");
+    host.StepSeconds(1.0f);
+    WordTile& set = Tile(u"set");
+    ASSERT_TRUE(set.IsFound());
+    for (const auto& letter : set.LetterTiles())
+        ExpectNear(letter->BackgroundImage->color(), letter->GetStateColors().second);
+    EXPECT_TRUE(set.LetterTiles()[1]->IsFound);
+    Spell(u"set");
+    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "0");
+    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "1");
+    EXPECT_TRUE(controller->IsGameActive());
+}
+
 TEST_F(GridViewTest, AuthoringGeneratesAndSavesALayoutWithoutAGame)
 {
     grid->SetAuthoringMode(true);
@@ -166,6 +194,17 @@ TEST_F(GridViewTest, ARestartRebuildsTheGridFromScratchAndKeepsTheClueMarker)
     EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
     Spell(u"set");
     EXPECT_TRUE(Tile(u"set").IsFound());
+}
+
+// The tiles listen to the controller: a grid that is gone must not be reached by the next word.
+TEST_F(GridViewTest, ADestroyedGridHearsNothingWhenTheNextWordIsSpelled)
+{
+    Start(StoneLevel());
+    DestroyImmediate(grid->gameObject());
+    grid = nullptr;
+    Spell(u"set");
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(controller->WordConnectState()->CorrectlyAddedWords.size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Text.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/TextLabel.h"
 
 #include <algorithm>
@@ -46,6 +47,30 @@ TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
     }
     for (const auto& button : wheel->LetterInputs())
         EXPECT_EQ(button->Rect()->sizeDelta(), Vector2(55, 55));
+}
+
+// Mend: a button takes the pointer only inside its disc, so a drag that cuts the corner of a
+// neighbour's square on the seven-letter wheel leaves it out.
+TEST_F(LetterWheelTest, ADragThroughTheCornerOfAButtonsSquarePicksOnlyInsideItsDisc)
+{
+    Start(MakeLevel({{u"chương", 0, 0, false, u""}, {u"nhà", 4, 0, true, u""}}));
+    ASSERT_EQ(controller->AvailableLetters().size(), 7u);
+    const auto& buttons = wheel->LetterInputs();
+    const RectTransform& first = *buttons[0]->Rect();
+    const RectTransform& neighbour = *buttons[1]->Rect();
+    const Vector2 centre = ScreenPointOf(*FindRect("Canvas/Letter Input Container"));
+    const Vector2 middle = ScreenPointOf(neighbour);
+    const Rect square = RectTransformUtility::ScreenRect(neighbour);
+    // The square's corner away from the wheel's centre: inside the square, outside every disc.
+    const Vector2 corner{middle.x + (middle.x > centre.x ? 0.45f : -0.45f) * square.width,
+                         middle.y + (middle.y > centre.y ? 0.45f : -0.45f) * square.height};
+
+    driver.Press(ScreenPointOf(first));
+    driver.MoveTo(corner);
+    EXPECT_EQ(controller->WordConnectState()->CurrentWordInput.size(), 1u);
+    driver.MoveTo(middle);
+    EXPECT_EQ(controller->WordConnectState()->CurrentWordInput.size(), 2u);
+    driver.Release(middle);
 }
 
 TEST_F(LetterWheelTest, PressAndDragSpellsAndTheReleaseSubmitsTheWord)

@@ -1,11 +1,10 @@
-#ifdef WORDCONNECT_SCREEN_RENDER
-
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Render/OffscreenBackend.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Screen/ScreenFixture.h"
+#include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 
 #include <algorithm>
@@ -19,6 +18,114 @@ using namespace Vyn::WordConnect;
 using namespace Vyn::WordConnect::Demo;
 
 const std::filesystem::path sourceAssets = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
+
+// Drags across the wheel's buttons of `word` and releases.
+void SpellThroughTheWheel(UITestDriver& driver, const WordConnectManager& controller, const LetterInputUI& wheel,
+                          const std::u16string& word)
+{
+    const auto& letters = controller.AvailableLetters();
+    std::vector<bool> used(letters.size(), false);
+    Vector2 point;
+    for (size_t i = 0; i < word.size(); ++i) {
+        size_t index = 0;
+        while (used[index] || letters[index].letter != word[i])
+            ++index;
+        used[index] = true;
+        point = UITestDriver::Center(*wheel.LetterInputs()[index]->Rect());
+        i == 0 ? driver.Press(point) : driver.MoveTo(point);
+    }
+    driver.Release(point);
+}
+
+float Brightness(const Render::OffscreenBackend& backend, const RectTransform& rect)
+{
+    const Rect area = RectTransformUtility::ScreenRect(rect);
+    const Color pixel = backend.Pixel(static_cast<int>(area.x) + 8, static_cast<int>(area.y + area.height * 0.5f));
+    return pixel.r + pixel.g + pixel.b;
+}
+
+// A picture for the documentation, kept in screenshots/ of the build folder.
+void KeepPicture(Render::OffscreenBackend& backend, const std::string& name)
+{
+    const auto folder = std::filesystem::path(WORDCONNECT_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    backend.RenderFrame();
+    EXPECT_TRUE(backend.SavePng((folder / name).string()));
+}
+
+// The game screen with the icons on the offscreen renderer, playing `level` of the game's assets.
+class DrawnScene {
+public:
+    explicit DrawnScene(int level)
+    {
+        SceneManager::Register("Demo - Portrait (drawn)", [level](Scene& scene) {
+            Scenes::DemoPortraitScene::BuildWith(scene, {sourceAssets / "Art", level, sourceAssets});
+        });
+        SceneManager::LoadScene("Demo - Portrait (drawn)");
+        host.StepFrames(3);
+        controller = FindFirstObjectByType<WordConnectManager>();
+        grid = FindFirstObjectByType<WordConnectGridManager>();
+        wheel = FindFirstObjectByType<LetterInputUI>();
+    }
+
+    TestHost host;
+    UITestDriver driver{host};
+    Render::OffscreenBackend backend{720, 1280};
+    WordConnectManager* controller = nullptr;
+    WordConnectGridManager* grid = nullptr;
+    LetterInputUI* wheel = nullptr;
+};
+
+// The clue panel on level 3's across word "sao": its three cells stand bright above the dimming
+// layer and the cell of "ao" above it stays dim (clue-spotlight-across.png).
+TEST(SceneInPlayTest, TheClueSpotlightOnAnAcrossWordLightsItsCells)
+{
+    DrawnScene scene(3);
+    ASSERT_TRUE(scene.controller->IsGameActive());
+    for (const auto& hint : scene.controller->WordConnectState()->HintOptions)
+        hint->DescriptionRevealed = hint->Word != u"sao";
+    scene.controller->RevealDescriptiveHint();
+    scene.host.StepSeconds(0.8f);
+    KeepPicture(scene.backend, "clue-spotlight-across.png");
+
+    const auto& tiles = scene.grid->WordTiles();
+    const auto tileOf = [&](const std::u16string& word) -> const WordTile& {
+        return **std::find_if(tiles.begin(), tiles.end(), [&](const auto& tile) { return tile->WordHint->Word == word; });
+    };
+    const auto rectOf = [](const Ref<LetterTile>& tile) -> const RectTransform& { return *static_cast<RectTransform*>(tile->transform()); };
+    const float dim = Brightness(scene.backend, rectOf(tileOf(u"ao").LetterTiles()[0]));  // a, above the across word
+    for (const auto& letter : tileOf(u"sao").LetterTiles())
+        EXPECT_GT(Brightness(scene.backend, rectOf(letter)), dim + 0.3f) << "a cell of sao is not spotlit";
+}
+
+// Level 1 solved slowly through the wheel, for two of three stars: the results panel draws the
+// stars of its score (results-stars.png).
+TEST(SceneInPlayTest, TheResultsPanelDrawsTheStarsEarned)
+{
+    DrawnScene scene(1);
+    ASSERT_TRUE(scene.controller->IsGameActive());
+    const auto words = scene.controller->Configuration()->WordVectors();
+    for (const WordVector& vector : words) {
+        scene.host.StepSeconds(25.0f);
+        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, vector.WordHintPair->Word);
+    }
+    ASSERT_FALSE(scene.controller->IsGameActive());
+    scene.host.StepSeconds(2.0f);
+    KeepPicture(scene.backend, "results-stars.png");
+
+    const auto* results = FindFirstObjectByType<ResultsUI>();
+    const int earned = results->ShownStars();
+    EXPECT_EQ(earned, ResultsUI::StarCount(scene.controller->FinishedScore().FinalScore()));
+    EXPECT_EQ(earned, 2);
+    Transform* row = results->Panel()->transform()->Find("Results Card/Results Stars");
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const auto* star = static_cast<RectTransform*>(row->GetChild(i)->Find("Star"));
+        const Rect area = RectTransformUtility::ScreenRect(*star);
+        const Color centre = scene.backend.Pixel(static_cast<int>(area.center().x), static_cast<int>(area.center().y));
+        EXPECT_EQ(centre.r > 0.9f && centre.g > 0.6f && centre.b < 0.4f, i < earned) << "star " << i + 1;
+    }
+}
 
 // Level 1 of the game's assets with the icons, drawn by the offscreen renderer after one word was
 // found and one letter hinted; the picture is kept as screen-in-play.png in the build folder.
@@ -91,5 +198,3 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
 
 }  // namespace
 }  // namespace ScreenTests
-
-#endif

@@ -20,6 +20,46 @@ using namespace Vyn::WordConnect::Demo;
 
 class StateViewTest : public ScreenFixture {
 protected:
+    // Opens the clue panel on `word`: the other words' clues wait, as if seen, while the clue button
+    // picks its word, and are unseen again afterwards.
+    void ClueWord(const std::u16string& word)
+    {
+        std::vector<std::shared_ptr<HintOption>> waiting;
+        for (const auto& hint : controller->WordConnectState()->HintOptions) {
+            if (hint->Word != word && !hint->DescriptionRevealed)
+                waiting.push_back(hint);
+            hint->DescriptionRevealed = hint->Word != word;
+        }
+        driver.Click(*FindRect("Canvas/Clue Hint"));
+        for (const auto& hint : waiting)
+            hint->DescriptionRevealed = false;
+        ASSERT_TRUE(controller->WordConnectState()->CurrentRevealedDescriptiveHint);
+        ASSERT_EQ(controller->WordConnectState()->CurrentRevealedDescriptiveHint->Word, word);
+    }
+    void ClosePanel()
+    {
+        driver.Click(*FindRect("Canvas/Hint Description/Description Full UI/Dim"));
+        host.StepSeconds(0.6f);
+    }
+    const WordTile& PlayingTile(const std::u16string& word) const
+    {
+        const auto& tiles = grid->WordTiles();
+        return **std::find_if(tiles.begin(), tiles.end(), [&](const auto& tile) { return tile->WordHint->Word == word; });
+    }
+    // Where each highlight letter the player sees lies on screen.
+    std::vector<Vector2> SpotlitCentres() const
+    {
+        std::vector<Vector2> centres;
+        for (const auto& tile : Panel()->HighlightWordTiles()) {
+            for (const auto& letter : tile->LetterTiles()) {
+                const Vector2 centre = ScreenPointOf(*static_cast<RectTransform*>(letter->transform()));
+                const bool seen = std::any_of(centres.begin(), centres.end(), [&](Vector2 c) { return Vector2::Distance(c, centre) < 0.5f; });
+                if (letter->CanvasGroup->alpha() > 0.0f && !seen)
+                    centres.push_back(centre);
+            }
+        }
+        return centres;
+    }
     float Opacity(const std::string& path) const { return Find(path)->GetComponent<CanvasGroup>()->alpha(); }
     bool Usable(const std::string& path) const { return Find(path)->GetComponent<Engine::Button>()->interactable(); }
     HintDescriptionUI* Panel() const { return FindFirstObjectByType<HintDescriptionUI>(); }
@@ -127,6 +167,74 @@ TEST_F(StateViewTest, TheCluePanelOpensAtOnceSpotlightsTheWordAndClosesWithAFade
     EXPECT_FALSE(FullPanel()->activeSelf());
     driver.Click(*FindRect("Hint Indicator"));
     EXPECT_TRUE(FullPanel()->activeSelf()) << "the marker on the word reopens it";
+}
+
+// Mend: the copy of the grid under the spotlight fills its columns as the playing grid does, so the
+// clue lights the clued word's own cells, across and down, on grids wider than high and square.
+TEST_F(StateViewTest, TheSpotlightLightsExactlyTheCluedWordsCells)
+{
+    const std::vector<std::vector<PlacedWord>> levels{
+        {{u"stone", 0, 0, false, u"Hòn đá"}, {u"set", 0, 0, true, u"Một bộ"}},
+        {{u"stone", 0, 0, false, u"Hòn đá"}, {u"notes", 3, 0, true, u"Những ghi chép"}, {u"set", 0, 0, true, u"Một bộ"}},
+    };
+    for (const auto& layout : levels) {
+        for (const std::u16string word : {u"stone", u"set"}) {
+            SCOPED_TRACE(Text::ToUtf8(word) + " of a level of " + std::to_string(layout.size()) + " words");
+            controller->ForceStop();
+            Start(MakeLevel(layout));
+            ClueWord(word);
+            host.Step();
+            std::vector<Vector2> expected;
+            for (const auto& letter : PlayingTile(word).LetterTiles())
+                expected.push_back(ScreenPointOf(*static_cast<RectTransform*>(letter->transform())));
+            const std::vector<Vector2> lit = SpotlitCentres();
+            ASSERT_EQ(lit.size(), expected.size());
+            for (size_t i = 0; i < lit.size(); ++i)
+                EXPECT_LT(Vector2::Distance(lit[i], expected[i]), 0.5f) << "letter " << i;
+            ClosePanel();
+        }
+    }
+}
+
+// Mend: the word clued in one play of a level is forgotten when the level restarts, so a clue on
+// the same word opens the panel again for the hint it costs.
+TEST_F(StateViewTest, AClueOnTheWordCluedBeforeARestartOpensThePanel)
+{
+    Start(MakeLevel({{u"stone", 0, 0, false, u"Hòn đá"}, {u"set", 0, 0, true, u""}}, 2, 1, 2));
+    ClueWord(u"stone");
+    ClosePanel();
+    driver.Click(*FindRect("Canvas/Top Bar/Pause Button"));
+    host.StepSeconds(0.7f);
+    driver.Click(*FindRect("Restart Button"));
+    host.StepFrames(3);
+    ASSERT_FALSE(FullPanel()->activeSelf());
+    ClueWord(u"stone");
+    EXPECT_TRUE(FullPanel()->activeSelf());
+    EXPECT_EQ(controller->WordConnectState()->DescriptiveHintBalance, 1);
+}
+
+// Mend: a clued word that a hint finds takes its clue along; the clue button then offers the clue
+// of a word still to be found.
+TEST_F(StateViewTest, TheClueButtonOffersAnotherClueOnceAHintFindsTheCluedWord)
+{
+    auto level = MakeLevel({{u"stone", 0, 0, false, u"Hòn đá"}, {u"notes", 3, 0, true, u"Những ghi chép"}, {u"set", 0, 0, true, u""}},
+                           2, 1, 3);
+    level->SetPrioritizeLongestWordHint(true);  // the word hint takes stone, the first of the longest
+    Start(level);
+    ClueWord(u"stone");
+    ClosePanel();
+    driver.Click(*FindRect("Canvas/Word Hint"));
+    ASSERT_TRUE(PlayingTile(u"stone").IsFound());
+    EXPECT_FALSE(Find("Hint Indicator")->activeSelf());
+    ASSERT_TRUE(Usable("Canvas/Clue Hint"));
+    driver.Click(*FindRect("Canvas/Clue Hint"));
+    const auto& clue = controller->WordConnectState()->CurrentRevealedDescriptiveHint;
+    ASSERT_TRUE(clue);
+    EXPECT_EQ(clue->Word, u"notes");
+    EXPECT_TRUE(FullPanel()->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Hint Description/Description Full UI/Description Popup/Description"), "Những ghi chép");
+    EXPECT_EQ(TextOf("Canvas/Clue Hint/Count/Value"), "1");
+    EXPECT_FALSE(Usable("Canvas/Clue Hint")) << "no word left to find has a clue still unseen";
 }
 
 TEST_F(StateViewTest, FindingTheHintedWordHidesTheMarker)

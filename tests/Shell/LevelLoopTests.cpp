@@ -37,7 +37,6 @@ TEST_F(LevelLoopTest, FinishingLevelOneWithTwoThirdsShowsTwoStarsUnlocksLevelTwo
 {
     player->OpenLevel(1);
     EXPECT_EQ(TextOf("Level Title"), "MÀN 1");
-    const auto& state = *controller->WordConnectState();
     FinishWith(WordConnectResult(65.0f, 0.6f, 700.0f));
     WaitForResults();
 
@@ -52,12 +51,9 @@ TEST_F(LevelLoopTest, FinishingLevelOneWithTwoThirdsShowsTwoStarsUnlocksLevelTwo
     ASSERT_TRUE(results->Panel()->activeInHierarchy());
     EXPECT_FLOAT_EQ(results->Panel()->GetComponent<CanvasGroup>()->alpha(), 1.0f);
     EXPECT_EQ(TextOf("Results Title"), "TUYỆT VỜI!");
+    EXPECT_EQ(results->ShownStars(), 2);
     EXPECT_EQ(TextOf("Results Level"), "MÀN 1");
     EXPECT_EQ(AmountOf("Results Time"), "01:05");
-    EXPECT_EQ(AmountOf("Results Words"), std::to_string(state.CurrentScore));
-    EXPECT_EQ(AmountOf("Results Streak"), std::to_string(state.CurrentStreakBonusScore));
-    EXPECT_EQ(AmountOf("Results Time Bonus"), std::to_string(static_cast<int>(controller->Configuration()->CalculatePoints(65.0f))));
-    EXPECT_EQ(AmountOf("Results Total"), "700");
     EXPECT_TRUE(results->NextLevelButton()->gameObject()->activeSelf());
     // The menu shows the finish under the results, without the resume button.
     EXPECT_EQ(popup->Title()->text(), "GAME FINISHED");

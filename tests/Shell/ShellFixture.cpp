@@ -36,19 +36,18 @@ GameObject* FindByName(Transform* transform, const std::string& name)
     return nullptr;
 }
 
-void BuildGameScreen(Scene& scene)
-{
-    Scenes::DemoPortraitScene::BuildWith(scene, {{}, 0, sourceAssets, true});
-}
-
 }  // namespace
 
-ShellFixture::ShellFixture()
+ShellFixture::ShellFixture() : ShellFixture(sourceAssets) {}
+
+ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder)
 {
     ProgressStore::Reset();
     Platform::FileSystem::SetPersistentDataPath(dataFolder.path());
     ProgressStore::Initialize();
-    SceneManager::Register(Scenes::DemoPortraitScene::name, &BuildGameScreen);
+    SceneManager::Register(Scenes::DemoPortraitScene::name, [assetsFolder](Scene& scene) {
+        Scenes::DemoPortraitScene::BuildWith(scene, {{}, 0, assetsFolder, true});
+    });
     SceneManager::Register(Scenes::LevelSelectScene::name,
                            [](Scene& scene) { Scenes::LevelSelectScene::BuildWith(scene, {}); });
     SceneManager::LoadScene(Scenes::DemoPortraitScene::name);

@@ -13,16 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace ShellTests {
 
-// The game screen with its level select, results panel and menu over the game's levels, on a fresh
-// profile in a data folder of its own; the level select has shown its first page.
+// The game screen with its level select, results panel and menu over the game's levels (or those
+// of another assets folder), on a fresh profile in a data folder of its own; the level select has
+// shown its first page.
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture();
+    explicit ShellFixture(const std::filesystem::path& assetsFolder);
     ~ShellFixture() override;
 
     Engine::GameObject* Find(const std::string& name) const;

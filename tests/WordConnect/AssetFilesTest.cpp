@@ -4,7 +4,6 @@
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
@@ -144,21 +143,42 @@ TEST_F(AssetFilesTest, MalformedDictionaryOrThemeIsReportedInItsOwnFile)
                                                      + ": BackgroundColor: must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
 }
 
-TEST_F(AssetFilesTest, GameGetsEveryLevelInOrderWithRefusedFilesLoggedAndLeftEmpty)
+// Level n is the file that numbers it: a missing or refused file leaves its place empty (and
+// logged) instead of moving the levels after it.
+TEST_F(AssetFilesTest, GameLevelsTakeTheNumbersOfTheirFilesWithGapsLoggedAndLeftEmpty)
 {
-    folder.Write("Levels/level-03.json", levelJson);
-    folder.Write("Levels/level-02.json", "{\"Dictionary\": \"family\", \"GameName\": 2}");
-    folder.Write("Levels/notes.txt", "not a level");
+    folder.Write("Dictionaries/pair.json", R"({"WordHintPairs": [{"Word": "anh"}, {"Word": "nhà"}]})");
+    std::string playable = levelJson;
+    playable.replace(playable.find("\"family\""), 8, "\"pair\"");
+    playable.replace(playable.find(R"("\u0000", "à", "\u0000")"), 24, R"("$", "à", "$")");
+    folder.Write("Levels/level-01.json", playable);
+    folder.Write("Levels/level-3.json", playable);
+    folder.Write("Levels/level-04.json", "{\"Dictionary\": \"pair\", \"GameName\": 2}");
+    std::string negative = playable;
+    negative.replace(negative.find("\"LetterHintsAvailable\": 2"), 25, "\"LetterHintsAvailable\": -1");
+    folder.Write("Levels/level-05.json", negative);
+    folder.Write("Levels/level-003.json", playable);
+    folder.Write("Levels/notes.json", playable);
+    folder.Write("Levels/level-09.json", playable);
     Engine::LogCapture log;
     AssetLibrary library(folder.Path());
-    const auto levels = library.LoadPlayableLevels();
-    ASSERT_EQ(levels.size(), 3u);
-    EXPECT_NE(levels[0], nullptr);
-    EXPECT_EQ(levels[1], nullptr);
-    EXPECT_NE(levels[2], nullptr);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error,
-                        "Level refused: " + (folder.Path() / "Levels/level-02.json").string() + ": GameName: must be a string"),
+    const auto levels = library.LoadPlayableLevels(6);
+    ASSERT_EQ(levels.size(), 6u);
+    const std::vector<bool> loaded{true, false, true, false, false, false};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i] != nullptr, loaded[i]) << "level " << i + 1;
+    const std::string levelsFolder = (folder.Path() / "Levels").string();
+    for (const std::string& line :
+         {"Level refused: " + levelsFolder + "/level-04.json: GameName: must be a string",
+          "Level refused: " + levelsFolder + "/level-05.json: LetterHintsAvailable: must be between 0 and 99 (is -1)",
+          "Level refused: " + levelsFolder + "/level-3.json: level 3 comes from " + levelsFolder + "/level-003.json already",
+          "Level 2 is unavailable: no file in " + levelsFolder + " numbers it",
+          "Level 6 is unavailable: no file in " + levelsFolder + " numbers it"})
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, line), 1u) << line;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Level file ignored: " + levelsFolder +
+                                                       "/notes.json: its name does not number one of levels 1 to 6 (level-NN.json)"),
               1u);
+    EXPECT_TRUE(log.Contains(levelsFolder + "/level-09.json: its name does not number one of levels 1 to 6"));
 }
 
 TEST_F(AssetFilesTest, LevelWithoutAStoredLayoutIsRefusedForPlay)
@@ -169,25 +189,6 @@ TEST_F(AssetFilesTest, LevelWithoutAStoredLayoutIsRefusedForPlay)
     EXPECT_NE(library.LoadLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_EQ(library.LoadPlayableLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_TRUE(log.Contains("WordVectors: no crossword layout is stored"));
-}
-
-TEST(AssetsFolderTest, OverrideThenBesideTheBinaryThenTheSourceTree)
-{
-    TempFolder folder;
-    const auto bin = folder.Path() / "bin";
-    std::filesystem::create_directories(bin);
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), AssetsFolder::SourceTreeAssets());
-    std::filesystem::create_directories(folder.Path() / "share/wordconnect/assets");
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), folder.Path() / "share/wordconnect/assets");
-    std::filesystem::create_directories(bin / "assets");
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), bin / "assets");
-
-    EXPECT_THROW(AssetsFolder::SetOverride(folder.Path() / "missing"), std::invalid_argument);
-    AssetsFolder::SetOverride(folder.Path() / "share");
-    EXPECT_EQ(AssetsFolder::Find(), folder.Path() / "share");
-    AssetsFolder::ClearOverride();
-    EXPECT_NE(AssetsFolder::Find(), folder.Path() / "share");
-    EXPECT_EQ(AssetsFolder::SourceTreeAssets(), std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
 }
 
 }  // namespace

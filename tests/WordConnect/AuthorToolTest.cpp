@@ -227,10 +227,12 @@ TEST_F(AuthorLevelTest, ValidateReportsEveryProblemWithFileAndLevel)
     EXPECT_EQ(run.exitCode, 1);
     const std::string one = level.string() + ": Màn 1: ";
     const std::string two = (folder.Path() / "assets/Levels/level-02.json").string() + ": level-02: ";
-    for (const std::string& line : {one + "word \"an\" is not placed\n", one + "word \"hàn\" is placed 2 times\n",
-                                    one + "words \"anh\" and \"nhà\" touch\n",
-                                    one + "words \"anh\" and \"hàn\" cross at (1, 0) with different letters \"n\" and \"à\"\n",
-                                    one + "ExpectedTimeCompletion must be greater than 0\n",
+    for (const std::string& line : {one + "WordVectors: word \"an\" of dictionary family is not placed\n",
+                                    one + "WordVectors[3].Word: \"hàn\" is placed again; WordVectors[2] places it already\n",
+                                    one + "WordVectors[1]: \"nhà\" touches \"anh\" (WordVectors[0])\n",
+                                    one + "WordVectors[2]: \"hàn\" crosses \"anh\" (WordVectors[0]) at (1, 0) with a different letter: \"à\" against \"n\"\n",
+                                    one + "WordVectors[3]: \"hàn\" is not joined to the crossword of \"anh\" (WordVectors[0])\n",
+                                    one + "ExpectedTimeCompletion: must be between 1 and 86400 (is 0)\n",
                                     two + "Dictionary: no dictionary file Dictionaries/missing.json\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
 }

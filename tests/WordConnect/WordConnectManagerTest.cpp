@@ -225,10 +225,10 @@ TEST_F(WordConnectManagerTest, LetterHintNeverPicksALetterAFoundCrossingWordShow
     Spell(u"to");
     const auto cart = State().HintOptions.front();
     manager->RevealLetterHint();
-    manager->RevealLetterHint();
     EXPECT_FALSE(cart->LetterRevealed[1]);  // a, shown by ta
     EXPECT_FALSE(cart->LetterRevealed[3]);  // t, shown by to
-    EXPECT_TRUE(cart->LetterRevealed[0] && cart->LetterRevealed[2]);
+    EXPECT_NE(cart->LetterRevealed[0], cart->LetterRevealed[2]);
+    manager->RevealLetterHint();
     EXPECT_EQ(State().LetterHintBalance, -2);
     // c and r were the only candidates: the word now shows whole, so it is found and the level ends.
     EXPECT_EQ(State().CorrectlyAddedWords, (Words{u"ta", u"to", u"cart"}));
@@ -244,23 +244,40 @@ TEST_F(WordConnectManagerTest, CrossingLetterHintCompletesBothWordsAndTheLevel)
     EXPECT_EQ(events, (std::vector<std::string>{"StateUpdated", "Cleanup", "Finish"}));
     EXPECT_TRUE(State().HintOptions.empty());
     EXPECT_EQ(State().CompletelyHintedWords.size(), 2u);
-    EXPECT_EQ(State().CorrectlyAddedWords.size(), 1u);
+    EXPECT_EQ(State().CorrectlyAddedWords.size(), 2u);
     EXPECT_EQ(State().CurrentScore, 0);
 }
 
-TEST_F(WordConnectManagerTest, WordFoundByALetterHintIsRecordedAfterTheHintsUpdate)
+// Mend: a word that hints show whole is found by hint at once, as a word hint finds it, before the
+// update the views draw from; spelling it afterwards earns nothing.
+TEST_F(WordConnectManagerTest, AWordHintsShowWholeIsFoundAtOnceWithoutPoints)
 {
     Start(CartTaTo());
     RevealAllBut(u"to", 1);
     Spell(u"ta");
     manager->WordConnectState()->HintOptions.erase(State().HintOptions.begin());  // leave only "to"
     manager->StateUpdated.Subscribe([this](const WordConnectState& state) {
-        events.push_back(state.CorrectlyAddedWords.size() == 1 ? "before" : "after");
+        events.push_back(state.CorrectlyAddedWords.size() == 1 ? "not yet recorded" : "recorded");
     });
     events.clear();
     manager->RevealLetterHint();
-    EXPECT_EQ((std::vector<std::string>{events.begin(), events.begin() + 2}), (std::vector<std::string>{"StateUpdated", "before"}));
+    EXPECT_EQ((std::vector<std::string>{events.begin(), events.begin() + 2}), (std::vector<std::string>{"StateUpdated", "recorded"}));
     EXPECT_EQ(State().CorrectlyAddedWords, (Words{u"ta", u"to"}));
+    EXPECT_EQ(State().CompletelyHintedWords.back()->Word, u"to");
+
+    // A crossing word that a word hint fills up is found by hint too, and takes no points.
+    auto level = Level({{u"cart", {0, 0}, false}, {u"ta", {1, 1}, true}, {u"dust", {0, 10}, false}});
+    level->SetPrioritizeLongestWordHint(true);
+    manager->ForceStop();
+    manager->StartGame(level);
+    Spell(u"dust");
+    const int32_t streakBefore = State().CorrectAnswerStreak;
+    RevealAllBut(u"ta", 1);
+    manager->RevealWordHint();  // cart: the most hidden letters
+    EXPECT_EQ(State().CorrectlyAddedWords, (Words{u"dust", u"cart", u"ta"}));
+    EXPECT_EQ(State().CurrentScore, 100);
+    EXPECT_EQ(State().CorrectAnswerStreak, streakBefore);
+    EXPECT_FALSE(manager->IsGameActive());
 }
 
 TEST_F(WordConnectManagerTest, LetterHintSkipsEntriesWithNothingLeftToRevealAndIsKeptWhenNoneHas)
@@ -297,7 +314,7 @@ TEST_F(WordConnectManagerTest, LongestWordHintTakesTheFirstOfEqualEntriesAndReve
     EXPECT_EQ(State().WordHintBalance, -1);
 }
 
-TEST_F(WordConnectManagerTest, ShownClueBlocksFurtherCluesUntilItsWordIsSpelled)
+TEST_F(WordConnectManagerTest, ShownClueBlocksFurtherCluesUntilItsWordIsFound)
 {
     Start({{u"cart", {0, 0}, false, u"a small wagon"}, {u"to", {3, 0}, true, u""}});
     manager->RevealDescriptiveHint();
@@ -309,6 +326,21 @@ TEST_F(WordConnectManagerTest, ShownClueBlocksFurtherCluesUntilItsWordIsSpelled)
     EXPECT_EQ(State().CurrentRevealedDescriptiveHint, nullptr);
     manager->RevealDescriptiveHint();  // no clue left
     EXPECT_EQ(State().DescriptiveHintBalance, -1);
+
+    // Mend: a word found by a hint takes its clue away too, so the next clue can be taken.
+    auto level = Level({{u"cart", {0, 0}, false, u"a small wagon"}, {u"ta", {1, 1}, true, u"thanks"}});
+    level->SetPrioritizeLongestWordHint(true);
+    manager->ForceStop();
+    manager->StartGame(level);
+    while (!State().CurrentRevealedDescriptiveHint || State().CurrentRevealedDescriptiveHint->Word != u"cart") {
+        manager->ForceRestart();
+        manager->RevealDescriptiveHint();
+    }
+    manager->RevealWordHint();
+    EXPECT_EQ(State().CurrentRevealedDescriptiveHint, nullptr);
+    manager->RevealDescriptiveHint();
+    ASSERT_NE(State().CurrentRevealedDescriptiveHint, nullptr);
+    EXPECT_EQ(State().CurrentRevealedDescriptiveHint->Word, u"ta");
 }
 
 TEST_F(WordConnectManagerTest, RewardedHintCountsOnlyWhileALevelRuns)

@@ -1,11 +1,16 @@
 // A level file as the game and the authoring tool load it: any text is either refused with an
-// AssetError or loads into a level whose letter grid can be built and whose file, written back,
-// loads into the same file again. Dictionaries and themes are the real ones.
+// AssetError or loads into a level whose letter grid can be built, which the level validator can
+// check (a level it accepts has a wheel the screen lays out and a maximum score the 32-bit score
+// holds), and whose file, written back, loads into the same file again. Dictionaries and themes
+// are the real ones.
 #include "FuzzRequire.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
+#include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Vyn::WordConnect;
 
@@ -66,6 +72,16 @@ void CheckLoaded(const WordConnectConfigurationData& level)
     const LetterGrid letters = CrosswordLetterGrid::Build(*layout.WordVectors());
     FuzzRequire(CrosswordLetterGrid::Flatten(letters).size() == static_cast<size_t>(bounds.width) * bounds.height,
                 "the grid covers the bounding box of the words");
+
+    if (LevelValidator::Problems(level).empty()) {
+        std::vector<std::u16string> words;
+        for (const WordVector& vector : level.WordVectors())
+            words.push_back(vector.WordHintPair->Word);
+        FuzzRequire(WordConnectManager::GetAllLettersFromWords(words).size() <= static_cast<size_t>(LetterWheelLayout::MaxLetters()),
+                    "an accepted level's wheel fits the screen");
+        FuzzRequire(level.MaximumScore(static_cast<int64_t>(words.size())) <= LevelValidator::MaxScore,
+                    "an accepted level's points fit the score");
+    }
 
     const std::string written = LevelFile::ToJson(level);
     FuzzRequire(LevelFile::ToJson(*Assets().Load(written)) == written, "a written level reads back the same");

@@ -52,7 +52,7 @@ int ShowCommand::Run(const std::vector<std::string>& arguments)
     const auto& layout = level->WordVectors();
     std::cout << Engine::Text::ToUtf8(level->GameName()) << "\n"
               << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(layout) << "\n"
-              << "Maximum score: " << level->MaximumScore(static_cast<int32_t>(layout.size())) << "\n";
+              << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n";
     return 0;
 }
 

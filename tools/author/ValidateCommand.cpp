@@ -3,9 +3,9 @@
 #include "ArgumentParser.h"
 #include "CommandLineError.h"
 #include "Engine/Core/Text.h"
-#include "LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 
 #include <filesystem>
 #include <iostream>
@@ -37,14 +37,6 @@ std::vector<fs::path> LevelFilesOf(const std::vector<std::string>& paths)
     return files;
 }
 
-// The problem of a level that does not load, without repeating its own file name.
-std::string LoadProblem(const AssetError& error, const fs::path& file)
-{
-    if (error.File() != file.string())
-        return error.what();
-    return error.Field().empty() ? error.Problem() : error.Field() + ": " + error.Problem();
-}
-
 class LevelChecker {
 public:
     std::vector<std::string> Check(const fs::path& file)
@@ -53,9 +45,12 @@ public:
         try {
             const auto level = LibraryFor(file).LoadLevel(file);
             levelName = Engine::Text::ToUtf8(level->GameName());
-            return Prefixed(file, levelName, LevelValidator::Problems(*level));
+            std::vector<std::string> problems;
+            for (const LevelValidator::Problem& problem : LevelValidator::Problems(*level))
+                problems.push_back(problem.Describe());
+            return Prefixed(file, levelName, std::move(problems));
         } catch (const AssetError& error) {
-            return Prefixed(file, levelName, {LoadProblem(error, file)});
+            return Prefixed(file, levelName, {error.SeenFrom(file.string())});
         }
     }
 

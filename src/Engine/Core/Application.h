@@ -30,6 +30,7 @@ public:
     static void Start(const std::string& firstScene = {});
 
     static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
     static void NotifyQuit();
     static void Quit() { quitRequested() = true; }
     static bool& quitRequested();
@@ -37,9 +38,6 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static std::string PlatformName();
-
-    static const std::string& persistentDataPath();
-    static void SetPersistentDataPath(std::string path);
 
     // Destroys every object, routine, scene and timer; clocks and hooks' modules start anew.
     static void Reset();

@@ -12,7 +12,7 @@ namespace Engine {
 
 // A component with the lifecycle steps: Awake (when the object is first active), OnEnable,
 // Start (before its first Update), Update and LateUpdate every frame while enabled, OnDisable,
-// OnDestroy, and the application's pause and quit notifications. Routines it starts stop when its
+// OnDestroy, and the application's pause, focus and quit notifications. Routines it starts stop when its
 // object becomes inactive or it is destroyed; disabling the component alone does not stop them.
 class Behaviour : public Component {
 public:
@@ -42,6 +42,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The window gained or lost the input focus (the app stays in the foreground either way).
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

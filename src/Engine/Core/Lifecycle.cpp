@@ -92,6 +92,12 @@ void Lifecycle::NotifyPause(Behaviour& behaviour, bool paused)
         behaviour.OnApplicationPause(paused);
 }
 
+void Lifecycle::NotifyFocus(Behaviour& behaviour, bool focused)
+{
+    if (behaviour.enableCalled_)
+        behaviour.OnApplicationFocus(focused);
+}
+
 void Lifecycle::NotifyQuit(Behaviour& behaviour)
 {
     if (behaviour.awoken_ && !behaviour.destroyCalled_)

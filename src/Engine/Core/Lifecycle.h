@@ -19,6 +19,7 @@ public:
     static void RunUpdate(Behaviour& behaviour);
     static void RunLateUpdate(Behaviour& behaviour);
     static void NotifyPause(Behaviour& behaviour, bool paused);
+    static void NotifyFocus(Behaviour& behaviour, bool focused);
     static void NotifyQuit(Behaviour& behaviour);
     static bool WantsUpdate(const Behaviour& behaviour);
 };

@@ -80,10 +80,16 @@ bool GraphicPlacement::Contains(Vector2 screenPoint) const
 {
     if (clipped && !clip.Contains(screenPoint))
         return false;
+    const std::optional<Vector2> local = LocalPoint(screenPoint);
+    return local && rect.Contains(*local);
+}
+
+std::optional<Vector2> GraphicPlacement::LocalPoint(Vector2 screenPoint) const
+{
     const Affine toLocal = toScreen.Inverse();
     if (toLocal.a == 0 && toLocal.b == 0 && toLocal.c == 0 && toLocal.d == 0)
-        return false;
-    return rect.Contains(toLocal.MultiplyPoint(Vector3(screenPoint)).xy());
+        return std::nullopt;
+    return toLocal.MultiplyPoint(Vector3(screenPoint)).xy();
 }
 
 Rect CanvasTraversal::ScreenBounds(const Affine& toScreen, const Rect& rect)

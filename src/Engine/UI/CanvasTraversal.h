@@ -4,6 +4,7 @@
 #include "Engine/Core/Rect.h"
 #include "Engine/Core/Vector2.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,8 @@ struct GraphicPlacement {
 
     // Whether a screen point lies inside the rectangle and the clip.
     bool Contains(Vector2 screenPoint) const;
+    // A screen point in the rectangle's space; none when the graphic is collapsed to nothing.
+    std::optional<Vector2> LocalPoint(Vector2 screenPoint) const;
 };
 
 // Walks a root canvas's active tree in drawing order (parents first, siblings in order), carrying

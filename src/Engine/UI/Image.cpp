@@ -1,6 +1,7 @@
 #include "Engine/UI/Image.h"
 
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasTraversal.h"
 #include "Engine/UI/RadialFill.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -72,6 +73,25 @@ float Image::preferredHeight() const
         return 0.0f;
     const float pixels = type_ == Type::Sliced ? sprite->border().bottom + sprite->border().top : sprite->rect().height;
     return pixels / multipliedPixelsPerUnit();
+}
+
+bool Image::Raycast(Vector2 screenPoint, const GraphicPlacement& placement) const
+{
+    if (!Graphic::Raycast(screenPoint, placement))
+        return false;
+    const std::shared_ptr<Sprite>& sprite = activeSprite();
+    if (alphaHitTestMinimumThreshold_ <= 0.0f || type_ != Type::Simple || !sprite || !sprite->texture())
+        return true;
+    const std::optional<Vector2> local = placement.LocalPoint(screenPoint);
+    const Rect drawn = DrawingRect(placement.rect, preserveAspect_);
+    if (!local || drawn.width <= 0 || drawn.height <= 0 || !drawn.Contains(*local))
+        return false;
+    const Rect pixels = sprite->rect();
+    const float u = (local->x - drawn.x) / drawn.width;
+    const float v = (local->y - drawn.y) / drawn.height;
+    const int x = static_cast<int>(std::min(pixels.x + u * pixels.width, pixels.xMax() - 1.0f));
+    const int y = static_cast<int>(std::min(pixels.y + v * pixels.height, pixels.yMax() - 1.0f));
+    return sprite->texture()->GetPixel(x, y).a >= alphaHitTestMinimumThreshold_;
 }
 
 Rect Image::DrawingRect(const Rect& rect, bool keepAspect) const

@@ -46,6 +46,10 @@ public:
     void SetUseSpriteMesh(bool use) { useSpriteMesh_ = use; }
     float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
     void SetPixelsPerUnitMultiplier(float multiplier);
+    // Pointer hits only where the sprite is at least this opaque; 0 takes the whole rectangle. Read
+    // from the sprite's pixels of a simple image; the other types take the whole rectangle.
+    float alphaHitTestMinimumThreshold() const { return alphaHitTestMinimumThreshold_; }
+    void SetAlphaHitTestMinimumThreshold(float threshold) { alphaHitTestMinimumThreshold_ = threshold; }
 
     // Sprite pixels per layout unit: the sprite's pixels per unit over the canvas's reference,
     // times the multiplier.
@@ -55,6 +59,8 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+
+    bool Raycast(Vector2 screenPoint, const GraphicPlacement& placement) const override;
 
 protected:
     void OnPopulateMesh(VertexHelper& mesh, const Rect& rect) const override;
@@ -76,6 +82,7 @@ private:
     bool fillClockwise_ = true;
     bool useSpriteMesh_ = false;
     float pixelsPerUnitMultiplier_ = 1.0f;
+    float alphaHitTestMinimumThreshold_ = 0.0f;
 };
 
 }  // namespace Engine

@@ -39,8 +39,8 @@ ConsentDialog* ConsentDialog::Open(ChoiceCallback onChoice)
 
     auto* dialog = canvas->gameObject()->AddComponent<ConsentDialog>();
     dialog->onChoice_ = std::move(onChoice);
-    yes->onClick().AddListener([dialog] { dialog->Choose(true); });
-    no->onClick().AddListener([dialog] { dialog->Choose(false); });
+    yes->onClick().Subscribe(dialog, [dialog] { dialog->Choose(true); });
+    no->onClick().Subscribe(dialog, [dialog] { dialog->Choose(false); });
     return dialog;
 }
 

@@ -42,7 +42,7 @@ TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void
     overlay->countdown_ = UIFactory::Label(UIFactory::Rect("Countdown", canvas, {0, -380}, {640, 60}), "", 34,
                                            Color::White(), FontStyle::Bold);
     Engine::Button* close = OverlayUi::Button("Close Button", canvas, {290, 570}, {96, 96}, "×", closeFace);
-    close->onClick().AddListener([overlay] { overlay->Close(); });
+    close->onClick().Subscribe(overlay, &TestAdOverlay::Close);
     overlay->shownAt_ = Time::realtimeSinceStartup();
     overlay->onRewarded_ = std::move(onRewarded);
     overlay->onClosed_ = std::move(onClosed);

@@ -17,13 +17,13 @@ void LevelButton::SetParts(Engine::TextLabel* levelNumberText, Engine::GameObjec
 void LevelButton::OnEnable()
 {
     if (_button)
-        _button->onClick().AddListener(this, &LevelButton::Clicked);
+        _button->onClick().Subscribe(this, &LevelButton::Clicked);
 }
 
 void LevelButton::OnDisable()
 {
     if (_button)
-        _button->onClick().RemoveListener(this, &LevelButton::Clicked);
+        _button->onClick().Unsubscribe(this, &LevelButton::Clicked);
 }
 
 void LevelButton::Clicked()
@@ -58,6 +58,20 @@ void LevelButton::SetStarsAmount(int amount)
         if (_stars[i])
             _stars[i]->gameObject()->SetActive(static_cast<int>(i) < amount);
     }
+}
+
+void LevelButton::SetUnavailable(bool state)
+{
+    if (_unavailableMark)
+        _unavailableMark->SetActive(state);
+    if (!state)
+        return;
+    if (_lock)
+        _lock->gameObject()->SetActive(false);
+    if (_starsParent)
+        _starsParent->SetActive(false);
+    if (_button)
+        _button->SetInteractable(false);
 }
 
 int LevelButton::ShownStars() const

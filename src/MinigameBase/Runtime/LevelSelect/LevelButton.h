@@ -23,16 +23,20 @@ public:
 
     void SetParts(Engine::TextLabel* levelNumberText, Engine::GameObject* starsParent, std::vector<Engine::Image*> stars,
                   Engine::Image* lockImage, Engine::Button* button);
+    void SetUnavailableMark(Engine::GameObject* mark) { _unavailableMark = mark; }
 
     int32_t LevelNumber() const { return _levelNumber; }
     void SetLevelNumber(int32_t levelNumber);
     void SetLocked(bool state);
     void SetStarsAmount(int amount);
+    // A level the game cannot play: its mark in place of stars and lock, and no press.
+    void SetUnavailable(bool state);
 
     Engine::Button* ClickableButton() const { return _button.get(); }
     Engine::TextLabel* LevelNumberText() const { return _levelNumberText.get(); }
     Engine::Image* LockImage() const { return _lock.get(); }
     Engine::GameObject* StarsParent() const { return _starsParent.get(); }
+    Engine::GameObject* UnavailableMark() const { return _unavailableMark.get(); }
     // Stars shown (0 while locked).
     int ShownStars() const;
 
@@ -48,6 +52,7 @@ private:
     std::vector<Engine::Ref<Engine::Image>> _stars;
     Engine::Ref<Engine::Image> _lock;
     Engine::Ref<Engine::Button> _button;
+    Engine::Ref<Engine::GameObject> _unavailableMark;
     int32_t _levelNumber = 0;
 };
 

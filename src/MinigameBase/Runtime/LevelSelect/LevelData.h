@@ -9,6 +9,7 @@ struct LevelData {
     int32_t levelNumber = 0;  // 1 to 60
     float score = 0.0f;       // best score, 0 to 1
     bool locked = false;
+    bool unavailable = false;  // the game has no playable level of this number
 
     bool operator==(const LevelData&) const = default;
 };

@@ -3,14 +3,14 @@
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
 
+#include <algorithm>
+
 namespace Vyn::MinigameBase::LevelSelect {
 
 using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
 
-LevelDatabase::LevelDatabase() { ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load); }
-
-LevelDatabase::~LevelDatabase() { ProgressStore::Changed.Unsubscribe(this, &LevelDatabase::Load); }
+LevelDatabase::LevelDatabase() : _progressChanged(ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load)) {}
 
 int LevelDatabase::LevelCount() const { return ProgressRules::LevelCount; }
 
@@ -26,8 +26,10 @@ void LevelDatabase::Load()
     const auto snapshot = ProgressStore::Snapshot();
     std::vector<LevelData> data;
     data.reserve(static_cast<size_t>(LevelCount()));
-    for (int i = 0; i < LevelCount(); ++i)
-        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, !ProgressRules::IsUnlocked(snapshot, i + 1)});
+    for (int i = 0; i < LevelCount(); ++i) {
+        const bool unavailable = std::find(_unavailableLevels.begin(), _unavailableLevels.end(), i + 1) != _unavailableLevels.end();
+        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, !ProgressRules::IsUnlocked(snapshot, i + 1), unavailable});
+    }
     _data = std::move(data);
 }
 

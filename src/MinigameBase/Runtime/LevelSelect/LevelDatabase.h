@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Core/ScopedConnection.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelData.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -12,7 +14,6 @@ namespace Vyn::MinigameBase::LevelSelect {
 class LevelDatabase {
 public:
     LevelDatabase();
-    ~LevelDatabase();
     LevelDatabase(const LevelDatabase&) = delete;
     LevelDatabase& operator=(const LevelDatabase&) = delete;
 
@@ -26,9 +27,14 @@ public:
     void SetScore(int index, float score) { CompleteLevel(index + 1, score); }
     // Locks follow from the progress and cannot be set: this only reloads.
     void SetLocked(int index, bool isLocked);
+    // The level numbers the game cannot play (a missing or refused level); marked from the next load.
+    void SetUnavailableLevels(std::vector<int32_t> levelNumbers) { _unavailableLevels = std::move(levelNumbers); }
 
 private:
     std::vector<LevelData> _data;
+    std::vector<int32_t> _unavailableLevels;
+    // Subscribed to the progress store's Changed with Load while the asset lives.
+    Engine::ScopedConnection _progressChanged;
 };
 
 }  // namespace Vyn::MinigameBase::LevelSelect

@@ -103,6 +103,7 @@ void LevelSelect::AddLevels()
         button->SetLevelNumber(level.levelNumber);
         if (level.locked)
             button->SetLocked(true);
+        button->SetUnavailable(level.unavailable);
     }
 }
 

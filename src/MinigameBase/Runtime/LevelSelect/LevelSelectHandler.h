@@ -11,8 +11,10 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectFade.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace Vyn::MinigameBase::LevelSelect {
 
@@ -54,18 +56,15 @@ public:
     {
         if (!_levelSelectCanvasGroup)
             return;
-        const Engine::Ref<LevelSelectHandler> self(this);
-        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f, [self] {
-            if (self)
-                self->LevelSelectOpened.Raise();
-        });
+        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f,
+                            Engine::Delegate<>(this, [this] { LevelSelectOpened.Raise(); }));
         _levelSelectCanvasGroup->SetInteractable(true);
         _levelSelectCanvasGroup->SetBlocksRaycasts(true);
     }
 
     void NextLevel() override
     {
-        if (!HasNextLevel() || _levelDatabase->Data()[static_cast<size_t>(_currentLevel)].locked) {
+        if (!HasNextLevel() || !Playable(_levelDatabase->Data()[static_cast<size_t>(_currentLevel)])) {
             ShowLevelSelect();
             return;
         }
@@ -77,7 +76,7 @@ public:
 
     virtual void OnLevelSelected(LevelData levelData)
     {
-        if (levelData.locked)
+        if (!Playable(levelData))
             return;
         _currentLevel = levelData.levelNumber;
         // A level left paused under the level select ("home") is still active, and the controller
@@ -103,6 +102,8 @@ public:
     virtual void StopMinigame() {}
     virtual TConfig GetConfig(int levelNumber) = 0;
     virtual float CalculateScore(const TResult& result) = 0;
+    // Whether the game has a level to play under this number (its file may be missing or refused).
+    virtual bool IsLevelAvailable(int /*levelNumber*/) { return true; }
 
     LevelSelect* Screen() const { return _levelSelect.get(); }
     Engine::CanvasGroup* ScreenGroup() const { return _levelSelectCanvasGroup.get(); }
@@ -132,6 +133,18 @@ protected:
     }
 
 private:
+    static bool Playable(const LevelData& level) { return !level.locked && !level.unavailable; }
+
+    std::vector<int32_t> UnavailableLevels()
+    {
+        std::vector<int32_t> levels;
+        for (int level = 1; level <= _levelDatabase->LevelCount(); ++level) {
+            if (!IsLevelAvailable(level))
+                levels.push_back(level);
+        }
+        return levels;
+    }
+
     Engine::Delegate<TResult> FinishHandler() { return Engine::Delegate<TResult>(this, &LevelSelectHandler::OnMinigameFinished); }
 
     Engine::Routine SetUpWhenLoaded(std::shared_ptr<Engine::AsyncOperation> loading)
@@ -141,6 +154,7 @@ private:
         if (!_levelSelect)
             co_return;
         _levelSelectCanvasGroup = _levelSelect->transform()->root()->gameObject()->template AddComponent<Engine::CanvasGroup>();
+        _levelDatabase->SetUnavailableLevels(UnavailableLevels());
         _levelDatabase->Load();
         _levelSelect->Populate(_levelDatabase);
         _levelSelect->LevelSelected.Subscribe(this, &LevelSelectHandler::OnLevelSelected);

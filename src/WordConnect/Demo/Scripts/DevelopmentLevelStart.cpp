@@ -4,6 +4,8 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
+#include <algorithm>
+
 namespace Vyn::WordConnect::Demo {
 
 void DevelopmentLevelStart::SetLevel(std::filesystem::path assetsFolder, int levelNumber)
@@ -19,11 +21,14 @@ void DevelopmentLevelStart::Start()
         return;
     AssetLibrary library(_assetsFolder);
     const auto files = library.LevelFiles();
-    if (_levelNumber < 1 || static_cast<size_t>(_levelNumber) > files.size()) {
+    const auto file = std::find_if(files.begin(), files.end(), [this](const auto& path) {
+        return AssetLibrary::LevelNumberOf(path) == _levelNumber;
+    });
+    if (file == files.end()) {
         Engine::Log::Warning("DevelopmentLevelStart: no level " + std::to_string(_levelNumber) + " in " + _assetsFolder.string());
         return;
     }
-    auto level = library.LoadPlayableLevel(files[static_cast<size_t>(_levelNumber - 1)]);
+    auto level = library.LoadPlayableLevel(*file);
     if (!level)
         return;
     if (_levelTitle)

@@ -1,5 +1,6 @@
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "VynTween/Runtime/VynTween.h"
@@ -57,14 +58,14 @@ void HintDescriptionUI::UpdateUI(const WordConnectState& state)
         _descriptionTextField->SetText(Engine::Text::ToUtf8(hint->WordDescription));
         _currentWordHinted = hint->Word;
         // Once per button: a second hinted word must not open the panel twice per click.
-        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
-        _revealDescriptiveHintButton->onClick().AddListener(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Subscribe(this, &HintDescriptionUI::EnableUI);
         EnableUI();
         return;
     }
     _hintIndicator->SetActive(false);
     if (!IsBlank(_currentWordHinted))
-        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
 }
 
 WordTile* HintDescriptionUI::GetHintedWordTile(const WordTileList& wordTiles) const
@@ -136,15 +137,13 @@ void HintDescriptionUI::EnableUI()
         ShowPanel(tile);
     } else {
         _revealDescriptiveHintButton->SetInteractable(false);
-        const Engine::Ref<HintDescriptionUI> self(this);
         const Engine::Ref<LetterTile> lastLetter = tile->LetterTiles().back();
         // The word tile may be rebuilt while the view scrolls: look it up again when it ends.
-        _scrollController->AnimateScrollRectToPoint(ScrollDuration, lastLetter->transform()->position(), [self] {
-            if (!self)
-                return;
-            self->_revealDescriptiveHintButton->SetInteractable(true);
-            self->ShowPanel(self->GetHintedWordTile(self->_gridManager->WordTiles()));
+        const Engine::Delegate<> showWhenScrolled(this, [this] {
+            _revealDescriptiveHintButton->SetInteractable(true);
+            ShowPanel(GetHintedWordTile(_gridManager->WordTiles()));
         });
+        _scrollController->AnimateScrollRectToPoint(ScrollDuration, lastLetter->transform()->position(), showWhenScrolled);
     }
     HighlightTiles();
     _hintIndicator->SetActive(false);
@@ -192,11 +191,11 @@ void HintDescriptionUI::DisableUI()
     _hintIndicator->SetActive(true);
     _disableUIButton->SetInteractable(false);
     currentAnimation.Stop();
-    const Engine::Ref<HintDescriptionUI> self(this);
-    Fade(1.0f, 0.0f, [self] {
-        self->_descriptionFullUI->SetActive(false);
-        self->_disableUIButton->SetInteractable(true);
+    const Engine::Delegate<> hideWhenFaded(this, [this] {
+        _descriptionFullUI->SetActive(false);
+        _disableUIButton->SetInteractable(true);
     });
+    Fade(1.0f, 0.0f, hideWhenFaded);
     if (!_scrollController->ScaleGridLayoutToFit()) {
         Engine::RectTransform* viewport = _scrollController->ScrollRect()->viewRect();
         _scrollController->AnimateScrollRectToPoint(ScrollDuration, viewport->position(), nullptr);
@@ -205,6 +204,11 @@ void HintDescriptionUI::DisableUI()
 
 void HintDescriptionUI::CleanupUI()
 {
+    // The clued word belongs to one play of a level: a restart or the next play may clue the same
+    // word again, and must open the panel for it.
+    if (!IsBlank(_currentWordHinted))
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
+    _currentWordHinted.clear();
     _hintIndicator->transform()->SetParent(_descriptionFullUI->transform(), false);
     _hintIndicator->SetActive(false);
     _gridManager->DisposeWordTiles(_highlightWordTiles, true);

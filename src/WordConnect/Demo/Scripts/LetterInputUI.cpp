@@ -1,7 +1,9 @@
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransformUtility.h"
+#include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,13 +41,13 @@ void LetterInputUI::OnEnable()
         _controller->StateUpdated.Subscribe(this, &LetterInputUI::UpdateUI);
     }
     if (auto* button = _shuffleButton ? _shuffleButton->GetComponent<Engine::Button>() : nullptr)
-        button->onClick().AddListener(this, &LetterInputUI::ShuffleClicked);
+        button->onClick().Subscribe(this, &LetterInputUI::ShuffleClicked);
 }
 
 void LetterInputUI::OnDisable()
 {
     if (auto* button = _shuffleButton ? _shuffleButton->GetComponent<Engine::Button>() : nullptr)
-        button->onClick().RemoveListener(this, &LetterInputUI::ShuffleClicked);
+        button->onClick().Unsubscribe(this, &LetterInputUI::ShuffleClicked);
     if (!_controller)
         return;
     if (_inputHandler)
@@ -74,8 +76,8 @@ void LetterInputUI::CreateLetterInputs()
     const std::vector<LetterInput>& letters = _controller->AvailableLetters();
     const int n = static_cast<int>(letters.size());
     const Engine::Rect area = _inputContainer->rect();
-    const float r = 0.25f * std::min(area.width, area.height);
-    const float s = r - 10.0f * static_cast<float>(n - 3);
+    const float r = LetterWheelLayout::RingRadius(area.width, area.height);
+    const float s = LetterWheelLayout::ButtonSize(r, n);
     for (int i = 0; i < n; ++i) {
         LetterInputButton* button = Engine::Instantiate(_letterInputButton.get(), _inputContainer.get());
         button->gameObject()->SetActive(true);
@@ -86,7 +88,8 @@ void LetterInputUI::CreateLetterInputs()
         button->SetInputLetterText(letters[static_cast<size_t>(i)].letter);
         button->UpdateColors();
         const LetterInput letter = letters[static_cast<size_t>(i)];
-        auto select = [this, letter](Engine::PointerEventData&) { OnUserStartSelect(letter); };
+        const Engine::Delegate<Engine::PointerEventData&> select(
+            this, [this, letter](Engine::PointerEventData&) { OnUserStartSelect(letter); });
         AddEventTriggerListener(*button->Trigger(), Engine::EventTriggerType::PointerEnter, select);
         AddEventTriggerListener(*button->Trigger(), Engine::EventTriggerType::PointerDown, select);
     }
@@ -96,7 +99,7 @@ void LetterInputUI::CreateLetterInputs()
 void LetterInputUI::AddEventTriggerListener(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType,
                                             std::function<void(Engine::PointerEventData&)> callback)
 {
-    trigger.AddListener(eventType, [callback = std::move(callback)](Engine::PointerEventData& data) { callback(data); });
+    trigger.Subscribe(eventType, std::move(callback));
 }
 
 InputLine* LetterInputUI::CreateLine()

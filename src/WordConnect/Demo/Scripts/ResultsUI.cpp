@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace Vyn::WordConnect::Demo {
 
@@ -42,8 +41,8 @@ void ResultsUI::Awake()
 {
     if (!_nextLevelButton)
         return;
-    _nextLevelButton->onClick().RemoveListener(this, &ResultsUI::NextLevel);
-    _nextLevelButton->onClick().AddListener(this, &ResultsUI::NextLevel);
+    _nextLevelButton->onClick().Unsubscribe(this, &ResultsUI::NextLevel);
+    _nextLevelButton->onClick().Subscribe(this, &ResultsUI::NextLevel);
 }
 
 void ResultsUI::OnEnable()
@@ -71,18 +70,20 @@ void ResultsUI::OnDisable()
 
 void ResultsUI::DisplayResults(WordConnectResult results)
 {
-    const auto& state = *_gameManager->WordConnectState();
-    const int32_t timeBonus = TruncatedPoints(_gameManager->Configuration()->CalculatePoints(results.timeTaken));
-    UpdateText(GetFormattedTime(results.timeTaken), std::to_string(state.CurrentScore), std::to_string(state.CurrentStreakBonusScore),
-               std::to_string(timeBonus), FormatFloat(results.displayScore));
+    // The controller's own lines, so that they add up to its total whatever the time's fractions.
+    const LevelScore& score = _gameManager->FinishedScore();
+    UpdateText(GetFormattedTime(results.timeTaken), std::to_string(score.wordPoints), std::to_string(score.streakBonus),
+               std::to_string(score.timeBonus), std::to_string(score.total));
 
     auto* handler = Engine::FindFirstObjectByType<LevelSelectHandlerBase>();
     if (_nextLevelButton)
         _nextLevelButton->gameObject()->SetActive(!handler || handler->HasNextLevel());
     if (_levelNumberText && handler)
         _levelNumberText->SetText("MÀN " + std::to_string(handler->CurrentLevel()));
+    const int stars = StarCount(results.finalScore);
+    ShowStars(stars);
     if (_victoryTitleText)
-        _victoryTitleText->SetText(TitleFor(StarCount(results.finalScore)));
+        _victoryTitleText->SetText(TitleFor(stars));
     FadeInUI(FinishRevealDelay);
 }
 
@@ -174,6 +175,19 @@ void ResultsUI::UpdateText(const std::string& timeText, const std::string& score
     SetLabel(_resultsTotalScoreText, totalScoreText);
 }
 
+void ResultsUI::ShowStars(int stars)
+{
+    for (size_t i = 0; i < _stars.size(); ++i) {
+        if (_stars[i])
+            _stars[i]->gameObject()->SetActive(static_cast<int>(i) < stars);
+    }
+}
+
+int ResultsUI::ShownStars() const
+{
+    return static_cast<int>(std::count_if(_stars.begin(), _stars.end(), [](const auto& star) { return star && star->gameObject()->activeSelf(); }));
+}
+
 void ResultsUI::SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text)
 {
     if (label)
@@ -193,14 +207,6 @@ const char* ResultsUI::TitleFor(int stars)
     case 2: return "TUYỆT VỜI!";
     default: return "CHIẾN THẮNG!";
     }
-}
-
-int32_t ResultsUI::TruncatedPoints(float points)
-{
-    constexpr float limit = 2147483648.0f;  // 2^31
-    if (!std::isfinite(points) || points >= limit || points < -limit)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(points);
 }
 
 std::string ResultsUI::FormatFloat(float value)

@@ -5,16 +5,19 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <string>
+#include <vector>
 
 namespace Vyn::WordConnect::Demo {
 
-// The panel shown when a level ends: time, word points, streak and time bonus, the total, a title
-// by stars, the level number and the button to the next level; on pause, the short version.
+// The panel shown when a level ends: time, word points, streak and time bonus, the total, the stars
+// with a title by them, the level number and the button to the next level; on pause, the short
+// version.
 class ResultsUI : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(ResultsUI)
@@ -35,6 +38,8 @@ public:
     void SetPanel(Engine::GameObject* resultsFullUI, Engine::CanvasGroup* canvasGroup);
     void SetTexts(const Texts& texts);
     void SetNextLevelButton(Engine::Button* button) { _nextLevelButton = button; }
+    // Star i shows when the result earned more than i stars.
+    void SetStars(const std::vector<Engine::Image*>& stars) { _stars.assign(stars.begin(), stars.end()); }
     void SetReveal(bool onFinish, bool onPause);
     void SetUseMinuteFormatting(bool useMinutes) { _useMinuteFormatting = useMinutes; }
 
@@ -51,13 +56,12 @@ public:
     // 0 to 3: the final score in thirds, halves to even.
     static int StarCount(float finalScore);
     static const char* TitleFor(int stars);
-    // The time bonus as a whole number; an infinite or unrepresentable bonus is the smallest int.
-    static int32_t TruncatedPoints(float points);
     // A float as the shortest text that reads back as it ("1150", "87.5").
     static std::string FormatFloat(float value);
 
     Engine::GameObject* Panel() const { return _resultsFullUI.get(); }
     Engine::Button* NextLevelButton() const { return _nextLevelButton.get(); }
+    int ShownStars() const;
 
 protected:
     void Awake() override;
@@ -66,6 +70,7 @@ protected:
 
 private:
     static void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text);
+    void ShowStars(int stars);
 
     Engine::Ref<WordConnectManager> _gameManager;
     Engine::Ref<Engine::GameObject> _resultsFullUI;
@@ -77,6 +82,7 @@ private:
     Engine::Ref<Engine::Button> _nextLevelButton;
     Engine::Ref<Engine::TextLabel> _victoryTitleText;
     Engine::Ref<Engine::TextLabel> _levelNumberText;
+    std::vector<Engine::Ref<Engine::Image>> _stars;
     bool _useMinuteFormatting = true;
     bool _revealOnFinish = false;
     bool _revealOnPause = false;

@@ -55,8 +55,6 @@ void WordConnectGridManager::BuildActiveLayouts()
     SetVisible(_previewGridLayout, !IsPlaying());
     DisposeWordTiles(_wordTiles, true);
     DisposeLetterTiles(_letterTiles, true);
-    SetupLayoutSettings(*_gridLayout);
-    SetupLayoutSettings(*_previewGridLayout);
     BuildLayout(*_gridLayout, _wordTiles, _letterTiles);
     BuildLayoutPreview();
 }
@@ -112,6 +110,9 @@ void WordConnectGridManager::BuildLayout(Engine::GridLayoutGroup& container, Wor
     wordTiles = WordTileList();
     letterTiles = LetterTileList();
     DestroyChildren(container);
+    // Every grid built from the layout fills its columns the same way, so the clue panel's copy
+    // lies cell for cell over the playing grid.
+    SetupLayoutSettings(container);
 
     const std::vector<WordVector>& vectors = *_gameLayout.WordVectors();
     const CrosswordLetterGrid::Bounds bounds = CrosswordLetterGrid::BoundsOf(vectors);
@@ -124,7 +125,7 @@ void WordConnectGridManager::BuildLayout(Engine::GridLayoutGroup& container, Wor
         wordTiles.push_back(wordTile);
         wordTile->SetupTile(this);
         if (IsPlaying() && _wordConnectManager)
-            _wordConnectManager->StateUpdated.Subscribe(wordTile.get(), &WordTile::GameStateUpdated);
+            wordTile->FollowStateUpdates(_wordConnectManager->StateUpdated);
 
         const std::u16string& word = vector.WordHintPair->Word;
         for (size_t i = 0; i < vector.OccupiedPositions.size(); ++i) {
@@ -165,6 +166,7 @@ void WordConnectGridManager::BuildLayout(Engine::GridLayoutGroup& container, Wor
 void WordConnectGridManager::BuildLayoutPreview()
 {
     DestroyChildren(*_previewGridLayout);
+    SetupLayoutSettings(*_previewGridLayout);
     const std::shared_ptr<LetterGrid>& letters = _gameLayout.GridLetters();
     if (!letters || letters->Empty())
         return;
@@ -189,10 +191,8 @@ void WordConnectGridManager::BuildLayoutPreview()
 
 void WordConnectGridManager::DisposeWordTiles(WordTileList& wordTiles, bool nullReset)
 {
-    if (IsPlaying() && _wordConnectManager) {
-        for (const auto& tile : wordTiles)
-            _wordConnectManager->StateUpdated.Unsubscribe(tile.get(), &WordTile::GameStateUpdated);
-    }
+    for (const auto& tile : wordTiles)
+        tile->StopFollowingStateUpdates();
     // Word tiles are plain objects: the list holds the last references to them.
     if (!nullReset)
         wordTiles.clear();

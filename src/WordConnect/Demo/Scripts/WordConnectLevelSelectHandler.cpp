@@ -14,6 +14,8 @@ std::shared_ptr<WordConnectConfigurationData> WordConnectLevelSelectHandler::Get
     return _wordConnectConfigurations[static_cast<size_t>(index)];
 }
 
+bool WordConnectLevelSelectHandler::IsLevelAvailable(int levelNumber) { return GetConfig(levelNumber) != nullptr; }
+
 float WordConnectLevelSelectHandler::ScoreInThirds(float finalScore)
 {
     // nearbyint rounds halves to even in the default rounding mode.

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<WordConnectConfigurationData> GetConfig(int levelNumber) override;
     float CalculateScore(const WordConnectResult& result) override;
     void StopMinigame() override;
+    // A level without a configuration (its file is missing or was refused) cannot be played.
+    bool IsLevelAvailable(int levelNumber) override;
 
     // 0, 1/3, 2/3 or 1: the thirds nearest to `finalScore`, halves to the even third.
     static float ScoreInThirds(float finalScore);

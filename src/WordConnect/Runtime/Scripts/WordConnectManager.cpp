@@ -111,17 +111,12 @@ void WordConnectManager::ForceFinish()
     Finish.Raise(ComputeResult(_gameTimer.ElapsedSeconds()));
 }
 
-WordConnectResult WordConnectManager::ComputeResult(double elapsedSeconds) const
+WordConnectResult WordConnectManager::ComputeResult(double elapsedSeconds)
 {
     const float seconds = static_cast<float>(elapsedSeconds);
-    const auto timeBonus = static_cast<int32_t>(_configuration->CalculatePoints(seconds));
-    const auto wordCount = static_cast<int32_t>(_wordConnectState->WordsInCrossword.size());
-    const int32_t total = _wordConnectState->CurrentScore + _wordConnectState->CurrentStreakBonusScore + timeBonus;
-    const int32_t maximum = _configuration->MaximumScore(wordCount);
-    // A level that awards no points at all still counts as fully solved (0 / 0 would be NaN,
-    // which the progress store refuses, losing the completion).
-    const float finalScore = maximum > 0 ? static_cast<float>(total) / static_cast<float>(maximum) : 1.0f;
-    return WordConnectResult(static_cast<float>(static_cast<int32_t>(seconds)), finalScore, static_cast<float>(total));
+    _finishedScore = LevelScore::Of(*_wordConnectState, *_configuration, seconds);
+    return WordConnectResult(static_cast<float>(static_cast<int32_t>(seconds)), _finishedScore.FinalScore(),
+                             static_cast<float>(_finishedScore.total));
 }
 
 void WordConnectManager::ForceStop()
@@ -191,15 +186,41 @@ std::vector<int> WordConnectManager::CandidateLetters(const HintOption& hint)
     return candidates;
 }
 
-void WordConnectManager::RevealCrossingLetter(const std::u16string& word, int letterIndex)
+std::shared_ptr<HintOption> WordConnectManager::RevealCrossingLetter(const std::u16string& word, int letterIndex)
 {
     if (!_configuration->LetterHasOverlap(word, letterIndex))
-        return;
+        return nullptr;
     const auto overlap = _configuration->GetLetterOverlap(word, letterIndex);
     const auto& options = _wordConnectState->HintOptions;
     auto crossing = std::find_if(options.begin(), options.end(), [&](const auto& hint) { return hint->Word == overlap.word; });
-    if (crossing != options.end())
-        _wordConnectState->SetHintLetterRevealed(*crossing, overlap.letterIndex);
+    if (crossing == options.end())
+        return nullptr;
+    const std::shared_ptr<HintOption> entry = *crossing;
+    _wordConnectState->SetHintLetterRevealed(entry, overlap.letterIndex);
+    return entry;
+}
+
+// A word whose every letter shows (revealed by hints or by found crossing words) is found by hint,
+// as a word hint would find it: recorded at once, with no points and the streak untouched.
+void WordConnectManager::CompleteIfFullyShown(const std::shared_ptr<HintOption>& hint)
+{
+    WordConnect::WordConnectState& state = *_wordConnectState;
+    if (!hint || Contains(state.CorrectlyAddedWords, hint->Word) || !CandidateLetters(*hint).empty())
+        return;
+    const auto& options = state.HintOptions;
+    if (std::find(options.begin(), options.end(), hint) != options.end())
+        state.SetHintWordRevealed(hint);
+    else
+        state.AddFoundWord(hint->Word);  // the state already moved it to the completely hinted words
+    ClearClueOf(hint->Word);
+}
+
+// A clue always belongs to a word still to be found: once its word is, the next clue can be taken.
+void WordConnectManager::ClearClueOf(const std::u16string& word)
+{
+    auto& clue = _wordConnectState->CurrentRevealedDescriptiveHint;
+    if (clue && clue->Word == word)
+        clue = nullptr;
 }
 
 void WordConnectManager::RevealLetterHint()
@@ -219,14 +240,14 @@ void WordConnectManager::RevealLetterHint()
         return;
     const auto& [hint, candidates] = eligible[static_cast<size_t>(RandomIndex(eligible.size()))];
     const int letter = candidates[static_cast<size_t>(RandomIndex(candidates.size()))];
-    state->SetHintLetterRevealed(hint, letter);
-    RevealCrossingLetter(hint->Word, letter);
+    const std::shared_ptr<HintOption> picked = hint;
+    state->SetHintLetterRevealed(picked, letter);
+    const std::shared_ptr<HintOption> crossing = RevealCrossingLetter(picked->Word, letter);
     state->UseLetterHint();
+    // Recorded before the update, so that every view shows the word found.
+    CompleteIfFullyShown(picked);
+    CompleteIfFullyShown(crossing);
     RaiseStateUpdated();
-    if (candidates.size() == 1) {  // the word is now fully visible
-        state->AddFoundWord(hint->Word);
-        state->RemoveHintOption(hint);
-    }
     FinishIfComplete();
 }
 
@@ -249,9 +270,13 @@ void WordConnectManager::RevealWordHint()
         ? LongestHiddenWord()
         : state->HintOptions[static_cast<size_t>(RandomIndex(state->HintOptions.size()))];
     state->SetHintWordRevealed(hint);
+    ClearClueOf(hint->Word);
+    std::vector<std::shared_ptr<HintOption>> crossings;
     for (int i = 0; i < static_cast<int>(hint->Word.size()); ++i)
-        RevealCrossingLetter(hint->Word, i);
+        crossings.push_back(RevealCrossingLetter(hint->Word, i));
     state->UseWordHint();
+    for (const auto& crossing : crossings)
+        CompleteIfFullyShown(crossing);
     RaiseStateUpdated();
     FinishIfComplete();
 }

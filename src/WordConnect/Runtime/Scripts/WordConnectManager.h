@@ -4,6 +4,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Stopwatch.h"
 #include "MinigameBase/Runtime/IMinigame.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelScore.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
@@ -31,6 +32,8 @@ public:
     const std::shared_ptr<Vyn::WordConnect::WordConnectState>& WordConnectState() const { return _wordConnectState; }
     const std::vector<LetterInput>& AvailableLetters() const { return _availableLetters; }
     const Engine::Stopwatch& GameTimer() const { return _gameTimer; }
+    // The points of the level that finished last, line by line; its total is the result's.
+    const LevelScore& FinishedScore() const { return _finishedScore; }
 
     // Minigame contract
     bool IsPaused() const override { return _isPaused; }
@@ -75,9 +78,11 @@ private:
     void InitialiseState(const WordConnectConfigurationData& config);
     void RaiseStateUpdated();
     void FinishIfComplete();
-    WordConnectResult ComputeResult(double elapsedSeconds) const;
+    WordConnectResult ComputeResult(double elapsedSeconds);
     std::vector<int> CandidateLetters(const HintOption& hint);
-    void RevealCrossingLetter(const std::u16string& word, int letterIndex);
+    std::shared_ptr<HintOption> RevealCrossingLetter(const std::u16string& word, int letterIndex);
+    void CompleteIfFullyShown(const std::shared_ptr<HintOption>& hint);
+    void ClearClueOf(const std::u16string& word);
     std::shared_ptr<HintOption> LongestHiddenWord() const;
     static int RandomIndex(size_t count);
 
@@ -85,6 +90,7 @@ private:
     std::shared_ptr<Vyn::WordConnect::WordConnectState> _wordConnectState;
     std::vector<LetterInput> _availableLetters;
     Engine::Stopwatch _gameTimer;
+    LevelScore _finishedScore;
     bool _isPaused = false;
     bool _isGameActive = false;
 };

@@ -18,4 +18,11 @@ AssetError::AssetError(std::string file, std::string field, std::string problem)
 {
 }
 
+std::string AssetError::SeenFrom(const std::string& levelFile) const
+{
+    if (file_ != levelFile)
+        return what();
+    return field_.empty() ? problem_ : field_ + ": " + problem_;
+}
+
 }  // namespace Vyn::WordConnect

@@ -14,6 +14,9 @@ public:
     const std::string& File() const { return file_; }
     const std::string& Field() const { return field_; }
     const std::string& Problem() const { return problem_; }
+    // What is wrong as seen from `levelFile`: without its name when the fault lies in it, whole
+    // when it lies in another file (a dictionary or a theme the level names).
+    std::string SeenFrom(const std::string& levelFile) const;
 
 private:
     std::string file_;

@@ -4,9 +4,11 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Vyn::WordConnect {
 namespace {
@@ -25,6 +27,13 @@ std::shared_ptr<Asset> FindCached(std::map<std::string, std::shared_ptr<Asset>>&
     return asset;
 }
 
+constexpr std::string_view levelPrefix = "level-";
+
+void Refuse(const std::filesystem::path& levelFile, const std::string& problem)
+{
+    Engine::Log::Error("Level refused: " + levelFile.string() + ": " + problem);
+}
+
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)) {}
@@ -41,24 +50,58 @@ std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadLevel(const std:
     return LevelFile::Load(levelFile, *this);
 }
 
-std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadPlayableLevel(const std::filesystem::path& levelFile)
+std::optional<int> AssetLibrary::LevelNumberOf(const std::filesystem::path& levelFile)
 {
-    try {
-        auto level = LoadLevel(levelFile);
-        if (level->WordVectors().empty())
-            throw AssetError(levelFile.string(), "WordVectors", "no crossword layout is stored");
-        return level;
-    } catch (const AssetError& error) {
-        Engine::Log::Error("Level refused: " + std::string(error.what()));
-        return nullptr;
-    }
+    const std::string stem = levelFile.stem().string();
+    if (levelFile.extension() != ".json" || !stem.starts_with(levelPrefix) || stem.size() == levelPrefix.size())
+        return std::nullopt;
+    int number = 0;
+    const char* end = stem.data() + stem.size();
+    const auto [stop, error] = std::from_chars(stem.data() + levelPrefix.size(), end, number);
+    if (error != std::errc() || stop != end || number < 1)
+        return std::nullopt;
+    return number;
 }
 
-std::vector<std::shared_ptr<WordConnectConfigurationData>> AssetLibrary::LoadPlayableLevels()
+std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadPlayableLevel(const std::filesystem::path& levelFile)
 {
-    std::vector<std::shared_ptr<WordConnectConfigurationData>> levels;
-    for (const std::filesystem::path& file : LevelFiles())
-        levels.push_back(LoadPlayableLevel(file));
+    std::shared_ptr<WordConnectConfigurationData> level;
+    try {
+        level = LoadLevel(levelFile);
+    } catch (const AssetError& error) {
+        Refuse(levelFile, error.SeenFrom(levelFile.string()));
+        return nullptr;
+    }
+    const std::vector<LevelValidator::Problem> problems = LevelValidator::Problems(*level);
+    for (const LevelValidator::Problem& problem : problems)
+        Refuse(levelFile, problem.Describe());
+    return problems.empty() ? level : nullptr;
+}
+
+std::vector<std::shared_ptr<WordConnectConfigurationData>> AssetLibrary::LoadPlayableLevels(int levelCount)
+{
+    std::vector<std::shared_ptr<WordConnectConfigurationData>> levels(static_cast<size_t>(std::max(levelCount, 0)));
+    std::vector<std::filesystem::path> numberedBy(levels.size());
+    for (const std::filesystem::path& file : LevelFiles()) {
+        const std::optional<int> number = LevelNumberOf(file);
+        if (!number || *number > levelCount) {
+            Engine::Log::Warning("Level file ignored: " + file.string() + ": its name does not number one of levels 1 to " +
+                                 std::to_string(levelCount) + " (level-NN.json)");
+            continue;
+        }
+        std::filesystem::path& owner = numberedBy[static_cast<size_t>(*number - 1)];
+        if (!owner.empty()) {
+            Refuse(file, "level " + std::to_string(*number) + " comes from " + owner.string() + " already");
+            continue;
+        }
+        owner = file;
+        levels[static_cast<size_t>(*number - 1)] = LoadPlayableLevel(file);
+    }
+    for (size_t i = 0; i < numberedBy.size(); ++i) {
+        if (numberedBy[i].empty())
+            Engine::Log::Error("Level " + std::to_string(i + 1) + " is unavailable: no file in " + (root_ / "Levels").string() +
+                               " numbers it");
+    }
     return levels;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +23,20 @@ public:
     static AssetLibrary ForLevelFile(const std::filesystem::path& levelFile);
 
     const std::filesystem::path& Root() const { return root_; }
-    // Levels/*.json in file-name order, which is the order of play.
+    // Levels/*.json in file-name order.
     std::vector<std::filesystem::path> LevelFiles() const;
+    // The level a level file's name numbers: "level-07.json" is level 7; none for other names.
+    static std::optional<int> LevelNumberOf(const std::filesystem::path& levelFile);
 
     // Throws AssetError naming the file, the field and what is wrong.
     std::shared_ptr<WordConnectConfigurationData> LoadLevel(const std::filesystem::path& levelFile);
-    // For the game: a level that does not load or has no stored layout is logged and refused (null).
+    // For the game: a level that does not load, or that the level validator finds a problem in, is
+    // logged and refused (null).
     std::shared_ptr<WordConnectConfigurationData> LoadPlayableLevel(const std::filesystem::path& levelFile);
-    // Every file of LevelFiles() in order of play, null where a file was refused (logged), so that
-    // position i stays level i + 1.
-    std::vector<std::shared_ptr<WordConnectConfigurationData>> LoadPlayableLevels();
+    // Levels 1 to `levelCount` by the numbers of their files, level n at position n − 1; null where
+    // no file numbers the level or its file was refused (each logged), so no level takes another's
+    // place.
+    std::vector<std::shared_ptr<WordConnectConfigurationData>> LoadPlayableLevels(int levelCount);
 
     // Null when there is no such file; a malformed file throws AssetError.
     std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);

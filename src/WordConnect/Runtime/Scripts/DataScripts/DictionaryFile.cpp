@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace Vyn::WordConnect {
 namespace {
@@ -20,6 +21,10 @@ std::optional<std::string> WordProblem(const std::u16string& word)
         return "holds a character that is not a letter";
     if (Engine::Text::ToLower(word) != word)
         return "is not in lower case";
+    // The wheel shows letters upper-cased and the spelled word is lower-cased again ("ſ" and "ß"
+    // come back as "s" and "ss").
+    if (Engine::Text::ToLower(Engine::Text::ToUpper(word)) != word)
+        return "does not read back the same after upper-casing and lower-casing";
     if (!Engine::Text::IsNfc(word))
         return "is not in Unicode NFC";
     return std::nullopt;
@@ -39,12 +44,12 @@ std::shared_ptr<WordHintPair> ReadPair(const AssetJsonReader& reader)
 
 void RejectRepeatedWords(const std::vector<AssetJsonReader>& elements, const WordHintDictionary& dictionary)
 {
+    std::unordered_map<std::u16string, size_t> firstAt;
     const auto& pairs = dictionary.WordHintPairs;
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const auto earlier = std::find_if(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(i),
-                                          [&](const auto& pair) { return pair->Word == pairs[i]->Word; });
-        if (earlier != pairs.begin() + static_cast<std::ptrdiff_t>(i))
-            elements[i].Member("Word").Fail("repeats the word of WordHintPairs[" + std::to_string(earlier - pairs.begin()) + "]");
+        const auto [first, inserted] = firstAt.emplace(pairs[i]->Word, i);
+        if (!inserted)
+            elements[i].Member("Word").Fail("repeats the word of WordHintPairs[" + std::to_string(first->second) + "]");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace Vyn::WordConnect {
 namespace {
@@ -73,14 +74,15 @@ GridPosition ReadPosition(const AssetJsonReader& reader)
     return position;
 }
 
-std::shared_ptr<WordHintPair> PairOf(const AssetJsonReader& word, const WordHintDictionary& dictionary)
+using PairsByWord = std::unordered_map<std::u16string, std::shared_ptr<WordHintPair>>;
+
+std::shared_ptr<WordHintPair> PairOf(const AssetJsonReader& word, const PairsByWord& pairs, const WordHintDictionary& dictionary)
 {
     const std::u16string text = word.Text();
-    const auto& pairs = dictionary.WordHintPairs;
-    const auto match = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair->Word == text; });
+    const auto match = pairs.find(text);
     if (match == pairs.end())
         word.Fail("\"" + Engine::Text::ToUtf8(text) + "\" is not a word of dictionary " + dictionary.AssetName);
-    return *match;
+    return match->second;
 }
 
 std::vector<WordVector> ReadWordVectors(const AssetJsonReader& reader, const WordHintDictionary& dictionary)
@@ -88,9 +90,12 @@ std::vector<WordVector> ReadWordVectors(const AssetJsonReader& reader, const Wor
     std::vector<WordVector> vectors;
     if (!reader.Has("WordVectors"))
         return vectors;
+    PairsByWord pairs;
+    for (const auto& pair : dictionary.WordHintPairs)
+        pairs.emplace(pair->Word, pair);
     for (const AssetJsonReader& element : reader.Member("WordVectors").Elements()) {
         element.ExpectMembers({"Word", "OriginPosition", "IsDown"});
-        vectors.emplace_back(PairOf(element.Member("Word"), dictionary), ReadPosition(element.Member("OriginPosition")),
+        vectors.emplace_back(PairOf(element.Member("Word"), pairs, dictionary), ReadPosition(element.Member("OriginPosition")),
                              element.Member("IsDown").Bool());
     }
     return vectors;

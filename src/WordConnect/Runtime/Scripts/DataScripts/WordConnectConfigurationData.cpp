@@ -37,9 +37,9 @@ float WordConnectConfigurationData::CalculatePoints(float seconds) const
     return _completionPointTimeCurve.Evaluate(normalisedTime) * static_cast<float>(_maxBonusTimeScore);
 }
 
-int32_t WordConnectConfigurationData::MaximumScore(int32_t wordCount) const
+int64_t WordConnectConfigurationData::MaximumScore(int64_t wordCount) const
 {
-    const int32_t streakSteps = wordCount * (wordCount - 1) / 2;
+    const int64_t streakSteps = wordCount * (wordCount - 1) / 2;
     return _streakScoreIncrement * streakSteps + _scorePerWordFound * wordCount + _maxBonusTimeScore;
 }
 

@@ -66,8 +66,9 @@ public:
     void SetCrosswordLetters(std::shared_ptr<LetterGrid> grid);
 
     float CalculatePoints(float seconds) const;
-    // Word points, every streak bonus of one unbroken run and the full time bonus.
-    int32_t MaximumScore(int32_t wordCount) const;
+    // Word points, every streak bonus of one unbroken run and the full time bonus; 64-bit, so that
+    // a validator can tell whether it fits the 32-bit score.
+    int64_t MaximumScore(int64_t wordCount) const;
 
     bool LetterHasOverlap(const std::u16string& word, int letterIndex) const;
     LetterOverlap GetLetterOverlap(const std::u16string& word, int letterIndex);
