@@ -55,8 +55,9 @@ std::string MergeRecords(const std::string& stored, const std::string& pending)
     return Platform::Json::ToJson(ProgressRules::Merge(ParseRecord(stored), ParseRecord(pending)));
 }
 
-// The profile id is kept as a last-good copy too, so a restore knows whose record it brings back.
-Platform::PlayerPrefs::SavePolicy ProfilePolicy() { return {{}, true}; }
+// Written as it is, with a last-good copy: the profile id (so a restore knows whose record it brings
+// back) and a record that deliberately replaces a damaged one.
+Platform::PlayerPrefs::SavePolicy KeepLastGood() { return {{}, true}; }
 
 Platform::StorageFault::Error WriteFault(const Platform::PlayerPrefs& prefs)
 {
@@ -230,7 +231,7 @@ void ProgressStore::SelectProfile(const std::string& id, const std::optional<Pro
     state.profileId = id;
     state.current = std::move(merged);
     if (!Quarantined()) {
-        Prefs().SetString(ProfileKey, id, ProfilePolicy());
+        Prefs().SetString(ProfileKey, id, KeepLastGood());
         if (wasGuest)
             Prefs().DeleteKey(ProgressKey(GuestProfileId));
     }
@@ -243,7 +244,7 @@ void ProgressStore::UseGuest()
     state.profileId = GuestProfileId;
     state.current = Read(state.profileId);
     if (!Quarantined())
-        Prefs().SetString(ProfileKey, GuestProfileId, ProfilePolicy());
+        Prefs().SetString(ProfileKey, GuestProfileId, KeepLastGood());
     Persist();
 }
 
@@ -336,8 +337,8 @@ void ProgressStore::Install(const Replacement& replacement)
     try {
         if (replacement.wholeStore || prefs.Damaged()) {
             std::vector<Platform::PlayerPrefs::Value> values{
-                {std::string(ProfileKey), replacement.profileId, ProfilePolicy()},
-                {ProgressKey(replacement.profileId), Platform::Json::ToJson(replacement.record), {{}, true}}};
+                {std::string(ProfileKey), replacement.profileId, KeepLastGood()},
+                {ProgressKey(replacement.profileId), Platform::Json::ToJson(replacement.record), KeepLastGood()}};
             if (replacement.token)
                 values.push_back({std::string(TokenKey), *replacement.token, {}});
             prefs.ReplaceStore(values);
@@ -367,11 +368,10 @@ void ProgressStore::ApplyInPlace(const Replacement& replacement)
             prefs.DeleteKey(key);
         if (replacement.dropGuest)
             prefs.DeleteKey(ProgressKey(GuestProfileId));
-        prefs.SetString(ProfileKey, replacement.profileId, ProfilePolicy());
+        prefs.SetString(ProfileKey, replacement.profileId, KeepLastGood());
         if (replacement.token)
             prefs.SetString(TokenKey, *replacement.token);
-        // Written over the damaged record, not merged with it.
-        prefs.SetString(ProgressKey(replacement.profileId), Platform::Json::ToJson(replacement.record), {{}, true});
+        prefs.SetString(ProgressKey(replacement.profileId), Platform::Json::ToJson(replacement.record), KeepLastGood());
     });
     if (!saved)
         throw WriteFault(prefs);
