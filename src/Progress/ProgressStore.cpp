@@ -23,6 +23,7 @@ struct StoreState {
     std::optional<ProgressData> current;
     std::vector<std::string> corruptedKeys;
     std::optional<bool> lastGoodChecksOut;  // found out once per damage
+    bool mergedOnSave = false;              // a save took in a record another writer stored
 };
 
 StoreState& State()
@@ -49,9 +50,11 @@ ProgressData ParseRecord(const std::string& text)
     return ProgressRules::Normalize(Platform::Json::FromJson<ProgressData>(text));
 }
 
-// Two writers on one folder never lose a level: the record stored meanwhile is merged in.
+// Two writers on one folder never lose a level: the record stored meanwhile is merged in. Called
+// only when another writer stored one.
 std::string MergeRecords(const std::string& stored, const std::string& pending)
 {
+    State().mergedOnSave = true;
     return Platform::Json::ToJson(ProgressRules::Merge(ParseRecord(stored), ParseRecord(pending)));
 }
 
@@ -158,11 +161,13 @@ void ProgressStore::Persist()
     Changed.Raise();
 }
 
-// The saved record may hold levels another writer stored meanwhile.
+// The saved record holds the levels another writer stored meanwhile, when there were any.
 void ProgressStore::ReloadAfterSave()
 {
-    if (!Quarantined())
-        State().current = Read(State().profileId);
+    StoreState& state = State();
+    if (state.mergedOnSave && !Quarantined())
+        state.current = Read(state.profileId);
+    state.mergedOnSave = false;
 }
 
 void ProgressStore::RetrySave()
