@@ -15,13 +15,17 @@ struct AppOptions {
     };
 
     static constexpr const char* usage =
-        "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--mute]";
+        "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
+        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE] [--mute]\n"
+        "                   [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
     int windowWidth = 450;
     int windowHeight = 800;
+    // Insets at the top and bottom of the window in window pixels, as a phone's bars would take.
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
     std::string screenshotPath;  // empty: play in a window
     double screenshotAtSeconds = 0.0;
     std::optional<int> autoplayLevels;
@@ -29,6 +33,8 @@ struct AppOptions {
     std::string caFile;
     bool mute = false;  // no audio at all
     bool helpRequested = false;
+    // Prints the monotonic clock on standard error once the first frame is shown (start-up benchmarks).
+    bool reportFirstFrame = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
 };

@@ -103,7 +103,7 @@ void AutoPlayer::OpenLevel(int level)
     auto* pagination = screen->PaginationState();
     const int page = (level - 1) / pagination->ItemsPerPage();
     while (pagination->CurrentPage != page) {
-        const char* arrowName = pagination->CurrentPage < page ? "Next Button" : "Previous Button";
+        const char* arrowName = pagination->CurrentPage < page ? "Safe Area/Next Button" : "Safe Area/Previous Button";
         Transform* arrow = screen->transform()->Find(arrowName);
         if (!arrow)
             throw Stuck(std::string("the level select has no ") + arrowName);

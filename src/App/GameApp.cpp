@@ -4,12 +4,15 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/DataFolderLock.h"
 #include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
+#include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
@@ -17,10 +20,15 @@
 #include "Scenes/SceneRegistry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace App {
 namespace {
@@ -28,6 +36,14 @@ namespace {
 constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+// The monotonic clock a launching script also reads, so that it can tell exec to first frame.
+void ReportFirstFrame()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
+    std::fflush(stderr);
+}
 
 void PrintNoDisplay(const std::string& reason)
 {
@@ -144,11 +160,20 @@ void GameApp::ApplyOptions() const
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
+    // Art rasterised once is kept with the player's data, so later starts show it at once.
+    Render::ImageDecoder::SetRasterCacheFolder(Platform::FileSystem::PersistentDataPath() / rasterCacheFolder);
+}
+
+// Offscreen, a window pixel is a screen pixel.
+void GameApp::ApplySafeArea() const
+{
+    Engine::Screen::SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
 }
 
 int GameApp::RunScreenshot() const
 {
     Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     double now = 0.0;
     Engine::Time::SetClock([&now] { return now; });
     const OffscreenRunScope scope;
@@ -159,6 +184,8 @@ int GameApp::RunScreenshot() const
         Engine::Application::RunFrame(screenshotFrameSeconds);
     }
     backend.RenderFrame();
+    if (options_.reportFirstFrame)
+        ReportFirstFrame();
     return backend.SavePng(options_.screenshotPath) ? 0 : 1;
 }
 
@@ -171,6 +198,7 @@ int GameApp::RunAutoplay() const
         headless = std::make_unique<Render::HeadlessBackend>();
     else
         offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     // With a screenshot, --at is simulated seconds since the run began: the frame is taken while
     // the player is at it, or after the last level when the run ends sooner.
     bool captured = false;
@@ -207,17 +235,28 @@ int GameApp::RunWindow() const
 int GameApp::RunInWindow() const
 {
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
-    const AudioScope audio(options_.mute);
+    window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
+    // Opened once the first frame is on screen; the music asked for until then starts with it.
+    std::optional<AudioScope> audio;
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
+    bool firstFrame = options_.reportFirstFrame;
     while (true) {
-        window.PollEvents();
+        const double due = Engine::Redraw::NextDue();
+        const bool idle = due > Engine::Time::realtimeSinceStartup();
+        window.WaitForEvents(due);
         if (Engine::Application::quitRequested())
             break;
+        // After a wait, game time catches up with the time waited (timers and timed waits were due
+        // by it); a stall while animating (a debugger, a dragged window) is cut short instead.
         const double now = Engine::Time::realtimeSinceStartup();
-        Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
+        Engine::Application::RunFrame(idle ? now - last : std::min(now - last, longestFrameSeconds));
         last = now;
         window.RenderFrame();
+        if (std::exchange(firstFrame, false))
+            ReportFirstFrame();
+        if (!audio)
+            audio.emplace(options_.mute);
     }
     Shutdown();
     return 0;

@@ -14,6 +14,8 @@ class GameApp {
 public:
     static constexpr const char* windowTitle = "Word Connect";
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
+    // Under the data folder: rasterised art kept between runs.
+    static constexpr const char* rasterCacheFolder = "art-cache";
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -26,6 +28,7 @@ private:
     int RefuseSecondGame(const std::string& holder) const;
     // Hands the options to the subsystems that read them; throws AppOptions::Error.
     void ApplyOptions() const;
+    void ApplySafeArea() const;
     int RunScreenshot() const;
     // The scripted player (--autoplay); with --screenshot, the screen --at seconds after its last level.
     int RunAutoplay() const;

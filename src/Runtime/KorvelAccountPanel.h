@@ -95,7 +95,7 @@ private:
     void BuildModal();
     void BuildLoggedInView(Engine::Transform* card);
     void BuildLoggedOutView(Engine::Transform* card);
-    void BuildDeviceStoreCard(Engine::Transform* modal);
+    void BuildDeviceStoreCard(Engine::Transform* cards);
     void ApplySafeArea();
     void OpenAccountSite() const;
     void OnSyncPressed();
@@ -110,6 +110,7 @@ private:
     Engine::Ref<Engine::GameObject> root_;
     Engine::Ref<Engine::RectTransform> safeArea_;
     Engine::Ref<Engine::GameObject> modalContainer_;
+    Engine::Ref<Engine::RectTransform> cards_;
     Engine::Ref<Engine::RectTransform> modalCard_;
     Engine::Ref<Engine::Button> accountTriggerBtn_;
     Engine::Ref<Engine::TextLabel> accountTriggerText_;

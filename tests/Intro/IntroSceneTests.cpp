@@ -44,13 +44,13 @@ TEST(IntroScene, ShowsTheGlitchingLogoTitleAndLoadingLine)
     SceneManager::LoadScene(Scenes::IntroScene::name);
     host.StepFrames(3);
 
-    for (const char* ghost : {"Logo Group/Logo_RedGhost", "Logo Group/Logo_CyanGhost", "Title Group/Title_RedGhost",
-                              "Title Group/Title_CyanGhost"})
+    for (const char* ghost : {"Safe Area/Logo Slot/Logo Group/Logo_RedGhost", "Safe Area/Logo Slot/Logo Group/Logo_CyanGhost",
+                              "Safe Area/Text Column/Title Group/Title_RedGhost", "Safe Area/Text Column/Title Group/Title_CyanGhost"})
         EXPECT_NE(Find(ghost), nullptr) << ghost;
     EXPECT_EQ(FindObjectsByType<GlitchLogoAnimator>().size(), 1u);
     ASSERT_NE(FindFirstObjectByType<GlitchTextAnimator>(), nullptr);
     EXPECT_EQ(FindFirstObjectByType<GlitchTextAnimator>()->cyanText()->text(), "NỐI CHỮ");
-    EXPECT_NE(Find("Loading Line")->GetComponent<TextGlitch>(), nullptr);
+    EXPECT_NE(Find("Safe Area/Text Column/Loading Line")->GetComponent<TextGlitch>(), nullptr);
     ASSERT_NE(FindFirstObjectByType<IntroLoader>(), nullptr);
     EXPECT_EQ(FindFirstObjectByType<IntroLoader>()->sceneName, "Demo - Portrait");
 }
@@ -68,7 +68,7 @@ TEST(IntroScene, OpensTheGameAndHandsOverAfterThreeSeconds)
     Application::Start();
     EXPECT_EQ(ActiveScene(), "IntroScene");
     EXPECT_NE(Find("Backdrop")->GetComponent<Image>()->sprite(), nullptr);
-    EXPECT_NE(Find("Logo Group/Logo")->GetComponent<Image>()->sprite(), nullptr);
+    EXPECT_NE(Find("Safe Area/Logo Slot/Logo Group/Logo")->GetComponent<Image>()->sprite(), nullptr);
     host.StepSeconds(2.9f);
     EXPECT_EQ(ActiveScene(), "IntroScene");
     host.StepSeconds(0.2f);

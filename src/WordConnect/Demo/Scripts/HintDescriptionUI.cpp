@@ -19,6 +19,23 @@ constexpr float popupDistance = 65.0f;
 constexpr Engine::Vector3 iconLeft{-250.0f, -10.0f, 0.0f};
 constexpr Engine::Vector3 iconRight{250.0f, -10.0f, 0.0f};
 
+// Moves the popup by the least amount that puts it wholly inside its parent's rectangle (the safe
+// area), so that a word near an edge keeps its description on screen.
+void KeepInsideParent(Engine::RectTransform& popup)
+{
+    const Engine::Rect area = popup.parentRect();
+    const Engine::Rect own = popup.rect();
+    const Engine::Vector3 at = popup.localPosition();
+    const auto shift = [](float low, float high, float areaLow, float areaHigh) {
+        if (high - low > areaHigh - areaLow)
+            return (areaLow + areaHigh - low - high) * 0.5f;
+        return std::max(areaLow - low, 0.0f) + std::min(areaHigh - high, 0.0f);
+    };
+    const float dx = shift(at.x + own.xMin(), at.x + own.xMax(), area.xMin(), area.xMax());
+    const float dy = shift(at.y + own.yMin(), at.y + own.yMax(), area.yMin(), area.yMax());
+    popup.SetLocalPosition({at.x + dx, at.y + dy, at.z});
+}
+
 }  // namespace
 
 void HintDescriptionUI::OnEnable()
@@ -164,6 +181,11 @@ void HintDescriptionUI::PointUIToHintedWord(const WordTile& wordTile)
     Engine::Transform* indicator = _hintIndicator->transform();
     indicator->SetParent(wordTile.LetterTiles().front()->transform(), false);
     indicator->SetLocalPosition({-0.5f * cell.x, 0.5f * cell.y, 0.0f});
+    // The marker keeps its own size however far the grid is scaled to fit: a finger's target with a
+    // readable mark.
+    const float gridScale = grid->localScale().x;
+    if (gridScale > 0.0f)
+        indicator->SetLocalScale({1.0f / gridScale, 1.0f / gridScale, 1.0f});
 
     const LetterTile& last = *wordTile.LetterTiles().back();
     const Engine::Vector3 offset = _horizontalHintPopup ? Engine::Vector3(popupDistance, 0.0f, 0.0f)
@@ -175,11 +197,12 @@ void HintDescriptionUI::PointUIToHintedWord(const WordTile& wordTile)
         arrow->SetLocalRotationZ(90.0f);
         _descriptionPopup->SetPosition(anchor);
         arrow->SetPosition(anchor);
-        return;
+    } else {
+        _descriptionPopup->SetPosition({_descriptionPopup->position().x, anchor.y, 0.0f});
+        arrow->SetPosition(anchor);
+        _hintIcon->transform()->SetLocalPosition(arrow->localPosition().x > 0.0f ? iconLeft : iconRight);
     }
-    _descriptionPopup->SetPosition({_descriptionPopup->position().x, anchor.y, 0.0f});
-    arrow->SetPosition(anchor);
-    _hintIcon->transform()->SetLocalPosition(arrow->localPosition().x > 0.0f ? iconLeft : iconRight);
+    KeepInsideParent(*_descriptionPopup);
 }
 
 void HintDescriptionUI::DisableUI()
