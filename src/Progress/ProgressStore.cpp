@@ -6,7 +6,11 @@
 #include "Platform/FileSystem.h"
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
+#include "Progress/BonusWordStore.h"
+#include "Progress/CoinRules.h"
 #include "Progress/ProgressRules.h"
+#include "Progress/StoredRecords.h"
+#include "Progress/WalletStore.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -110,40 +114,24 @@ void ProgressStore::MarkStorageCorrupted(const std::string& key)
 
 // A store that cannot be read is a fault of the files, reported by the store itself: nothing is
 // marked damaged for it.
-ProgressStore::StoredText ProgressStore::ReadStored(const std::string& key)
+std::string ProgressStore::ReadProtectedString(const std::string& key, const std::string& fallback)
 {
     try {
         Platform::PlayerPrefs& prefs = Prefs();
-        if (!prefs.HasKey(key))
-            return {};
-        return {prefs.GetString(key)};
+        return prefs.HasKey(key) ? prefs.GetString(key) : fallback;
     } catch (const Platform::StorageFault::Error&) {
-        return {};
+        return fallback;
     } catch (const std::exception&) {
         MarkStorageCorrupted(key);
-        return {std::nullopt, true};
+        return fallback;
     }
-}
-
-std::string ProgressStore::ReadProtectedString(const std::string& key, const std::string& fallback)
-{
-    return ReadStored(key).text.value_or(fallback);
 }
 
 // Never fails: a damaged record reads as empty progress and leaves the store corrupted.
 ProgressData ProgressStore::Read(const std::string& id)
 {
-    const std::string key = ProgressKey(id);
-    const StoredText stored = ReadStored(key);
-    try {
-        if (stored.text && !stored.text->empty())
-            return ParseRecord(*stored.text);
-        if (stored.text || stored.damaged)  // stored empty, or failed its check just now
-            MarkStorageCorrupted(key);
-    } catch (const std::exception&) {
-        MarkStorageCorrupted(key);
-    }
-    return ProgressRules::Normalize(ProgressData{});
+    const auto normalize = [](const ProgressData& data) { return ProgressRules::Normalize(data); };
+    return StoredRecords::Read<ProgressData>(ProgressKey(id), normalize).value_or(ProgressRules::Normalize(ProgressData{}));
 }
 
 Platform::PlayerPrefs::SavePolicy ProgressStore::RecordPolicy() { return {&MergeRecords, true}; }
@@ -204,10 +192,14 @@ void ProgressStore::CompleteLevel(int level, float score)
     if (!ProgressRules::IsUnlocked(snapshot, level) || !(score >= 0.0f && score <= 1.0f))
         return;
     LevelProgress& entry = snapshot.levels[level - 1];
+    const int64_t coins = CoinRules::ForCompletion(entry.completed, entry.score, score);
     entry.completed = true;
     entry.score = std::max(score, entry.score);
     State().current = std::move(snapshot);
+    WalletStore::StageEarn(coins);
     Persist();
+    if (coins > 0)
+        WalletStore::Changed.Raise();
 }
 
 void ProgressStore::MergeCloud(const std::optional<ProgressData>& cloud)
@@ -233,14 +225,31 @@ void ProgressStore::SelectProfile(const std::string& id, const std::optional<Pro
         merged = ProgressRules::Merge(merged, *local);
     if (guest && !Quarantined())
         merged = ProgressRules::Merge(merged, *guest);
+    const std::string previous = state.profileId;
     state.profileId = id;
     state.current = std::move(merged);
     if (!Quarantined()) {
         Prefs().SetString(ProfileKey, id, KeepLastGood());
         if (wasGuest)
             Prefs().DeleteKey(ProgressKey(GuestProfileId));
+        if (wasGuest || preserveCurrent)
+            CarryProfileRecords(previous, id, wasGuest);
     }
+    ForgetProfileRecords();
     Persist();
+}
+
+// The wallet and bonus words go where the progress goes, in the same save.
+void ProgressStore::CarryProfileRecords(const std::string& from, const std::string& to, bool deleteFrom)
+{
+    WalletStore::StageCarry(from, to, deleteFrom);
+    BonusWordStore::StageCarry(from, to, deleteFrom);
+}
+
+void ProgressStore::ForgetProfileRecords()
+{
+    WalletStore::Forget();
+    BonusWordStore::Forget();
 }
 
 void ProgressStore::UseGuest()
@@ -250,6 +259,7 @@ void ProgressStore::UseGuest()
     state.current = Read(state.profileId);
     if (!Quarantined())
         Prefs().SetString(ProfileKey, GuestProfileId, KeepLastGood());
+    ForgetProfileRecords();
     Persist();
 }
 
@@ -361,6 +371,7 @@ void ProgressStore::Install(const Replacement& replacement)
     state.lastGoodChecksOut.reset();
     state.profileId = replacement.profileId;
     state.current = replacement.record;
+    ForgetProfileRecords();
     Persist();
 }
 
@@ -444,6 +455,8 @@ void ProgressStore::Reset()
 {
     State() = StoreState{};
     Changed.Clear();
+    ForgetProfileRecords();
+    WalletStore::Changed.Clear();
     Platform::PlayerPrefs::CloseShared();
 }
 

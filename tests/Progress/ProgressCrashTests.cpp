@@ -1,19 +1,16 @@
 #include "ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
+#include "KilledChild.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <thread>
 #include <vector>
 
 using namespace ProgressTest;
@@ -102,26 +99,8 @@ protected:
     // Starts a child on the store and kills it after `delay`; returns the states it reported, in order.
     std::vector<SavedState> RunAndKill(std::chrono::microseconds delay)
     {
-        Restart();  // no open database crosses the fork
-        int report[2];
-        EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            RunChild(report[1]);
-        }
-        ::close(report[1]);
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
-        std::vector<SavedState> reported;
-        SavedState state;
-        while (::read(report[0], &state, sizeof state) == sizeof state)
-            reported.push_back(state);
-        ::close(report[0]);
-        return reported;
+        Restart();
+        return ProgressTest::RunAndKill<SavedState>(RunChild, delay);
     }
 };
 
