@@ -95,8 +95,7 @@ WalletState Observe()
 class WalletCrashTest : public ProgressStoreTest {
 protected:
     // Starts a child on the store from `steps` and kills it after `delay`; returns the last step
-    // it reported done.
-    // The last step the child reported saved, or `steps` when it reported none.
+    // it reported done, or `steps` when it reported none.
     int64_t RunAndKill(int64_t steps, std::chrono::microseconds delay)
     {
         Restart();
@@ -112,7 +111,8 @@ TEST_F(WalletCrashTest, AKilledPurchaseLeavesBothTheCoinsAndTheHintOrNeither)
 {
     constexpr int kills = 150;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
+    // Long enough for a few durable saves (each flushes the WAL and the database) on a busy machine.
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
     int64_t steps = 0;
     int killedMidSave = 0;
     for (int kill = 0; kill < kills; ++kill) {
