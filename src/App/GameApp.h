@@ -12,7 +12,6 @@ namespace App {
 // screenshots are silent.
 class GameApp {
 public:
-    static constexpr const char* windowTitle = "Word Connect";
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
     // Under the data folder: rasterised art kept between runs.
     static constexpr const char* rasterCacheFolder = "art-cache";
@@ -22,6 +21,13 @@ public:
     // The process's exit status: 0, 1 when running failed (or, with --autoplay, a level's progress
     // could not be saved), 2 for options it cannot honour, 3 when another game holds the data folder.
     int Run();
+
+    // Quit notifications, then every object goes while the engine that runs them is still whole
+    // (static destruction order would not guarantee it).
+    static void Shutdown();
+    // Prints the monotonic clock at the first frame on screen (--report-first-frame), which a
+    // launching script also reads, so that it can tell exec to first frame.
+    static void ReportFirstFrame();
 
 private:
     // Tells the player that another game runs on the data folder; nothing of it is touched.
@@ -33,7 +39,6 @@ private:
     // The scripted player (--autoplay); with --screenshot, the screen --at seconds after its last level.
     int RunAutoplay() const;
     int RunWindow() const;
-    int RunInWindow() const;
     // Runs `run` while holding the data folder, or refuses when another game holds it.
     int RunWithDataFolder(const std::function<int()>& run) const;
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Log.h"
 #include "Platform/FileSystem.h"
+#include "Platform/StorageSync.h"
 
 #include <sodium.h>
 
@@ -378,6 +379,7 @@ void PlayerPrefs::AfterCommit(const PrefsDatabase::Changes& changes)
             WriteLastGood(InternalName(key), *pending.value);
     }
     pending_.clear();
+    StorageSync::AfterWrite();
 }
 
 // ---- last-good copies ----
@@ -467,6 +469,7 @@ void PlayerPrefs::SwapIn(const std::filesystem::path& staging, const std::filesy
     }
     std::error_code ignored;
     std::filesystem::remove_all(staging, ignored);
+    StorageSync::AfterWrite();
 }
 
 // ---- raw view ----

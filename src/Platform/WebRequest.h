@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-struct curl_slist;
-
 namespace Platform {
 
-// One HTTP exchange on libcurl's multi interface. Transfers advance once per frame in the engine's
-// early update, on the main thread; a routine waits for completion with `co_await request` on a
-// shared_ptr to it. Certificates are always verified. Destroying a request in flight aborts it.
+// One HTTP exchange: on libcurl's multi interface, or the browser's fetch in the browser build
+// (WebTransfer). Transfers advance once per frame in the engine's early update, on the main thread;
+// a routine waits for completion with `co_await request` on a shared_ptr to it. Certificates are
+// always verified. Destroying a request in flight aborts it.
 class WebRequest final : public Engine::CustomYieldInstruction {
 public:
     // ReplyTooLarge: the reply body went past maxReplyBytes and the exchange was broken off.
@@ -52,13 +51,13 @@ public:
 
 private:
     friend class WebRequestPoller;
+    friend class WebTransfer;
 
-    void Start();
-    void Complete(int curlCode);
-    void Fail(std::string error);
-    void Release();
+    // Takes the next bytes of the reply; false, keeping none of it, once it grows past maxReplyBytes.
     bool Append(const char* data, size_t size);
-    static size_t OnData(char* data, size_t size, size_t count, void* self);
+    // A whole reply came with this HTTP status (its text is in place).
+    void Complete(long status);
+    void Fail(std::string error);
 
     std::string method_;
     std::string url_;
@@ -68,8 +67,7 @@ private:
     bool sent_ = false;
     bool tooLarge_ = false;
     double deadline_ = 0.0;
-    void* easy_ = nullptr;  // CURL
-    curl_slist* headerList_ = nullptr;
+    void* transfer_ = nullptr;  // the exchange in flight, WebTransfer's
     Result result_ = Result::InProgress;
     long responseCode_ = 0;
     std::string text_;
