@@ -1,6 +1,7 @@
 #include "Scenes/LevelSelectScene.h"
 
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/SettingsScreen.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -103,7 +104,7 @@ Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x,
 {
     RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, portraitBands.controls * 0.5f}, {96, 96});
     Image* face = ui_.Rounded(rect, white.WithAlpha(0.5f), 48);
-    Button* button = ui_.MakeButton(rect, face);
+    Button* button = ui_.MakeButton(rect, face, Scenes::SceneWidgets::GameSound::PageTurn);
     RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
     icon->SetLocalRotationZ(rotation);
     ui_.Art("Arrow.svg", icon, white);
@@ -115,7 +116,7 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
     constexpr Color inactiveDot = white.WithAlpha(0.5f);
     Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
-    Button* dotButton = ui_.MakeButton(dotRect, dotImage);
+    Button* dotButton = ui_.MakeButton(dotRect, dotImage, Scenes::SceneWidgets::GameSound::PageTurn);
     dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
     auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
@@ -192,6 +193,7 @@ void Builder::Build()
     Button* previous = BuildArrow("Previous Button", safeArea, -arrowX, 180);
     Button* next = BuildArrow("Next Button", safeArea, arrowX, 0);
     PageSelectorUI* selector = BuildPageSelector(safeArea, templates);
+    Scenes::SettingsScreen::OpenButton(ui_, "Level Select Settings Button", safeArea, {0, 1}, {52, -40}, 64, white.WithAlpha(0.5f), white);
     for (const Component* control : std::initializer_list<const Component*>{previous, next, selector})
         parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
     layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });

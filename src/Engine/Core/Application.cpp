@@ -149,6 +149,8 @@ std::string Application::PlatformName()
     return "Unknown";
 }
 
+std::string Application::version() { return WORDCONNECT_VERSION; }
+
 void Application::Reset()
 {
     ObjectRegistry::DestroyAll();
