@@ -16,7 +16,8 @@ struct AppOptions {
 
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
-        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE] [--mute]";
+        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE] [--mute]\n"
+        "                   [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -32,6 +33,8 @@ struct AppOptions {
     std::string caFile;
     bool mute = false;  // no audio at all
     bool helpRequested = false;
+    // Prints the monotonic clock on standard error once the first frame is shown (start-up benchmarks).
+    bool reportFirstFrame = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
 };

@@ -47,7 +47,8 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
+                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute",
+                                                  "--report-first-frame"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -59,6 +60,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.autoplayLevels, 3);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
+    EXPECT_TRUE(options.reportFirstFrame);
     EXPECT_TRUE(options.mute);
 
     const AppOptions defaults = AppOptions::Parse({});
@@ -66,6 +68,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(defaults.windowHeight, 800);
     EXPECT_EQ(defaults.safeAreaTop + defaults.safeAreaBottom, 0);
     EXPECT_TRUE(defaults.screenshotPath.empty());
+    EXPECT_FALSE(defaults.reportFirstFrame);
     EXPECT_FALSE(defaults.mute);
 }
 
