@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST_F(AudioTest, MusicStartsOnceSwitchesTracksThroughAFadeAndStops)
     EXPECT_EQ(Audio::music(), "other");
     host_.StepSeconds(0.4f);
     EXPECT_EQ(recorder_->music(), "") << "still fading out";
+    EXPECT_LE(Engine::Redraw::NextDue(), host_.now() + 0.1 + 1e-6) << "a frame is asked for when it can start";
     host_.StepSeconds(0.2f);
     EXPECT_EQ(recorder_->music(), "other");
     EXPECT_EQ(recorder_->musicCommands()[2].name, "other");

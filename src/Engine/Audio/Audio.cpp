@@ -1,6 +1,7 @@
 #include "Engine/Audio/Audio.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 
 #include <algorithm>
@@ -36,10 +37,14 @@ AudioState& state()
                                     }),
                                     // A track waiting for the fade-out before it starts when that ends.
                                     Application::AddFrameHook(FramePhase::EarlyUpdate, [] {
-                                        if (s.quietAt > 0.0 && Time::realtimeSinceStartup() >= s.quietAt) {
-                                            s.quietAt = 0.0;
-                                            SyncMusic(s, s.waitingFade);
+                                        if (s.quietAt <= 0.0)
+                                            return;
+                                        if (Time::realtimeSinceStartup() < s.quietAt) {
+                                            Redraw::RequestAt(s.quietAt);
+                                            return;
                                         }
+                                        s.quietAt = 0.0;
+                                        SyncMusic(s, s.waitingFade);
                                     }),
                                     true);
     (void)hooksAdded;
@@ -64,6 +69,7 @@ void StartOnDevice(AudioState& s, const std::string& track, float fadeSeconds)
 {
     if (Time::realtimeSinceStartup() < s.quietAt) {
         s.waitingFade = fadeSeconds;
+        Redraw::RequestAt(s.quietAt);  // a frame then, to start it
         return;
     }
     s.quietAt = 0.0;
