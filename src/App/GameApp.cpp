@@ -26,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace App {
@@ -85,11 +86,24 @@ public:
         if (mute)
             Engine::Audio::SetMuted(true);
         else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
+            device_ = Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio");
+        Engine::Audio::Install(device_);
     }
     AudioScope(const AudioScope&) = delete;
     AudioScope& operator=(const AudioScope&) = delete;
     ~AudioScope() { Engine::Audio::Install(nullptr); }
+
+    // Waits, at most `longest`, until the sounds started have been heard to their end: a scripted
+    // run plays its level in a fraction of a second of real time.
+    void LetSoundsEnd(std::chrono::milliseconds longest) const
+    {
+        const auto until = std::chrono::steady_clock::now() + longest;
+        while (device_ && device_->PlayingSounds() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+private:
+    std::shared_ptr<Render::SdlAudioDevice> device_;
 };
 
 }  // namespace
@@ -188,6 +202,7 @@ int GameApp::RunAutoplay() const
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
         while (offscreen && !captured)
             host.Step(static_cast<float>(screenshotFrameSeconds));
+        audio.LetSoundsEnd(std::chrono::seconds(2));
     } catch (const AutoPlayer::Stuck& stuck) {
         PrintError(std::string("autoplay: ") + stuck.what());
         return 1;
