@@ -12,7 +12,6 @@ public:
     ENGINE_COMPONENT(ButtonSound)
 
     void SetSound(GameSound sound) { _sound = sound; }
-    GameSound Sound() const { return _sound; }
 
 protected:
     void OnEnable() override;

@@ -29,10 +29,6 @@ public:
 
     void SetWheel(LetterInputUI* wheel) { _wheel = wheel; }
 
-    // The music the screen wants now (none before anything is shown) and whether it is paused.
-    std::optional<MinigameBase::GameMusic> WantedMusic() const;
-    bool MusicPaused() const;
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -54,6 +50,9 @@ private:
     void WordSubmitted(const WordConnectState& state, const Seen& now);
     void LevelFinished(WordConnectResult result);
     void Shuffled();
+    // The music the screen wants now (none before anything is shown) and whether it is paused.
+    std::optional<MinigameBase::GameMusic> WantedMusic() const;
+    bool MusicPaused() const;
     void FollowMusic();
     Engine::Routine Celebrate(int stars);
     static Seen SeenIn(const WordConnectState& state);
