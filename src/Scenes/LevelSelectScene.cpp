@@ -1,5 +1,6 @@
 #include "Scenes/LevelSelectScene.h"
 
+#include "Scenes/CoinWidgets.h"
 #include "Scenes/SceneWidgets.h"
 #include "Scenes/SettingsScreen.h"
 
@@ -32,6 +33,7 @@ namespace {
 constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 cellSize{180.0f, 150.0f};
 constexpr Vector2 cellSpacing{24.0f, 22.0f};
+constexpr Vector2 chapterTagSize{168.0f, 32.0f};
 constexpr int levelsPerPage = 15;
 constexpr int portraitColumns = 3;
 constexpr int landscapeColumns = 5;
@@ -94,9 +96,16 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     TextLabel* unavailable = ui_.Label(ui_.Rect("Unavailable", root, {0.5f, 0}, {0, 34}, {160, 40}), "CHƯA CÓ", 24, unavailableInk);
     unavailable->gameObject()->SetActive(false);
 
+    // The chapter's name on a tab across the button's top edge, over the gap to the row above.
+    RectTransform* tag = ui_.Rect("Chapter Tag", root, {0.5f, 1}, {0, -2}, chapterTagSize);
+    ui_.Rounded(tag, gold, chapterTagSize.y * 0.5f);
+    TextLabel* chapter = ui_.Label(ui_.Rect("Chapter Name", tag, centre, {}, chapterTagSize), "", 20, ink);
+    tag->gameObject()->SetActive(false);
+
     auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
     levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
     levelButton->SetUnavailableMark(unavailable->gameObject());
+    levelButton->SetChapterTag(tag->gameObject(), chapter);
     return levelButton;
 }
 
@@ -178,6 +187,9 @@ void Builder::Build()
     ui_.Label(parts.title.get(), "CHỌN MÀN", 64, white);
     parts.subtitle = ui_.Rect("Subtitle", safeArea, {0.5f, 1}, {}, {640, 40});
     ui_.Label(parts.subtitle.get(), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    // Across from the account button, in the top corner of the safe area.
+    constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
+    Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
 
     RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
     parts.levelArea = levelArea;

@@ -3,8 +3,12 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Render/OffscreenBackend.h"
 #include "Scenes/DemoPortraitScene.h"
+#include "Screen/ScratchData.h"
 #include "Screen/ScreenFixture.h"
+#include "Progress/WalletStore.h"
+#include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
+#include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 
 #include <algorithm>
@@ -68,6 +72,7 @@ public:
         wheel = FindFirstObjectByType<LetterInputUI>();
     }
 
+    ScratchData data;
     TestHost host;
     UITestDriver driver{host};
     Render::OffscreenBackend backend{720, 1280};
@@ -76,14 +81,14 @@ public:
     LetterInputUI* wheel = nullptr;
 };
 
-// The clue panel on level 3's across word "sao": its three cells stand bright above the dimming
-// layer and the cell of "ao" above it stays dim (clue-spotlight-across.png).
+// The clue panel on level 3's across word "xem": its three cells stand bright above the dimming
+// layer and the cell of "em" above it stays dim (clue-spotlight-across.png).
 TEST(SceneInPlayTest, TheClueSpotlightOnAnAcrossWordLightsItsCells)
 {
     DrawnScene scene(3);
     ASSERT_TRUE(scene.controller->IsGameActive());
     for (const auto& hint : scene.controller->WordConnectState()->HintOptions)
-        hint->DescriptionRevealed = hint->Word != u"sao";
+        hint->DescriptionRevealed = hint->Word != u"xem";
     scene.controller->RevealDescriptiveHint();
     scene.host.StepSeconds(0.8f);
     KeepPicture(scene.backend, "clue-spotlight-across.png");
@@ -93,9 +98,9 @@ TEST(SceneInPlayTest, TheClueSpotlightOnAnAcrossWordLightsItsCells)
         return **std::find_if(tiles.begin(), tiles.end(), [&](const auto& tile) { return tile->WordHint->Word == word; });
     };
     const auto rectOf = [](const Ref<LetterTile>& tile) -> const RectTransform& { return *static_cast<RectTransform*>(tile->transform()); };
-    const float dim = Brightness(scene.backend, rectOf(tileOf(u"ao").LetterTiles()[0]));  // a, above the across word
-    for (const auto& letter : tileOf(u"sao").LetterTiles())
-        EXPECT_GT(Brightness(scene.backend, rectOf(letter)), dim + 0.3f) << "a cell of sao is not spotlit";
+    const float dim = Brightness(scene.backend, rectOf(tileOf(u"em").LetterTiles()[0]));  // e, above the across word
+    for (const auto& letter : tileOf(u"xem").LetterTiles())
+        EXPECT_GT(Brightness(scene.backend, rectOf(letter)), dim + 0.3f) << "a cell of xem is not spotlit";
 }
 
 // Level 1 solved slowly through the wheel, for two of three stars: the results panel draws the
@@ -134,6 +139,7 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
     AssetLibrary library(sourceAssets);
     if (library.LevelFiles().empty())
         GTEST_SKIP() << "no levels in " << sourceAssets;
+    ScratchData data;
     TestHost host;
     UITestDriver driver(host);
     Render::OffscreenBackend backend(720, 1280);
@@ -194,6 +200,43 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
     ASSERT_NE(dimmed, gridLetters.end());
     EXPECT_GT(brightness(*hintedTile.LetterTiles().back()), brightness(**dimmed) + 0.3f)
         << "the hinted word is spotlit above the dimming layer";
+}
+
+// Level 59's longest bonus words: the third on its way from the bubble to the bonus counter,
+// which the two found before it already count (bonus-word-flight.png).
+TEST(SceneInPlayTest, ABonusWordIsDrawnOnItsWayToTheCounter)
+{
+    DrawnScene scene(59);
+    ASSERT_TRUE(scene.controller->LevelBonusWords());
+    std::vector<std::u16string> words = scene.controller->LevelBonusWords()->All();
+    ASSERT_GE(words.size(), 3u);
+    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    words.resize(3);
+    for (size_t i = 0; i < words.size(); ++i) {
+        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, words[i]);
+        scene.host.StepSeconds(i + 1 < words.size() ? 1.0f : 0.3f);
+    }
+    KeepPicture(scene.backend, "bonus-word-flight.png");
+    EXPECT_EQ(scene.controller->WordConnectState()->BonusWordsFound, words);
+}
+
+// Level 2 with its letter hints spent and 60 coins: the letter hint offers one for 35 coins, the
+// word hint (90) is out of reach (hint-purchase.png).
+TEST(SceneInPlayTest, ASpentHintButtonIsDrawnWithItsPrice)
+{
+    DrawnScene scene(2);
+    auto* letterHint = FindFirstObjectByType<LetterHintUI>();
+    while (scene.controller->WordConnectState()->LetterHintBalance > 0)
+        scene.controller->RevealLetterHint();
+    scene.controller->AddHints(0, -scene.controller->WordConnectState()->WordHintBalance, 0);
+    Korvel::WordConnect::WalletStore::StageEarn(60);
+    Korvel::WordConnect::WalletStore::Save();
+    scene.host.StepSeconds(1.0f);
+    KeepPicture(scene.backend, "hint-purchase.png");
+    ASSERT_NE(letterHint->PriceTag(), nullptr);
+    EXPECT_TRUE(letterHint->PriceTag()->activeSelf());
+    EXPECT_TRUE(letterHint->HintButton()->interactable());
+    EXPECT_FALSE(FindFirstObjectByType<WordHintUI>()->HintButton()->interactable());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/TestHost.h"
+#include "Screen/ScratchData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
@@ -31,6 +32,7 @@ protected:
     // Presses on the first letter, drags over the others and, when asked, releases on the last.
     void Spell(const std::u16string& letters, bool release = true);
 
+    ScratchData data;  // before the scene, which reads the store
     Engine::TestHost host;
     Engine::UITestDriver driver{host};
     Vyn::WordConnect::WordConnectManager* controller = nullptr;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# autoplay-all.sh GAME DATA_DIR: plays all sixty levels on a fresh data folder, checks one result
-# line per level in order, then checks that a second run finds nothing left to play.
+# autoplay-all.sh GAME DATA_DIR AUTHOR LEVELS_DIR: plays all sixty levels on a fresh data folder,
+# checks one result line per level in order, each with as many bonus words found as
+# `wordconnect-author show` lists for the level and coins that never go down, then checks that a
+# second run finds nothing left to play.
 set -euo pipefail
 game=$1
 data=$2
+author=$3
+levels=$4
 rm -rf "$data"
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -20,10 +24,22 @@ for level in $(seq 60); do
     echo "line $level is not level $level: $line" >&2
     exit 1
   fi
-  if [[ "$line" == *'"stars": 0}' ]]; then
+  if [[ "$line" == *'"stars": 0,'* ]]; then
     echo "level $level finished without a star: $line" >&2
     exit 1
   fi
+  found=$(sed -E 's/.*"bonusWords": ([0-9]+).*/\1/' <<<"$line")
+  listed=$("$author" show "$(printf '%s/level-%02d.json' "$levels" "$level")" | sed -nE 's/^Bonus words \(([0-9]+)\):.*/\1/p')
+  if [ "$found" != "$listed" ]; then
+    echo "level $level found $found bonus words, show lists $listed: $line" >&2
+    exit 1
+  fi
+  coins=$(sed -E 's/.*"coins": ([0-9]+).*/\1/' <<<"$line")
+  if [ "$coins" -lt "${previous_coins:-0}" ]; then
+    echo "level $level: the coins went down from $previous_coins to $coins" >&2
+    exit 1
+  fi
+  previous_coins=$coins
 done
 
 second=$("$game" --autoplay 60 --data-dir "$data")

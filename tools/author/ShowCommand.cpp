@@ -2,6 +2,7 @@
 
 #include "ArgumentParser.h"
 #include "Engine/Core/Text.h"
+#include "WordConnect/Runtime/Scripts/BonusWords.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -30,15 +31,33 @@ std::string GridText(const LetterGrid& grid)
     return text;
 }
 
-std::string WheelText(const std::vector<WordVector>& layout)
+std::vector<std::u16string> AnswersOf(const std::vector<WordVector>& layout)
 {
     std::vector<std::u16string> words;
     for (const WordVector& vector : layout)
         words.push_back(vector.WordHintPair->Word);
+    return words;
+}
+
+std::string WheelText(const std::vector<char16_t>& wheel)
+{
     std::u16string text = u"Wheel:";
-    for (char16_t letter : WordConnectManager::GetAllLettersFromWords(words))
+    for (char16_t letter : wheel)
         text += u" " + Engine::Text::ToUpper(std::u16string(1, letter));
     return Engine::Text::ToUtf8(text);
+}
+
+// The words the game counts as the level's bonus words, from the word list of its assets folder.
+std::string BonusWordsText(AssetLibrary& library, const std::vector<std::u16string>& answers)
+{
+    const auto wordList = library.FindWordList();
+    if (!wordList)
+        return "Bonus words: no word list at " + (library.Root() / WordList::RelativePath).string();
+    const std::vector<std::u16string> words = BonusWords(wordList, answers).All();
+    std::u16string text;
+    for (const std::u16string& word : words)
+        text += u" " + word;
+    return "Bonus words (" + std::to_string(words.size()) + "):" + Engine::Text::ToUtf8(text);
 }
 
 }  // namespace
@@ -50,9 +69,11 @@ int ShowCommand::Run(const std::vector<std::string>& arguments)
     AssetLibrary library = AssetLibrary::ForLevelFile(file);
     const auto level = library.LoadLevel(file);
     const auto& layout = level->WordVectors();
+    const std::vector<std::u16string> answers = AnswersOf(layout);
     std::cout << Engine::Text::ToUtf8(level->GameName()) << "\n"
-              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(layout) << "\n"
-              << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n";
+              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(WordConnectManager::GetAllLettersFromWords(answers)) << "\n"
+              << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n"
+              << BonusWordsText(library, answers) << "\n";
     return 0;
 }
 

@@ -14,6 +14,12 @@ void LevelButton::SetParts(Engine::TextLabel* levelNumberText, Engine::GameObjec
     _button = button;
 }
 
+void LevelButton::SetChapterTag(Engine::GameObject* tag, Engine::TextLabel* name)
+{
+    _chapterTag = tag;
+    _chapterName = name;
+}
+
 void LevelButton::OnEnable()
 {
     if (_button)
@@ -72,6 +78,14 @@ void LevelButton::SetUnavailable(bool state)
         _starsParent->SetActive(false);
     if (_button)
         _button->SetInteractable(false);
+}
+
+void LevelButton::SetChapterName(const std::string& name)
+{
+    if (_chapterName)
+        _chapterName->SetText(name);
+    if (_chapterTag)
+        _chapterTag->SetActive(!name.empty());
 }
 
 int LevelButton::ShownStars() const

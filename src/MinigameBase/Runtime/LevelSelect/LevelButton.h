@@ -9,11 +9,13 @@
 #include "Engine/UI/TextLabel.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vyn::MinigameBase::LevelSelect {
 
-// One level's button on the level select: its number, 0 to 3 stars, or a lock.
+// One level's button on the level select: its number, 0 to 3 stars, or a lock, and the name of its
+// chapter where the chapter begins.
 class LevelButton : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(LevelButton)
@@ -24,6 +26,8 @@ public:
     void SetParts(Engine::TextLabel* levelNumberText, Engine::GameObject* starsParent, std::vector<Engine::Image*> stars,
                   Engine::Image* lockImage, Engine::Button* button);
     void SetUnavailableMark(Engine::GameObject* mark) { _unavailableMark = mark; }
+    // The tag that names the chapter over the button; its label holds the name.
+    void SetChapterTag(Engine::GameObject* tag, Engine::TextLabel* name);
 
     int32_t LevelNumber() const { return _levelNumber; }
     void SetLevelNumber(int32_t levelNumber);
@@ -31,12 +35,16 @@ public:
     void SetStarsAmount(int amount);
     // A level the game cannot play: its mark in place of stars and lock, and no press.
     void SetUnavailable(bool state);
+    // Shows the chapter's name on the tag; an empty name hides the tag.
+    void SetChapterName(const std::string& name);
 
     Engine::Button* ClickableButton() const { return _button.get(); }
     Engine::TextLabel* LevelNumberText() const { return _levelNumberText.get(); }
     Engine::Image* LockImage() const { return _lock.get(); }
     Engine::GameObject* StarsParent() const { return _starsParent.get(); }
     Engine::GameObject* UnavailableMark() const { return _unavailableMark.get(); }
+    Engine::GameObject* ChapterTag() const { return _chapterTag.get(); }
+    Engine::TextLabel* ChapterNameText() const { return _chapterName.get(); }
     // Stars shown (0 while locked).
     int ShownStars() const;
 
@@ -53,6 +61,8 @@ private:
     Engine::Ref<Engine::Image> _lock;
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::GameObject> _unavailableMark;
+    Engine::Ref<Engine::GameObject> _chapterTag;
+    Engine::Ref<Engine::TextLabel> _chapterName;
     int32_t _levelNumber = 0;
 };
 

@@ -65,6 +65,7 @@ void WordConnectManager::StartGame(std::shared_ptr<WordConnectConfigurationData>
     _configuration = std::move(config);
     InitialiseState(*_configuration);
     SetAvailableLetters(GetAllLettersFromWords(_wordConnectState->WordsInCrossword));
+    StartBonusWords();
     Initialized.Raise();
     BuildGame.Raise();
     Started.Raise();
@@ -83,6 +84,28 @@ void WordConnectManager::InitialiseState(const WordConnectConfigurationData& con
     }
     _wordConnectState->SetAvailableWords(std::move(words));
     _wordConnectState->SetHintOptions(pairs);
+}
+
+void WordConnectManager::SetBonusWordSources(std::shared_ptr<const WordList> wordList, std::shared_ptr<IBonusWordBook> book)
+{
+    _wordList = std::move(wordList);
+    _bonusWordBook = std::move(book);
+}
+
+// A level rewritten since an earlier play may have made a kept bonus word an answer: only words
+// that are bonus words of the level as it is now are shown.
+void WordConnectManager::StartBonusWords()
+{
+    _bonusWords.reset();
+    if (!_wordList)
+        return;
+    _bonusWords.emplace(_wordList, _wordConnectState->WordsInCrossword);
+    if (!_bonusWordBook)
+        return;
+    for (std::u16string& word : _bonusWordBook->FoundIn(_configuration->LevelNumber())) {
+        if (_bonusWords->IsBonusWord(word) && !Contains(_wordConnectState->BonusWordsFound, word))
+            _wordConnectState->AddBonusWord(std::move(word));
+    }
 }
 
 void WordConnectManager::Pause()
@@ -156,7 +179,12 @@ void WordConnectManager::SubmitWord()
         return;
     const auto state = _wordConnectState;
     const std::u16string word = Engine::Text::ToLower(state->GetCurrentWordInput());
-    if (!ContainsIgnoringCase(state->WordsInCrossword, word) || ContainsIgnoringCase(state->CorrectlyAddedWords, word)) {
+    std::optional<bool> bonusWordFoundBefore;
+    if (!ContainsIgnoringCase(state->WordsInCrossword, word)) {
+        bonusWordFoundBefore = TakeBonusWord(word);
+        if (!bonusWordFoundBefore)
+            state->ClearStreak();
+    } else if (ContainsIgnoringCase(state->CorrectlyAddedWords, word)) {
         state->ClearStreak();
     } else {
         state->AddFoundWord(word);
@@ -167,7 +195,21 @@ void WordConnectManager::SubmitWord()
     }
     state->ClearInput();
     RaiseStateUpdated();
+    if (bonusWordFoundBefore)
+        BonusWordSpelled.Raise(word, *bonusWordFoundBefore);
     FinishIfComplete();
+}
+
+std::optional<bool> WordConnectManager::TakeBonusWord(const std::u16string& word)
+{
+    if (!_bonusWords || !_bonusWords->IsBonusWord(word))
+        return std::nullopt;
+    if (Contains(_wordConnectState->BonusWordsFound, word))
+        return true;
+    _wordConnectState->AddBonusWord(word);
+    if (_bonusWordBook)
+        _bonusWordBook->Record(_configuration->LevelNumber(), word);
+    return false;
 }
 
 std::vector<int> WordConnectManager::CandidateLetters(const HintOption& hint)
@@ -303,6 +345,15 @@ void WordConnectManager::GrantRewardedLetterHint()
     WordConnect::WordConnectState& state = *_wordConnectState;
     state.SetHintBalance(state.LetterHintBalance + 1, state.WordHintBalance, state.DescriptiveHintBalance);
     RaiseStateUpdated();
+}
+
+void WordConnectManager::AddHints(int32_t letterHints, int32_t wordHints, int32_t descriptiveHints)
+{
+    if (!_isGameActive || !_wordConnectState)
+        return;
+    WordConnect::WordConnectState& state = *_wordConnectState;
+    state.SetHintBalance(state.LetterHintBalance + letterHints, state.WordHintBalance + wordHints,
+                         state.DescriptiveHintBalance + descriptiveHints);
 }
 
 bool WordConnectManager::CheckGameComplete() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "WordConnect/Runtime/Scripts/ColorTheme.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelChapter.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordHintDictionary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordList.h"
 
 #include <filesystem>
 #include <map>
@@ -14,8 +16,8 @@
 
 namespace Vyn::WordConnect {
 
-// The asset files of one assets folder (Levels/, Dictionaries/, Themes/). Dictionaries and themes
-// are loaded once and shared by the levels that name them.
+// The asset files of one assets folder (Levels/, Dictionaries/, Themes/, Chapters/). Dictionaries
+// and themes are loaded once and shared by the levels that name them.
 class AssetLibrary {
 public:
     explicit AssetLibrary(std::filesystem::path root);
@@ -38,9 +40,14 @@ public:
     // place.
     std::vector<std::shared_ptr<WordConnectConfigurationData>> LoadPlayableLevels(int levelCount);
 
+    // Chapters/chapters.json; none without the file, and none (logged) when it does not read.
+    std::vector<LevelChapter> LoadChapters() const;
+
     // Null when there is no such file; a malformed file throws AssetError.
     std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);
     std::shared_ptr<ColorTheme> FindTheme(const std::string& name);
+    // Words/vi-words.json, loaded on first use; null when there is none, AssetError when malformed.
+    std::shared_ptr<const WordList> FindWordList();
 
     // A name that stays inside its folder: no separators, not "." or "..".
     static bool IsAssetName(std::string_view name);
@@ -50,6 +57,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<WordHintDictionary>> dictionaries_;
     std::map<std::string, std::shared_ptr<ColorTheme>> themes_;
+    std::shared_ptr<const WordList> wordList_;
 };
 
 }  // namespace Vyn::WordConnect
