@@ -190,6 +190,11 @@ void Builder::Build()
     // Across from the account button, in the top corner of the safe area.
     constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
     Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
+    // Below the coins, clear of the title.
+    constexpr float gearSize = Scenes::CoinWidgets::pillSize.y;
+    Scenes::SettingsScreen::OpenButton(ui_, "Level Select Settings Button", safeArea, {0, 1},
+                                       {gearSize * 0.5f + 20, coinsAt.y - (Scenes::CoinWidgets::pillSize.y + gearSize) * 0.5f - 16},
+                                       gearSize, white.WithAlpha(0.5f), white);
 
     RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
     parts.levelArea = levelArea;
@@ -205,7 +210,6 @@ void Builder::Build()
     Button* previous = BuildArrow("Previous Button", safeArea, -arrowX, 180);
     Button* next = BuildArrow("Next Button", safeArea, arrowX, 0);
     PageSelectorUI* selector = BuildPageSelector(safeArea, templates);
-    Scenes::SettingsScreen::OpenButton(ui_, "Level Select Settings Button", safeArea, {0, 1}, {52, -40}, 64, white.WithAlpha(0.5f), white);
     for (const Component* control : std::initializer_list<const Component*>{previous, next, selector})
         parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
     layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });

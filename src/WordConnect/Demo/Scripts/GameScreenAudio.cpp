@@ -5,6 +5,7 @@
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace Vyn::WordConnect::Demo {
@@ -82,10 +83,20 @@ void GameScreenAudio::FollowMusic()
     }
 }
 
+// Hints are told by what they show, not by the balances: a hint bought with coins is added to its
+// balance and spent again before the state is told.
 GameScreenAudio::Seen GameScreenAudio::SeenIn(const WordConnectState& state)
 {
-    return {state.CurrentWordInput, state.CorrectlyAddedWords.size(),
-            state.LetterHintBalance + state.WordHintBalance + state.DescriptiveHintBalance};
+    std::set<const HintOption*> hints;  // an entry may stand in both lists
+    for (const auto* list : {&state.HintOptions, &state.CompletelyHintedWords}) {
+        for (const auto& hint : *list)
+            hints.insert(hint.get());
+    }
+    size_t shown = 0;
+    for (const HintOption* hint : hints)
+        shown += static_cast<size_t>(std::count(hint->LetterRevealed.begin(), hint->LetterRevealed.end(), true)) +
+                 (hint->DescriptionRevealed ? 1 : 0);
+    return {state.CurrentWordInput, state.CorrectlyAddedWords.size(), state.BonusWordsFound.size(), shown};
 }
 
 void GameScreenAudio::LevelStarted()
@@ -95,7 +106,7 @@ void GameScreenAudio::LevelStarted()
         _seen = SeenIn(*state);
 }
 
-// The input grew by a letter, lost its last one, or was submitted (emptied); a hint was used.
+// The input grew by a letter, lost its last one, or was submitted (emptied); a hint showed more.
 void GameScreenAudio::StateChanged(const WordConnectState& state)
 {
     const Seen now = SeenIn(state);
@@ -105,23 +116,26 @@ void GameScreenAudio::StateChanged(const WordConnectState& state)
         GameSounds::Play(GameSound::LetterSelected, GameSounds::LetterPitch(static_cast<int>(now.input.size()) - 1));
     else if (now.input.size() < _seen.input.size())
         GameSounds::Play(GameSound::LetterRemoved);
-    if (now.hints < _seen.hints)
+    if (now.shownByHints > _seen.shownByHints)
         GameSounds::Play(GameSound::HintUsed);
     _seen = now;
 }
 
+// A new word of the level or a new bonus word is found; one spelled before is a repeat.
 void GameScreenAudio::WordSubmitted(const WordConnectState& state, const Seen& now)
 {
-    if (now.foundWords > _seen.foundWords) {
+    if (now.foundWords > _seen.foundWords || now.bonusWords > _seen.bonusWords) {
         GameSounds::Play(GameSound::WordFound);
         return;
     }
     std::u16string word;
     for (const LetterInput& letter : _seen.input)
         word.push_back(letter.letter);
-    const bool foundBefore = std::any_of(state.CorrectlyAddedWords.begin(), state.CorrectlyAddedWords.end(),
-                                         [&word](const std::u16string& found) { return Engine::Text::EqualsIgnoreCase(found, word); });
-    GameSounds::Play(foundBefore ? GameSound::WordAlreadyFound : GameSound::WrongWord);
+    const auto spelled = [&word](const std::vector<std::u16string>& words) {
+        return std::any_of(words.begin(), words.end(), [&word](const std::u16string& w) { return Engine::Text::EqualsIgnoreCase(w, word); });
+    };
+    const bool before = spelled(state.CorrectlyAddedWords) || spelled(state.BonusWordsFound);
+    GameSounds::Play(before ? GameSound::WordAlreadyFound : GameSound::WrongWord);
 }
 
 void GameScreenAudio::LevelFinished(WordConnectResult result)

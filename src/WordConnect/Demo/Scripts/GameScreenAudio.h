@@ -9,7 +9,6 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,7 +41,8 @@ private:
     struct Seen {
         std::vector<LetterInput> input;
         size_t foundWords = 0;
-        int32_t hints = 0;
+        size_t bonusWords = 0;
+        size_t shownByHints = 0;  // letters and clues hints have shown
     };
 
     void LevelStarted();
