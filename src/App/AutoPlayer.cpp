@@ -6,6 +6,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "MinigameBase/Runtime/AudioSettings.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
@@ -207,6 +208,7 @@ int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
 {
     Scenes::SceneRegistry::RegisterAll();
     ProgressStore::Initialize();
+    Vyn::MinigameBase::AudioSettings::Load();
     const std::optional<int> first = NextLevelToPlay();
     if (!first) {
         out << NothingLeftMessage << '\n';

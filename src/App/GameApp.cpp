@@ -188,12 +188,13 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
-    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
+    AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
         AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
         while (offscreen && !captured)
             host.Step(static_cast<float>(screenshotFrameSeconds));
+        audio.LetSoundsEnd(std::chrono::seconds(2));
     } catch (const AutoPlayer::Stuck& stuck) {
         PrintError(std::string("autoplay: ") + stuck.what());
         return 1;

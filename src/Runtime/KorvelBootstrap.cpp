@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "MinigameBase/Runtime/AudioSettings.h"
 #include "Platform/WebRequest.h"
 #include "Progress/ProgressSaveRetry.h"
 #include "Progress/ProgressStore.h"
@@ -20,6 +21,7 @@ void KorvelBootstrap::Initialize()
     if (Engine::FindFirstObjectByType<KorvelAccountService>(true))
         return;
     ProgressStore::Initialize();
+    Vyn::MinigameBase::AudioSettings::Load();  // the device's sound settings, before anything plays
     Engine::GameObject* services = Engine::GameObject::Create(servicesObjectName);
     Engine::SceneManager::DontDestroyOnLoad(services);
     // Each Awake runs as its component is added, so the ads service and the panel find the account

@@ -9,6 +9,7 @@
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
 #include "MinigameBase/Runtime/UI/GameUI.h"
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/SettingsScreen.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Demo/Scripts/WordConnectMenuBridge.h"
@@ -113,6 +114,7 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& p
     Button* resume = TextButton(ui, "Resume Button", row, SceneWidgets::centre, {}, size, "TIẾP TỤC", accent);
     Button* restart = TextButton(ui, "Restart Button", row, SceneWidgets::centre, {}, size, "CHƠI LẠI", ink);
     Button* home = TextButton(ui, "Home Button", row, SceneWidgets::centre, {}, size, "CHỌN MÀN", ink);
+    SettingsScreen::OpenButton(ui, "Menu Settings Button", sheet, {1, 1}, {-56, -56}, 72, ink, white);
 
     auto* popup = root->gameObject()->AddComponent<GamePopupUI>();
     popup->SetTitles(title, backdrop);

@@ -2,6 +2,7 @@
 
 #include "Scenes/CoinWidgets.h"
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/SettingsScreen.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -117,7 +118,7 @@ Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x,
 {
     RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, portraitBands.controls * 0.5f}, {96, 96});
     Image* face = ui_.Rounded(rect, white.WithAlpha(0.5f), 48);
-    Button* button = ui_.MakeButton(rect, face);
+    Button* button = ui_.MakeButton(rect, face, Scenes::SceneWidgets::GameSound::PageTurn);
     RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
     icon->SetLocalRotationZ(rotation);
     ui_.Art("Arrow.svg", icon, white);
@@ -129,7 +130,7 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
     constexpr Color inactiveDot = white.WithAlpha(0.5f);
     Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
-    Button* dotButton = ui_.MakeButton(dotRect, dotImage);
+    Button* dotButton = ui_.MakeButton(dotRect, dotImage, Scenes::SceneWidgets::GameSound::PageTurn);
     dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
     auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
@@ -221,6 +222,11 @@ void Builder::Build()
     // Across from the account button, in the top corner of the safe area.
     constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
     Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
+    // Below the coins, clear of the title.
+    constexpr float gearSize = Scenes::CoinWidgets::pillSize.y;
+    Scenes::SettingsScreen::OpenButton(ui_, "Level Select Settings Button", safeArea, {0, 1},
+                                       {gearSize * 0.5f + 20, coinsAt.y - (Scenes::CoinWidgets::pillSize.y + gearSize) * 0.5f - 16},
+                                       gearSize, white.WithAlpha(0.5f), white);
 
     RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
     parts.levelArea = levelArea;

@@ -2,11 +2,13 @@
 
 #include "Engine/UI/Texture2D.h"
 #include "Engine/UI/UIFactory.h"
+#include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
 namespace Scenes {
 
 using namespace Engine;
+using Vyn::MinigameBase::UI::ButtonSound;
 using Vyn::WordConnect::Demo::ShapeSprites;
 
 SceneWidgets::SceneWidgets(std::filesystem::path artFolder) : artFolder_(std::move(artFolder)) {}
@@ -81,10 +83,12 @@ TextLabel* SceneWidgets::Label(RectTransform* rect, const std::string& text, flo
     return Engine::UIFactory::Label(rect, text, size, color, style);
 }
 
-Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
+Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face, std::optional<GameSound> sound) const
 {
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
+    if (sound)
+        rect->gameObject()->AddComponent<ButtonSound>()->SetSound(*sound);
     return button;
 }
 

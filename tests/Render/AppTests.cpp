@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -162,12 +162,14 @@ private:
     std::string path_;
 };
 
-// The disk audio driver's file of raw samples holds something other than zeros.
-bool HeardAnything(const std::string& capture)
+// The loudest sample in the disk audio driver's file of raw 16-bit samples (0: silence, or no file).
+int PeakOf(const std::string& capture)
 {
     std::ifstream in(capture, std::ios::binary);
-    return std::any_of(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
-                       [](char byte) { return byte != 0; });
+    int peak = 0;
+    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
 }
 
 std::string DiskAudio(const std::string& capture)
@@ -175,17 +177,18 @@ std::string DiskAudio(const std::string& capture)
     return "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + capture + "'";
 }
 
-TEST(GameExecutable, AutoplayOpensTheAudioDeviceAndMuteLeavesItShut)
+// The scripted player's level is heard (its music and the sounds of its drags); muted, nothing is.
+TEST(GameExecutable, AutoplayIsHeardThroughTheAudioDeviceAndMuteIsSilent)
 {
     const RunFolder folder;
     const std::string data = " --data-dir '" + (folder / "data") + "'";
     const CommandResult played = RunGame("--autoplay 1" + data, DiskAudio(folder / "played.raw"));
     EXPECT_EQ(played.status, 0) << played.output;
-    EXPECT_TRUE(std::filesystem::exists(folder / "played.raw")) << played.output;
+    EXPECT_GT(PeakOf(folder / "played.raw"), 1000) << played.output;
 
     const CommandResult muted = RunGame("--mute --autoplay 1" + data, DiskAudio(folder / "muted.raw"));
     EXPECT_EQ(muted.status, 0) << muted.output;
-    EXPECT_FALSE(HeardAnything(folder / "muted.raw"));
+    EXPECT_EQ(PeakOf(folder / "muted.raw"), 0);
 }
 
 TEST(GameExecutable, WithoutAnAudioDeviceItPlaysOnSilentAndSaysSoInOneLine)

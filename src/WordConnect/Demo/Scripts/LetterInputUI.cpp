@@ -63,7 +63,13 @@ void LetterInputUI::Submit()
         _controller->SubmitWord();
 }
 
-void LetterInputUI::ShuffleClicked() { ShuffleLetterInputs(SHUFFLE_ANIMATION_DURATION); }
+void LetterInputUI::ShuffleClicked()
+{
+    if (AnyShuffling() || _letterInputs.size() < 2)
+        return;
+    ShuffleLetterInputs(SHUFFLE_ANIMATION_DURATION);
+    Shuffled.Raise();
+}
 
 void LetterInputUI::CreateLetterInputs()
 {
