@@ -14,9 +14,12 @@ struct AppOptions {
         using std::runtime_error::runtime_error;
     };
 
+    // How the scripted player plays: drags on the wheel and clicks, or keys.
+    enum class AutoplayInput { Pointer, Keyboard };
+
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N] [--api URL] [--ca-file FILE] [--mute]";
+        "                   [--autoplay N [--autoplay-input pointer|keyboard]] [--api URL] [--ca-file FILE] [--mute]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -25,6 +28,7 @@ struct AppOptions {
     std::string screenshotPath;  // empty: play in a window
     double screenshotAtSeconds = 0.0;
     std::optional<int> autoplayLevels;
+    AutoplayInput autoplayInput = AutoplayInput::Pointer;
     std::string apiUrl;
     std::string caFile;
     bool mute = false;  // no audio at all

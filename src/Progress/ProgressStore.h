@@ -57,6 +57,16 @@ public:
                                               const std::optional<ProgressData>& cloud, const std::string& sessionToken);
     static void CompleteLevel(int level, float score);
 
+    // Records of the active profile kept beside its progress, never inside it (a level left
+    // unfinished, the tutorial steps seen): each under "korvel." + name + "." + the profile id.
+    // A value that fails its check reads as none and is marked as any other. While quarantined
+    // nothing is written or deleted; a write that is refused or does not reach the disk returns
+    // false and is logged.
+    static std::optional<std::string> ReadProfileRecord(std::string_view name);
+    static bool HasProfileRecord(std::string_view name);
+    static bool WriteProfileRecord(std::string_view name, std::string_view text);
+    static void DeleteProfileRecord(std::string_view name);
+
     static std::string EscapeJson(std::string_view value);
 
     // Back to the state of a fresh start (nothing loaded or marked, no subscribers) with the app's
@@ -69,6 +79,8 @@ private:
     static void Persist();
     static ProgressData& Current();
     static std::string ProgressKey(std::string_view id);
+    static std::string ProfileRecordKey(std::string_view name);
+    static bool Commit(std::string_view key);
     static bool MayRecover(const std::string& localProfileId, const std::string& authenticatedProfileId,
                            const std::string& sessionToken);
     static std::vector<RecoveryBackup::Entry> BackupEntries(const std::string& authenticatedProfileId);

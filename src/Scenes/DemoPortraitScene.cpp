@@ -11,6 +11,7 @@
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Runtime/AdControls.h"
+#include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
@@ -394,6 +395,7 @@ void Builder::Build()
         canvas, {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
     theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
     theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
+    Scenes::GameFeedbackLayer::Build({canvas, templates_, gridManager_, options_.artFolder});
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
     theme_->SetTemplates(letterButton_, inputLine_, letterTile_);

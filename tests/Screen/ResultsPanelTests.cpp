@@ -39,7 +39,7 @@ TEST_F(ResultsPanelTest, TheLinesAddUpToTheTotalAndTheStarsShow)
     Spell(u"set");
     controller->Finish.Unsubscribe(onFinish);
     ASSERT_TRUE(result);
-    host.StepSeconds(1.7f);
+    host.StepSeconds(ResultsUI::RevealSeconds + 0.2f);
 
     const int words = Amount("Results Words");
     const int streak = Amount("Results Streak");

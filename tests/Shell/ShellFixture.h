@@ -37,8 +37,8 @@ protected:
     void FinishWith(const Vyn::WordConnect::WordConnectResult& result);
     // Lets a page rebuild (1 s of appear animations) run to its end.
     void WaitForRebuild() { host.StepSeconds(1.2f); }
-    // Long enough for the results panel's delayed fade-in.
-    void WaitForResults() { host.StepSeconds(1.7f); }
+    // Long enough for the results panel's delayed fade-in, its stars and its lines counting up.
+    void WaitForResults() { host.StepSeconds(Vyn::WordConnect::Demo::ResultsUI::RevealSeconds + 0.2f); }
     std::string TextOf(const std::string& name) const;
     // The amount a row of the results panel shows.
     std::string AmountOf(const std::string& row) const;

@@ -74,6 +74,18 @@ void LevelButton::SetUnavailable(bool state)
         _button->SetInteractable(false);
 }
 
+void LevelButton::SetResumable(bool state)
+{
+    if (_resumableMark)
+        _resumableMark->SetActive(state);
+}
+
+void LevelButton::SetFocused(bool state)
+{
+    if (_focusMark && _focusMark->activeSelf() != state)
+        _focusMark->SetActive(state);
+}
+
 int LevelButton::ShownStars() const
 {
     if (!_starsParent || !_starsParent->activeSelf())

@@ -7,7 +7,9 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelScore.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/SuspendedLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordSubmission.h"
 #include "WordConnect/Runtime/Scripts/LetterInput.h"
 
 #include <memory>
@@ -46,12 +48,19 @@ public:
     void SubscribeFinish(Engine::Delegate<WordConnectResult> handler) override { Finish.Subscribe(std::move(handler)); }
     void UnsubscribeFinish(const Engine::Delegate<WordConnectResult>& handler) override { Finish.Unsubscribe(handler); }
     void StartGame(std::shared_ptr<WordConnectConfigurationData> config) override;
+    // Starts the level where `record` left it: its state and the time already played. A record
+    // that does not belong to the level is ignored and the level starts afresh.
+    void ResumeGame(std::shared_ptr<WordConnectConfigurationData> config, const SuspendedLevel& record);
+    // Whether the level in play was taken up again from a record rather than started afresh.
+    bool IsResumedLevel() const { return _isResumedLevel; }
 
     void ForceStop();
     void ForceRestart();
 
     // Play
     void HandleLetterInput(LetterInput letterInput);
+    // Takes back the last letter spelled (the keyboard's Backspace); nothing when none is.
+    void RemoveLastLetterInput();
     void SubmitWord();
     void RevealLetterHint();
     void RevealWordHint();
@@ -70,12 +79,17 @@ public:
     Engine::Event<> Continued;
     Engine::Event<WordConnectResult> Finish;
     Engine::Event<> Cleanup;
+    // After the StateUpdated of every submission of a spelled word, before a finish it causes.
+    Engine::Event<const WordSubmission&> WordSubmitted;
 
 protected:
     void Awake() override;
 
 private:
+    bool Begin(std::shared_ptr<WordConnectConfigurationData> config);
+    void RaiseStartEvents();
     void InitialiseState(const WordConnectConfigurationData& config);
+    WordSubmission Judge(const std::u16string& word);
     void RaiseStateUpdated();
     void FinishIfComplete();
     WordConnectResult ComputeResult(double elapsedSeconds);
@@ -93,6 +107,7 @@ private:
     LevelScore _finishedScore;
     bool _isPaused = false;
     bool _isGameActive = false;
+    bool _isResumedLevel = false;
 };
 
 }  // namespace Vyn::WordConnect
