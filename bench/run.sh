@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/run.sh [google-benchmark options...]: builds the release configuration's benchmark
-# programs (build/release, RelWithDebInfo), runs every one it finds under build/release/bench/
+# programs (the release preset, build/release), runs every one it finds under build/release/bench/
 # and then bench/server/load.sh, and prints one line per figure: "<name>: <median> <unit>".
 # Each benchmark runs REPETITIONS times (default 5); the median is printed as
 # "<program>/<benchmark>", then its counters. DURATION sets the seconds of each server load run.
@@ -11,7 +11,7 @@ build=build/release
 repetitions="${REPETITIONS:-5}"
 status=0
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+cmake --preset release >/dev/null || exit 1
 # Every executable the build makes under bench/, plus the server that the load script starts.
 mapfile -t programs < <(ninja -C "$build" -t targets all | sed -n 's/^\(bench\/[^:]*\): CXX_EXECUTABLE_LINKER.*/\1/p')
 [ -f bench/server/load.sh ] && programs+=(server/korvel-account-server)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# build.sh <build-dir> [extra cmake arguments...]: configures (once) and builds one configuration.
+# build.sh <preset> [extra cmake arguments...]: configures and builds one preset of
+# CMakePresets.json (release, sanitize, fuzz, player) in build/<preset>. The folder name
+# (build/release) is accepted for the preset. PARALLEL sets the build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$1; shift
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+preset="${1#build/}"; shift
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" --parallel "${PARALLEL:-$(nproc)}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# fuzz.sh [SECONDS]: builds the libFuzzer targets with clang (build/fuzz) and runs each for
-# SECONDS (default 30) over a scratch copy of its seed corpus in tests/fuzz/corpus/<target>/.
+# fuzz.sh [SECONDS]: builds the libFuzzer targets with clang (the fuzz preset, build/fuzz) and
+# runs each for SECONDS (default 30) over a scratch copy of its seed corpus in
+# tests/fuzz/corpus/<target>/.
 # Fails when any target finds a crash; the crashing input is kept under build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,8 +9,8 @@ seconds="${1:-30}"
 targets=(fuzz_progress_record fuzz_level_file fuzz_account_request)
 build=build/fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORDCONNECT_FUZZ=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "${PARALLEL:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

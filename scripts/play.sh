@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+./scripts/build.sh release
 
 server_binary=build/release/server/korvel-account-server
 game_binary=build/release/src/App/wordconnect

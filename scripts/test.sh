@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DWORDCONNECT_SANITIZE=ON
+./scripts/build.sh release
+./scripts/build.sh sanitize
 
 # shellcheck source=scripts/test-services.sh
 source ./scripts/test-services.sh
@@ -15,7 +15,7 @@ trap stop_test_services EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-ctest --test-dir build/release --output-on-failure --parallel "$(nproc)" || status=1
-ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" || status=1
+ctest --preset release --parallel "$(nproc)" || status=1
+ctest --preset sanitize --parallel "$(nproc)" || status=1
 ./scripts/fuzz.sh 30 || status=1
 exit $status

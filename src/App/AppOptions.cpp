@@ -35,6 +35,18 @@ void ParseWindow(const std::string& text, AppOptions& options)
     options.windowHeight = height;
 }
 
+void ParseSafeArea(const std::string& text, AppOptions& options)
+{
+    const size_t comma = text.find(',');
+    int top = -1, bottom = -1;
+    if (comma == std::string::npos || !ParseWhole(std::string_view(text).substr(0, comma), top) ||
+        !ParseWhole(std::string_view(text).substr(comma + 1), bottom) || top < 0 || bottom < 0 ||
+        top > maxWindowSide || bottom > maxWindowSide)
+        throw Error("--safe-area wants TOP,BOTTOM insets in window pixels, e.g. 48,34 (got '" + text + "')");
+    options.safeAreaTop = top;
+    options.safeAreaBottom = bottom;
+}
+
 void ParseSeconds(const std::string& text, AppOptions& options)
 {
     size_t used = 0;
@@ -105,6 +117,7 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions()
         {"--data-dir", [](const std::string& v, AppOptions& o) { ParseFolder("--data-dir", v, o.dataDir); }},
         {"--assets", [](const std::string& v, AppOptions& o) { ParseFolder("--assets", v, o.assetsDir); }},
         {"--window", ParseWindow},
+        {"--safe-area", ParseSafeArea},
         {"--screenshot", ParseScreenshot},
         {"--at", ParseSeconds},
         {"--autoplay", ParseAutoplay},
@@ -145,6 +158,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
         throw Error("--screenshot needs --at SECONDS");
     if (options.screenshotPath.empty() && atGiven)
         throw Error("--at goes with --screenshot FILE.png");
+    if (options.safeAreaTop + options.safeAreaBottom >= options.windowHeight)
+        throw Error("--safe-area leaves no room: its insets are as tall as the window or taller");
     if (!options.autoplayLevels && inputGiven)
         throw Error("--autoplay-input goes with --autoplay N");
     return options;

@@ -18,13 +18,17 @@ struct AppOptions {
     enum class AutoplayInput { Pointer, Keyboard };
 
     static constexpr const char* usage =
-        "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--screenshot FILE.png --at SECONDS]\n"
-        "                   [--autoplay N [--autoplay-input pointer|keyboard]] [--api URL] [--ca-file FILE] [--mute]";
+        "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
+        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N [--autoplay-input pointer|keyboard]]\n"
+        "                   [--api URL] [--ca-file FILE] [--mute]";
 
     std::string dataDir;
     std::string assetsDir;
     int windowWidth = 450;
     int windowHeight = 800;
+    // Insets at the top and bottom of the window in window pixels, as a phone's bars would take.
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
     std::string screenshotPath;  // empty: play in a window
     double screenshotAtSeconds = 0.0;
     std::optional<int> autoplayLevels;

@@ -1,6 +1,7 @@
 #include "App/AutoPlayer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -121,7 +122,7 @@ void AutoPlayer::ChangePage(int direction)
         driver_.PressKey(direction > 0 ? KeyCode::PageDown : KeyCode::PageUp);
         return;
     }
-    const char* arrowName = direction > 0 ? "Next Button" : "Previous Button";
+    const char* arrowName = direction > 0 ? "Safe Area/Next Button" : "Safe Area/Previous Button";
     Transform* arrow = handler_->Screen()->transform()->Find(arrowName);
     if (!arrow)
         throw Stuck(std::string("the level select has no ") + arrowName);
@@ -196,20 +197,16 @@ void AutoPlayer::Type(const std::u16string& word)
 AutoPlayer::LevelReport AutoPlayer::SolveLevel()
 {
     std::optional<WordConnectResult> finished;
-    const auto onFinish = controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
-    try {
-        const auto configuration = controller_->Configuration();
-        for (const auto& placed : configuration->WordVectors()) {
-            if (finished)
-                break;
-            host_.StepSeconds(thinkSeconds);
-            Spell(placed.WordHintPair->Word);
-        }
-    } catch (...) {
-        controller_->Finish.Unsubscribe(onFinish);  // the handler refers to this frame
-        throw;
+    // The handler refers to this frame: the subscription ends with it, however it is left.
+    const Engine::ScopedConnection onFinish =
+        controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
+    const auto configuration = controller_->Configuration();
+    for (const auto& placed : configuration->WordVectors()) {
+        if (finished)
+            break;
+        host_.StepSeconds(thinkSeconds);
+        Spell(placed.WordHintPair->Word);
     }
-    controller_->Finish.Unsubscribe(onFinish);
     if (!finished)
         throw Stuck("level " + std::to_string(handler_->CurrentLevel()) + " did not finish after every word was spelled");
     return {handler_->CurrentLevel(), *finished, ResultsUI::StarCount(finished->finalScore)};

@@ -4,8 +4,10 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/OffscreenBackend.h"
@@ -13,7 +15,6 @@
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ public:
         if (mute)
             Engine::Audio::SetMuted(true);
         else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::Find() / "Audio"));
+            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
     }
     AudioScope(const AudioScope&) = delete;
     AudioScope& operator=(const AudioScope&) = delete;
@@ -109,18 +110,25 @@ int GameApp::Run()
 void GameApp::ApplyOptions() const
 {
     if (!options_.dataDir.empty())
-        Engine::Application::SetPersistentDataPath(options_.dataDir);
+        Platform::FileSystem::SetPersistentDataPath(options_.dataDir);
     if (!options_.assetsDir.empty())
-        Vyn::WordConnect::AssetsFolder::SetOverride(options_.assetsDir);
+        Platform::FileSystem::SetAssetsPath(options_.assetsDir);
     if (!options_.apiUrl.empty())
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
 }
 
+// Offscreen, a window pixel is a screen pixel.
+void GameApp::ApplySafeArea() const
+{
+    Engine::Screen::SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
+}
+
 int GameApp::RunScreenshot() const
 {
     Render::OffscreenBackend backend(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     double now = 0.0;
     Engine::Time::SetClock([&now] { return now; });
     const OffscreenRunScope scope;
@@ -143,6 +151,7 @@ int GameApp::RunAutoplay() const
         headless = std::make_unique<Render::HeadlessBackend>();
     else
         offscreen = std::make_unique<Render::OffscreenBackend>(options_.windowWidth, options_.windowHeight);
+    ApplySafeArea();
     // With a screenshot, --at is simulated seconds since the run began: the frame is taken while
     // the player is at it, or after the last level when the run ends sooner.
     bool captured = false;
@@ -174,6 +183,7 @@ int GameApp::RunWindow() const
         return 1;
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
+    window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
     const AudioScope audio(options_.mute);
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();

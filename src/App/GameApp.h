@@ -20,6 +20,7 @@ public:
 private:
     // Hands the options to the subsystems that read them; throws AppOptions::Error.
     void ApplyOptions() const;
+    void ApplySafeArea() const;
     int RunScreenshot() const;
     // The scripted player (--autoplay); with --screenshot, the screen --at seconds after its last level.
     int RunAutoplay() const;

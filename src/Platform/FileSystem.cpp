@@ -1,15 +1,49 @@
 #include "Platform/FileSystem.h"
 
-#include "Engine/Core/Application.h"
-
+#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
 namespace Platform {
 namespace {
+
+struct Folders {
+    std::filesystem::path data;
+    std::filesystem::path assets;
+};
+
+Folders& folders()
+{
+    static Folders chosen;
+    return chosen;
+}
+
+std::filesystem::path DefaultDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "wordconnect";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "wordconnect";
+    return ".wordconnect";
+}
+
+std::filesystem::path RunningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+bool IsFolder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
 
 [[noreturn]] void ThrowError(int error, const std::string& what, const std::filesystem::path& file)
 {
@@ -70,11 +104,38 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::str
 
 }  // namespace
 
-std::filesystem::path FileSystem::PersistentDataPath() { return Engine::Application::persistentDataPath(); }
-
-void FileSystem::SetPersistentDataPath(const std::filesystem::path& folder)
+std::filesystem::path FileSystem::PersistentDataPath()
 {
-    Engine::Application::SetPersistentDataPath(folder.string());
+    return folders().data.empty() ? DefaultDataFolder() : folders().data;
+}
+
+void FileSystem::SetPersistentDataPath(const std::filesystem::path& folder) { folders().data = folder; }
+
+std::filesystem::path FileSystem::AssetsPath()
+{
+    return folders().assets.empty() ? AssetsPathBeside(RunningProgramFolder()) : folders().assets;
+}
+
+std::filesystem::path FileSystem::AssetsPathBeside(const std::filesystem::path& binaryFolder)
+{
+    const std::array<std::filesystem::path, 2> candidates{binaryFolder / "assets",
+                                                          binaryFolder / ".." / "share" / "wordconnect" / "assets"};
+    for (const auto& candidate : candidates) {
+        if (IsFolder(candidate))
+            return candidate.lexically_normal();
+    }
+    return candidates.front().lexically_normal();
+}
+
+void FileSystem::SetAssetsPath(const std::filesystem::path& folder)
+{
+    if (folder.empty()) {
+        folders().assets.clear();
+        return;
+    }
+    if (!IsFolder(folder))
+        throw std::invalid_argument("assets folder " + folder.string() + ": no such folder");
+    folders().assets = std::filesystem::absolute(folder).lexically_normal();
 }
 
 void FileSystem::CreateDirectory(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }

@@ -12,10 +12,21 @@ class FileSystem {
 public:
     FileSystem() = delete;
 
-    // The app's persistent data folder: XDG data home on Linux, `--data-dir` when given.
+    // The app's persistent data folder: `--data-dir` when given, else $XDG_DATA_HOME/wordconnect,
+    // else ~/.local/share/wordconnect.
     static std::filesystem::path PersistentDataPath();
     // The folder given by `--data-dir`; an empty path goes back to the XDG data home.
     static void SetPersistentDataPath(const std::filesystem::path& folder);
+
+    // The game's read-only assets: `--assets` when given, else the first folder of
+    // AssetsPathBeside(the running program's folder).
+    static std::filesystem::path AssetsPath();
+    // `<bin>/assets` (a build tree links the source tree's assets there), else
+    // `<bin>/../share/wordconnect/assets` (an installed game); `<bin>/assets` when neither exists.
+    static std::filesystem::path AssetsPathBeside(const std::filesystem::path& binaryFolder);
+    // The folder given by `--assets`; throws std::invalid_argument when it is not a folder, so a
+    // mistyped option is reported instead of silently playing without levels. Empty clears it.
+    static void SetAssetsPath(const std::filesystem::path& folder);
 
     // Creates the folder and any missing parents; an existing folder is fine.
     static void CreateDirectory(const std::filesystem::path& folder);

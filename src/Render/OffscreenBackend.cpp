@@ -30,7 +30,6 @@ OffscreenBackend::OffscreenBackend(int width, int height)
     ImageDecoder::Install();
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts);
     Engine::Screen::SetSize(width, height);
-    Engine::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
 }
 
 OffscreenBackend::~OffscreenBackend()

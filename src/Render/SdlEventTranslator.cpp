@@ -166,7 +166,15 @@ void SdlEventTranslator::UpdateScreenSize()
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     Engine::Screen::SetSize(width, height);
-    Engine::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    const float pixelsPerUnit = PixelsPerWindowUnit().y;
+    Engine::Screen::SetSafeAreaInsets(topInset_ * pixelsPerUnit, bottomInset_ * pixelsPerUnit);
+}
+
+void SdlEventTranslator::SetWindowInsets(float top, float bottom)
+{
+    topInset_ = top;
+    bottomInset_ = bottom;
+    UpdateScreenSize();
 }
 
 // Typing without a field asks for no on-screen keyboard: where starting SDL's text input would

@@ -19,8 +19,10 @@ public:
 
     void Handle(const SDL_Event& event);
     void SyncTextInput();
-    // Sets the engine's screen (and safe area) to the renderer's output size.
+    // Sets the engine's screen to the renderer's output size, with the insets in renderer pixels.
     void UpdateScreenSize();
+    // Top and bottom insets in window pixels, kept through resizes.
+    void SetWindowInsets(float top, float bottom);
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -39,6 +41,8 @@ private:
     bool textInputOn_ = false;
     Engine::Rect textInputArea_;
     std::map<std::int64_t, int> touchIds_;  // fingers down
+    float topInset_ = 0.0f;     // window pixels
+    float bottomInset_ = 0.0f;
 };
 
 }  // namespace Render

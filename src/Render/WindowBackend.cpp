@@ -50,7 +50,7 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
 WindowBackend::WindowBackend(int width, int height, const std::string& title)
 {
     SdlLibraries::EnsureInitialised();
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
     // Android's Back key reaches the game as a key (it closes panels and pauses) instead of
     // finishing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -80,6 +80,8 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
     events_ = std::make_unique<SdlEventTranslator>(window_.get(), renderer_.get());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts);
 }
+
+void WindowBackend::SetSafeAreaInsets(float top, float bottom) { events_->SetWindowInsets(top, bottom); }
 
 WindowBackend::~WindowBackend()
 {

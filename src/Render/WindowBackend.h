@@ -13,8 +13,8 @@ namespace Render {
 class DrawListRenderer;
 class SdlEventTranslator;
 
-// A resizable portrait window drawn with SDL's accelerated renderer (software when there is
-// none); the safe area is the whole window.
+// A resizable window drawn with SDL's accelerated renderer (software when there is none); the
+// safe area is the window less the insets set for it.
 class WindowBackend final : public Backend {
 public:
     static constexpr int defaultWidth = 450;
@@ -33,6 +33,9 @@ public:
     // be made.
     WindowBackend(int width, int height, const std::string& title);
     ~WindowBackend() override;
+
+    // Top and bottom insets in window pixels (a phone's status and gesture bars, for testing).
+    void SetSafeAreaInsets(float top, float bottom);
 
     void PollEvents() override;
     void RenderFrame() override;

@@ -14,13 +14,13 @@ void AdControl::SetParts(Engine::GameObject* content, Engine::Button* button)
 void AdControl::OnEnable()
 {
     if (button_)
-        button_->onClick().AddListener(this, &AdControl::OnClick);
+        button_->onClick().Subscribe(this, &AdControl::OnClick);
 }
 
 void AdControl::OnDisable()
 {
     if (button_)
-        button_->onClick().RemoveListener(this, &AdControl::OnClick);
+        button_->onClick().Unsubscribe(this, &AdControl::OnClick);
 }
 
 void AdControl::Update()

@@ -56,7 +56,7 @@ Image* Face(RectTransform* rect, const AdControls::Style& style)
     return image;
 }
 
-void Icon(Transform* parent, const AdControls::Style& style)
+Image* Icon(Transform* parent, const AdControls::Style& style)
 {
     auto* image = Rect("Icon", parent, centre, {}, {60, 60})->gameObject()->AddComponent<Image>();
     image->SetRaycastTarget(false);
@@ -70,44 +70,45 @@ void Icon(Transform* parent, const AdControls::Style& style)
     }
     if (!image->sprite())
         image->SetColor(Color::Clear());
+    return image;
 }
 
 }  // namespace
 
-AdControls AdControls::Build(Transform* canvas, const Style& style)
+AdControls AdControls::Build(Transform* panel, Vector2 hintPosition, const Style& style)
 {
     AdControls controls;
 
-    auto* hintObject = Stretch("Rewarded Hint", canvas)->gameObject();
+    auto* hintObject = Stretch("Rewarded Hint", panel)->gameObject();
     controls.rewardedHint = hintObject->AddComponent<RewardedHintButton>();
     GameObject* hintContent = Stretch("Content", hintObject->transform())->gameObject();
     hintContent->SetActive(false);
     auto* group = hintContent->AddComponent<CanvasGroup>();
-    RectTransform* buttonRect = Rect("Rewarded Hint Button", hintContent->transform(), lowerLeft, {652, 290}, {104, 104});
+    RectTransform* buttonRect = Rect("Rewarded Hint Button", hintContent->transform(), centre, hintPosition, {104, 104});
     controls.rewardedHintFace = Face(buttonRect, style);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(controls.rewardedHintFace);
-    Icon(buttonRect, style);
+    controls.rewardedHintIcon = Icon(buttonRect, style);
     RectTransform* badge = Rect("Reward", buttonRect, {1, 1}, {-6, -6}, {44, 44});
     controls.rewardedHintBadge = Face(badge, style);
     controls.rewardedHintBadge->SetRaycastTarget(false);
     Label(Stretch("Value", badge), 20, style.ink, TextAnchor::MiddleCenter)->SetText("+1");
-    TextLabel* status = Label(Rect("Status", hintContent->transform(), lowerRight, {-14, 12}, {440, 62}, lowerRight), 20,
+    TextLabel* status = Label(Rect("Status", hintContent->transform(), lowerRight, {-14, 8}, {420, 60}, lowerRight), 20,
                               Color::White(), TextAnchor::LowerRight);
     controls.rewardedHint->SetParts(hintContent, button);
     controls.rewardedHint->SetStatusParts(status, group);
 
-    auto* privacyObject = Stretch("Privacy Options", canvas)->gameObject();
+    auto* privacyObject = Stretch("Privacy Options", panel)->gameObject();
     controls.privacyOptions = privacyObject->AddComponent<PrivacyOptionsButton>();
     GameObject* privacyContent = Stretch("Content", privacyObject->transform())->gameObject();
     privacyContent->SetActive(false);
-    RectTransform* link = Rect("Privacy Options Button", privacyContent->transform(), lowerLeft, {14, 12}, {260, 48},
+    RectTransform* link = Rect("Privacy Options Button", privacyContent->transform(), lowerLeft, {14, 8}, {260, 48},
                                lowerLeft);
     auto* hitArea = link->gameObject()->AddComponent<Image>();
     hitArea->SetColor(Color::Clear());
     auto* linkButton = link->gameObject()->AddComponent<Button>();
     linkButton->SetTargetGraphic(hitArea);
-    Label(Stretch("Caption", link), 20, Color::White().WithAlpha(0.85f), TextAnchor::LowerLeft)
+    Label(Stretch("Caption", link), 20, Color::White(), TextAnchor::LowerLeft)
         ->SetText("Tùy chọn quyền riêng tư");
     controls.privacyOptions->SetParts(privacyContent, linkButton);
     return controls;

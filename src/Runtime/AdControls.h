@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Vector2.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,9 +17,9 @@ namespace Korvel::WordConnect {
 class PrivacyOptionsButton;
 class RewardedHintButton;
 
-// The game screen's ad controls, as the scene lays them out on its 720 × 1280 canvas: the
-// rewarded-hint button at the lower right with its status line along the bottom edge, and the
-// privacy options link at the lower left. Both stay hidden until the ads service shows them.
+// The game screen's ad controls on the panel that holds the wheel: the rewarded-hint button where
+// the scene puts it, its status line along the panel's lower right edge, and the privacy options
+// link at its lower left. Both stay hidden until the ads service shows them.
 struct AdControls {
     struct Style {
         std::shared_ptr<Engine::Sprite> face;  // the hint buttons' shape (sliced)
@@ -29,11 +30,13 @@ struct AdControls {
 
     RewardedHintButton* rewardedHint = nullptr;
     PrivacyOptionsButton* privacyOptions = nullptr;
-    // For the colour theme: the button's face and its badge.
+    // For the colour theme: the button's face, its badge and its icon.
     Engine::Image* rewardedHintFace = nullptr;
     Engine::Image* rewardedHintBadge = nullptr;
+    Engine::Image* rewardedHintIcon = nullptr;
 
-    static AdControls Build(Engine::Transform* canvas, const Style& style);
+    // `hintPosition`: the rewarded-hint button's centre from the panel's centre.
+    static AdControls Build(Engine::Transform* panel, Engine::Vector2 hintPosition, const Style& style);
 };
 
 }  // namespace Korvel::WordConnect

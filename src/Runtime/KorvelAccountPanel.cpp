@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ShrinkToFit.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
@@ -31,15 +32,32 @@ using Engine::Vector2;
 
 constexpr const char* introSceneName = "IntroScene";
 constexpr Vector2 centre{0.5f, 0.5f};
-constexpr Color white{1, 1, 1, 1};
 constexpr Color clear{0, 0, 0, 0};
-constexpr Color blue{0.15f, 0.39f, 0.92f, 1};
-constexpr Color navy{0.12f, 0.17f, 0.27f, 1};
-constexpr Color sky{0.22f, 0.74f, 0.97f, 1};
-constexpr Color grey{0.58f, 0.64f, 0.72f, 1};
-constexpr Color red{0.94f, 0.27f, 0.27f, 1};
-constexpr Color green{0.13f, 0.77f, 0.36f, 1};
-constexpr Color orange{0.94f, 0.40f, 0.15f, 1};
+
+// The game's palette: a card in its deep violet ink with white and lavender texts, buttons in its
+// warm accent and soft colours with ink captions, white fields. Every text reads at 4.5 : 1 or
+// more on what it lies on, every control stands out from the card at 3 : 1 or more.
+constexpr Color white{1, 1, 1, 1};
+constexpr Color ink{0.23f, 0.16f, 0.42f, 1};
+constexpr Color box{0.31f, 0.23f, 0.54f, 1};
+constexpr Color lavender{0.80f, 0.74f, 1.0f, 1};
+constexpr Color accent{0.95f, 0.6f, 0.29f, 1};
+constexpr Color green{0.30f, 0.75f, 0.45f, 1};
+constexpr Color coral{0.98f, 0.55f, 0.55f, 1};
+constexpr Color link{0.55f, 0.80f, 1.0f, 1};
+constexpr Color placeholder{0.40f, 0.37f, 0.54f, 1};
+constexpr Color healthy{0.45f, 0.90f, 0.55f, 1};
+constexpr Color warning{1.0f, 0.70f, 0.35f, 1};
+constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
+
+// Sizes in the canvas's reference units; no text under 20, so that it is 12 px or more on a
+// 450 × 800 screen.
+constexpr float textSize = 20;
+constexpr float buttonTextSize = 22;
+constexpr Vector2 cardSize{600, 660};
+constexpr Vector2 viewSize{560, 520};
+constexpr float viewY = -55;
+constexpr float rowWidth = 520;
 
 namespace Text {
 constexpr const char* trigger = "👤 Tài khoản";
@@ -86,7 +104,7 @@ Engine::Button* AddButton(Engine::RectTransform* rect, Engine::Graphic* target, 
 {
     auto* button = rect->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(target);
-    button->onClick().AddListener([action = std::move(action)] { action(); });
+    button->onClick().Subscribe(std::move(action));
     return button;
 }
 
@@ -154,15 +172,16 @@ std::shared_ptr<Engine::Sprite> KorvelAccountPanel::CreateRoundedSprite(int widt
     return Engine::Sprite::Create(texture, {0, 0, w, h}, centre, 100.0f, {r, r, r, r});
 }
 
+// The game's rounded shapes: white fills the images tint, large radii, no hairline borders.
 void KorvelAccountPanel::CreateSprites()
 {
-    spriteCard_ = CreateRoundedSprite(64, 64, 22, white, {0.18f, 0.26f, 0.38f, 1}, 2);
-    spriteInput_ = CreateRoundedSprite(48, 48, 12, white, {0.22f, 0.30f, 0.44f, 1}, 1);
-    spritePrimaryBtn_ = CreateRoundedSprite(48, 48, 18, white, clear, 0);
-    spriteGoogleBtn_ = CreateRoundedSprite(48, 48, 18, white, {0.20f, 0.65f, 0.35f, 1}, 1);
-    spriteSecondaryBtn_ = CreateRoundedSprite(48, 48, 18, white, sky, 1);
-    spriteDangerBtn_ = CreateRoundedSprite(48, 48, 18, clear, red, 2);
-    spritePill_ = CreateRoundedSprite(48, 48, 23, white, sky.WithAlpha(0.5f), 1);
+    spriteCard_ = CreateRoundedSprite(96, 96, 40, white, clear, 0);
+    spriteInput_ = CreateRoundedSprite(64, 64, 18, white, clear, 0);
+    spritePrimaryBtn_ = CreateRoundedSprite(64, 64, 24, white, clear, 0);
+    spriteGoogleBtn_ = spritePrimaryBtn_;
+    spriteSecondaryBtn_ = spritePrimaryBtn_;
+    spriteDangerBtn_ = spritePrimaryBtn_;
+    spritePill_ = CreateRoundedSprite(64, 64, 25, white, clear, 0);
     spriteCircle_ = CreateRoundedSprite(64, 64, 31, white, clear, 0);
 }
 
@@ -188,8 +207,7 @@ Engine::Button* KorvelAccountPanel::CreatePillButton(const std::string& title, E
 {
     Engine::RectTransform* rect = CreateRect(title, parent, position, size);
     rect->SetAnchors(anchor, anchor);
-    return ImageButton(title, rect, spritePill_, {0.06f, 0.09f, 0.16f, 0.88f}, {size.x - 10, size.y - 4}, 19, white,
-                       std::move(action));
+    return ImageButton(title, rect, spritePill_, white, {size.x - 10, size.y - 4}, textSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateCircleButton(const std::string& label, Engine::Transform* parent, Vector2 anchor,
@@ -197,7 +215,7 @@ Engine::Button* KorvelAccountPanel::CreateCircleButton(const std::string& label,
 {
     Engine::RectTransform* rect = CreateRect("Circle Button", parent, position, size);
     rect->SetAnchors(anchor, anchor);
-    return ImageButton(label, rect, spriteCircle_, {0.20f, 0.27f, 0.38f, 0.80f}, size, 18, white, std::move(action));
+    return ImageButton(label, rect, spriteCircle_, white, size, buttonTextSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateRoundedButton(const std::string& title, Engine::Transform* parent, Vector2 position,
@@ -205,23 +223,22 @@ Engine::Button* KorvelAccountPanel::CreateRoundedButton(const std::string& title
                                                         Color color, Action action)
 {
     return ImageButton(title, CreateRect(title, parent, position, size), std::move(sprite), color,
-                       {size.x - 16, size.y - 4}, fontSize, white, std::move(action));
+                       {size.x - 16, size.y - 4}, fontSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateOutlineButton(const std::string& title, Engine::Transform* parent, Vector2 position,
                                                         Vector2 size, float fontSize, Action action,
                                                         std::optional<Color> color) const
 {
-    return ImageButton(title, CreateRect(title, parent, position, size), spriteDangerBtn_,
-                       color.value_or(Color{0.38f, 0.45f, 0.55f, 1}), {size.x - 10, size.y - 4}, fontSize,
-                       color.value_or(Color{0.70f, 0.75f, 0.84f, 1}), std::move(action));
+    return ImageButton(title, CreateRect(title, parent, position, size), spriteDangerBtn_, color.value_or(lavender),
+                       {size.x - 10, size.y - 4}, fontSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateTextLink(const std::string& title, Engine::Transform* parent, Vector2 position,
                                                    Vector2 size, float fontSize, Action action)
 {
     Engine::RectTransform* rect = CreateRect(title, parent, position, size);
-    Engine::TextLabel* label = CreateLabel(title, rect, {}, size, fontSize, TextAnchor::MiddleCenter, sky);
+    Engine::TextLabel* label = CreateLabel(title, rect, {}, size, fontSize, TextAnchor::MiddleCenter, link);
     label->SetRaycastTarget(true);
     return AddButton(rect, label, std::move(action));
 }
@@ -229,16 +246,16 @@ Engine::Button* KorvelAccountPanel::CreateTextLink(const std::string& title, Eng
 Engine::InputField* KorvelAccountPanel::CreateInput(const std::string& hint, Engine::Transform* parent, float y,
                                                     bool secret) const
 {
-    Engine::RectTransform* rect = CreateRect(hint, parent, {0, y}, {480, 44});
-    Engine::Image* image = AddImage(rect, spriteInput_, navy);
+    Engine::RectTransform* rect = CreateRect(hint, parent, {0, y}, {rowWidth, 56});
+    Engine::Image* image = AddImage(rect, spriteInput_, white);
     auto* field = rect->gameObject()->AddComponent<Engine::InputField>();
     field->SetTargetGraphic(image);
-    Engine::TextLabel* entry = CreateLabel("", rect, {10, 0}, {450, 40}, 19, TextAnchor::MiddleLeft, white);
+    Engine::TextLabel* entry = CreateLabel("", rect, {8, 0}, {rowWidth - 36, 48}, buttonTextSize, TextAnchor::MiddleLeft, ink);
     entry->SetRichText(false);
-    Engine::TextLabel* placeholder =
-        CreateLabel(hint, rect, {10, 0}, {450, 40}, 18, TextAnchor::MiddleLeft, Color{0.45f, 0.52f, 0.62f, 1});
+    Engine::TextLabel* hintLabel =
+        CreateLabel(hint, rect, {8, 0}, {rowWidth - 36, 48}, buttonTextSize, TextAnchor::MiddleLeft, placeholder);
     field->SetTextComponent(entry);
-    field->SetPlaceholder(placeholder);
+    field->SetPlaceholder(hintLabel);
     field->SetCharacterLimit(secret ? 72 : 254);
     field->SetContentType(secret ? Engine::InputField::ContentType::Password : Engine::InputField::ContentType::Standard);
     return field;
@@ -275,7 +292,7 @@ void KorvelAccountPanel::BuildCanvas()
 
     safeArea_ = CreateStretched("Safe Area", canvasObject->transform());
     ApplySafeArea();
-    accountTriggerBtn_ = CreatePillButton(Text::trigger, safeArea_.get(), {1, 1}, {-85, -42}, {144, 42},
+    accountTriggerBtn_ = CreatePillButton(Text::trigger, safeArea_.get(), {1, 1}, {-97, -37}, {170, 50},
                                           [this] { ToggleModal(!modalContainer_->activeSelf()); });
     accountTriggerText_ = LabelOf(accountTriggerBtn_.get());
 }
@@ -285,14 +302,16 @@ void KorvelAccountPanel::BuildModal()
     Engine::RectTransform* modal = CreateStretched("Account Modal", safeArea_.get());
     modalContainer_ = modal->gameObject();
     Engine::RectTransform* backdrop = CreateStretched("Backdrop", modal);
-    AddButton(backdrop, AddImage(backdrop, nullptr, {0.04f, 0.07f, 0.14f, 0.72f}, false), [this] { ToggleModal(false); });
+    AddButton(backdrop, AddImage(backdrop, nullptr, dim, false), [this] { ToggleModal(false); });
 
-    Engine::RectTransform* card = CreateRect("Modal Card", modal, {0, 0}, {560, 520});
+    // On a screen too small for it the card shrinks as a whole.
+    Engine::RectTransform* card = CreateRect("Modal Card", modal, {0, 0}, cardSize);
+    card->gameObject()->AddComponent<Engine::ShrinkToFit>();
     modalCard_ = card;
-    AddImage(card, spriteCard_, {0.08f, 0.12f, 0.20f, 0.98f});
-    CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 215}, {480, 36}, 23, TextAnchor::MiddleCenter, sky);
-    CreateLabel("Lưu tiến trình đám mây an toàn", card, {0, 185}, {480, 24}, 16, TextAnchor::MiddleCenter, grey);
-    CreateCircleButton("✕", card, {1, 1}, {-28, -28}, {34, 34}, [this] { ToggleModal(false); });
+    AddImage(card, spriteCard_, ink);
+    CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 282}, {480, 40}, 26, TextAnchor::MiddleCenter, white);
+    CreateLabel("Lưu tiến trình đám mây an toàn", card, {0, 244}, {480, 30}, textSize, TextAnchor::MiddleCenter, lavender);
+    CreateCircleButton("✕", card, {1, 1}, {-40, -40}, {48, 48}, [this] { ToggleModal(false); });
 
     BuildLoggedInView(card);
     BuildLoggedOutView(card);
@@ -301,54 +320,57 @@ void KorvelAccountPanel::BuildModal()
 
 void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
 {
-    Engine::RectTransform* view = CreateRect("Logged In View", card, {0, -18}, {510, 390});
+    Engine::RectTransform* view = CreateRect("Logged In View", card, {0, viewY}, viewSize);
     loggedInView_ = view->gameObject();
 
-    Engine::RectTransform* box = CreateRect("Profile Box", view, {0, 105}, {480, 120});
-    AddImage(box, spriteInput_, navy);
-    Engine::RectTransform* avatar = CreateRect("Avatar", box, {50, 0}, {58, 58});
+    Engine::RectTransform* profile = CreateRect("Profile Box", view, {0, 165}, {rowWidth, 190});
+    AddImage(profile, spriteInput_, box);
+    Engine::RectTransform* avatar = CreateRect("Avatar", profile, {52, 36}, {64, 64});
     avatar->SetAnchors({0, 0.5f}, {0, 0.5f});
-    AddImage(avatar, spriteCircle_, blue, false);
-    CreateLabel("👤", avatar, {0, 0}, {58, 58}, 28, TextAnchor::MiddleCenter, white);
-    profileName_ = CreateLabel(Text::defaultName, box, {95, 24}, {360, 30}, 21, TextAnchor::MiddleLeft, white);
-    profileStatusBadge_ = CreateLabel(Text::healthyBadge, box, {95, -4}, {360, 24}, 15, TextAnchor::MiddleLeft, green);
-    syncDetailText_ = CreateLabel("", box, {95, -28}, {360, 22}, 14, TextAnchor::MiddleLeft, grey);
+    AddImage(avatar, spriteCircle_, ink, false);
+    CreateLabel("👤", avatar, {0, 0}, {64, 64}, 30, TextAnchor::MiddleCenter, white);
+    profileName_ = CreateLabel(Text::defaultName, profile, {50, 52}, {400, 36}, 24, TextAnchor::MiddleLeft, white);
+    profileStatusBadge_ = CreateLabel(Text::healthyBadge, profile, {50, 16}, {400, 30}, textSize, TextAnchor::MiddleLeft, healthy);
+    // Three lines: the service's status lines are long.
+    syncDetailText_ = CreateLabel("", profile, {0, -46}, {rowWidth - 32, 84}, textSize, TextAnchor::MiddleLeft, lavender);
 
-    syncBtn_ = CreateRoundedButton(Text::sync, view, {0, 5}, {480, 48}, 19, spritePrimaryBtn_, blue, [this] { OnSyncPressed(); });
-    linkBtn_ = CreateRoundedButton("🔗 Liên kết tài khoản Korvel", view, {0, -52}, {480, 46}, 18, spriteSecondaryBtn_, navy,
-                                   [this] { OnLinkPressed(); });
-    manageBtn_ = CreateTextLink("Quản lý tài khoản tại " + AccountSiteDomain() + " ↗", view, {0, -104}, {360, 32}, 16,
-                                [this] { OpenAccountSite(); });
-    logoutBtn_ = CreateOutlineButton("Đăng xuất", view, {0, -152}, {180, 38}, 16,
+    syncBtn_ = CreateRoundedButton(Text::sync, view, {0, 30}, {rowWidth, 60}, buttonTextSize, spritePrimaryBtn_, accent,
+                                   [this] { OnSyncPressed(); });
+    linkBtn_ = CreateRoundedButton("🔗 Liên kết tài khoản Korvel", view, {0, -38}, {rowWidth, 56}, buttonTextSize,
+                                   spriteSecondaryBtn_, lavender, [this] { OnLinkPressed(); });
+    manageBtn_ = CreateTextLink("Quản lý tài khoản tại " + AccountSiteDomain() + " ↗", view, {0, -92}, {rowWidth, 40},
+                                textSize, [this] { OpenAccountSite(); });
+    logoutBtn_ = CreateOutlineButton("Đăng xuất", view, {0, -145}, {220, 50}, textSize,
                                      [] {
                                          if (auto* live = KorvelAccountService::Instance())
                                              live->Logout();
                                      },
-                                     red);
+                                     coral);
 }
 
 void KorvelAccountPanel::BuildLoggedOutView(Engine::Transform* card)
 {
-    Engine::RectTransform* view = CreateRect("Logged Out View", card, {0, -18}, {510, 390});
+    Engine::RectTransform* view = CreateRect("Logged Out View", card, {0, viewY}, viewSize);
     loggedOutView_ = view->gameObject();
 
-    CreateLabel("Đăng nhập để lưu tiến trình và chơi trên nhiều thiết bị.", view, {0, 146}, {480, 32}, 16,
-                TextAnchor::MiddleCenter, Color{0.85f, 0.90f, 0.96f, 1});
-    googleBtn_ = CreateRoundedButton("🎮 Đăng nhập Google Play", view, {0, 94}, {480, 48}, 19, spriteGoogleBtn_,
-                                     {0.09f, 0.50f, 0.24f, 1}, [] {
+    CreateLabel("Đăng nhập để lưu tiến trình và chơi trên nhiều thiết bị.", view, {0, 232}, {rowWidth, 56}, textSize,
+                TextAnchor::MiddleCenter, white);
+    googleBtn_ = CreateRoundedButton("🎮 Đăng nhập Google Play", view, {0, 166}, {rowWidth, 60}, buttonTextSize,
+                                     spriteGoogleBtn_, green, [] {
                                          if (auto* live = KorvelAccountService::Instance())
                                              live->GoogleSignIn(true);
                                      });
-    CreateLabel("── hoặc đăng nhập bằng tài khoản Korvel ──", view, {0, 48}, {460, 24}, 15, TextAnchor::MiddleCenter,
-                Color{0.39f, 0.45f, 0.55f, 1});
-    identifierInput_ = CreateInput("Email hoặc tên tài khoản", view, 4, false);
-    passwordInput_ = CreateInput("Mật khẩu Korvel", view, -50, true);
-    loginBtn_ = CreateRoundedButton(Text::login, view, {0, -106}, {480, 48}, 19, spritePrimaryBtn_, blue,
+    CreateLabel("── hoặc đăng nhập bằng tài khoản Korvel ──", view, {0, 112}, {rowWidth, 30}, textSize,
+                TextAnchor::MiddleCenter, lavender);
+    identifierInput_ = CreateInput("Email hoặc tên tài khoản", view, 60, false);
+    passwordInput_ = CreateInput("Mật khẩu Korvel", view, -6, true);
+    loginBtn_ = CreateRoundedButton(Text::login, view, {0, -76}, {rowWidth, 60}, buttonTextSize, spritePrimaryBtn_, accent,
                                     [this] { Login(linkingAccount_); });
-    registerBtn_ = CreateTextLink("Chưa có tài khoản? Đăng ký tại " + AccountSiteDomain() + " ↗", view, {0, -152}, {400, 30}, 15,
-                                  [this] { OpenAccountSite(); });
-    offlineNoticeText_ = CreateLabel("Đang chơi ngoại tuyến (tiến trình lưu trên máy).", view, {0, -186}, {480, 44}, 14,
-                                     TextAnchor::MiddleCenter, grey);
+    registerBtn_ = CreateTextLink("Chưa có tài khoản? Đăng ký tại " + AccountSiteDomain() + " ↗", view, {0, -130},
+                                  {rowWidth, 40}, textSize, [this] { OpenAccountSite(); });
+    // Three lines: the service's status lines are long.
+    offlineNoticeText_ = CreateLabel("Đang chơi ngoại tuyến (tiến trình lưu trên máy).", view, {0, -205}, {rowWidth, 84},
+                                     textSize, TextAnchor::MiddleCenter, lavender);
 }
 
 void KorvelAccountPanel::ApplySafeArea()
@@ -457,7 +479,7 @@ void KorvelAccountPanel::ShowLoggedIn(const KorvelAccountService* service)
     const bool quarantined = ProgressStore::Quarantined();
     profileName_->SetText(profile ? profile->displayName : Text::defaultName);
     profileStatusBadge_->SetText(quarantined ? Text::quarantinedBadge : Text::healthyBadge);
-    profileStatusBadge_->SetColor(quarantined ? orange : green);
+    profileStatusBadge_->SetColor(quarantined ? warning : healthy);
     syncDetailText_->SetText(quarantined ? Text::quarantinedDetail : service->Status());
     LabelOf(syncBtn_.get())->SetText(ProgressStore::StorageCorrupted() ? Text::recover : Text::sync);
     syncBtn_->SetInteractable(!service->Busy());

@@ -1,5 +1,6 @@
 #include "Runtime/KorvelAccountService.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -332,11 +333,8 @@ void KorvelAccountService::GoogleSignIn(bool manual)
     const int id = ++attempt;
     auto& services = Platform::Services::GameServices::Current();
     services.Activate();
-    Engine::Ref<KorvelAccountService> self(this);
-    services.Authenticate(manual, [self, id](SignInStatus signInStatus) {
-        if (self)
-            self->OnSignInStatus(id, signInStatus);
-    });
+    const Engine::Delegate<SignInStatus> onStatus(this, [this, id](SignInStatus result) { OnSignInStatus(id, result); });
+    services.Authenticate(manual, onStatus);
     StartRoutine(WatchAttempt(id));
 }
 
@@ -350,11 +348,8 @@ void KorvelAccountService::OnSignInStatus(int id, SignInStatus signInStatus)
         busy = false;
         return;
     }
-    Engine::Ref<KorvelAccountService> self(this);
-    Platform::Services::GameServices::Current().RequestServerSideAccess(false, [self, id](const std::string& code) {
-        if (self)
-            self->OnServerCode(id, code);
-    });
+    const Engine::Delegate<const std::string&> onCode(this, [this, id](const std::string& code) { OnServerCode(id, code); });
+    Platform::Services::GameServices::Current().RequestServerSideAccess(false, onCode);
 }
 
 void KorvelAccountService::OnServerCode(int id, const std::string& code)

@@ -182,17 +182,12 @@ void KorvelAdsService::ShowRewardedHint()
     showing = true;
     shownAd = shown;
 
-    // The ad's own events must not keep it alive, nor reach a service that is gone.
-    Engine::Ref<KorvelAdsService> self(this);
+    // The ad's own events must not keep it alive; they end with the service.
     const std::weak_ptr<IRewardedAd> weakShown = shown;
-    shown->OnAdFullScreenContentClosed.Subscribe([self, weakShown, session] {
-        if (self)
-            self->Finish(weakShown.lock(), *session, false);
-    });
-    shown->OnAdFullScreenContentFailed.Subscribe([self, weakShown, session](const SdkError&) {
-        if (self)
-            self->Finish(weakShown.lock(), *session, true);
-    });
+    shown->OnAdFullScreenContentClosed.Subscribe(
+        this, [this, weakShown, session] { Finish(weakShown.lock(), *session, false); });
+    shown->OnAdFullScreenContentFailed.Subscribe(
+        this, [this, weakShown, session](const SdkError&) { Finish(weakShown.lock(), *session, true); });
     shown->Show([queue = callbacks, session](const Platform::Services::Reward&) {
         queue->Enqueue([session] { session->TryGrant(); });
     });

@@ -1,8 +1,8 @@
 #include "Runtime/ServiceConfig.h"
 
 #include "Engine/Core/Application.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Services/JsonFile.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <string_view>
 
@@ -48,7 +48,7 @@ std::string ServiceConfig::AccountSiteDomain() const
 
 std::filesystem::path ServiceConfig::AssetPath()
 {
-    return Vyn::WordConnect::AssetsFolder::Find() / "Resources" / (std::string(assetName) + ".json");
+    return Platform::FileSystem::AssetsPath() / "Resources" / (std::string(assetName) + ".json");
 }
 
 ServiceConfig ServiceConfig::Load()

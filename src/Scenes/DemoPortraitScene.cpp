@@ -1,6 +1,7 @@
 #include "Scenes/DemoPortraitScene.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/EventSystem.h"
@@ -9,7 +10,10 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/SafeAreaLayout.h"
+#include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/GameScreenShell.h"
@@ -29,7 +33,7 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+#include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -46,35 +50,63 @@ constexpr Vector2 cellSize{64.0f, 64.0f};
 constexpr Vector2 cellSpacing{6.0f, 6.0f};
 constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 top{0.5f, 1.0f};
-constexpr Vector2 referenceSize = Scenes::SceneWidgets::referenceSize;
 constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color inkColor = Scenes::SceneWidgets::ink;
+constexpr float dotSpacing = 96.0f;  // the background pattern's tile, in layout units
 
-Color Hex(unsigned rgb, float alpha = 1.0f)
-{
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
+// The wheel panel: the spelled word on top, the wheel with the hint buttons beside it, and a strip
+// along the bottom for the rewarded hint's status and the privacy link. It keeps this size in
+// both arrangements; the grid takes the rest of the screen.
+constexpr Vector2 wheelPanelSize{720.0f, 608.0f};
+constexpr float wheelCentreY = 290.0f;  // above the panel's bottom edge
+constexpr float hintColumnX = 292.0f;   // either side of the wheel's centre
+constexpr float hintRowOffset = 70.0f;  // above and below the wheel's centre
+constexpr float portraitTopBar = 130.0f;
+constexpr float landscapeTopBar = 110.0f;
+constexpr float edgeMargin = 20.0f;
+constexpr float markerRoom = 22.0f;  // half the clue marker, around the grid
 
-// The theme of a level that names none: deep violet with warm orange accents.
-ColorTheme StandardTheme()
+// The parts the arrangement moves, held past the build.
+struct ArrangedParts {
+    Ref<RectTransform> topBar;
+    Ref<RectTransform> grid;
+    Ref<RectTransform> wheelPanel;
+    Ref<RawImage> backgroundElements;
+    Ref<ScrollContentController> scroll;
+    Ref<HintDescriptionUI> cluePanel;
+};
+
+// Portrait: the top bar, the grid below it and the wheel panel along the bottom. Landscape: a
+// lower top bar, the grid on the left and the wheel panel on the right. The grid fills what the
+// top bar and the wheel panel leave, and a level in play is fitted to it again.
+void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
 {
-    ColorTheme theme;
-    theme.AssetName = "Standard";
-    theme.BackgroundColor = Hex(0x2B1B5A);
-    theme.BackgroundGradientColor = Hex(0x8E44AD);
-    theme.BackgroundElementsColor = Hex(0xFFFFFF, 0.07f);
-    theme.HighlightColor = Hex(0xF2994A);
-    theme.LightHighlightColor = Hex(0xFFD8A8);
-    theme.LetterInputLetterColor = inkColor;
-    theme.HintButtonColor = Hex(0x5B3FA8);
-    theme.LightHintButtonColor = Hex(0xF2C94C);
-    theme.FoundTileColor = Hex(0xF2994A);
-    theme.FoundTileLetterColor = Hex(0xFFFFFF);
-    theme.HintedTileColor = Hex(0xFFFFFF);
-    theme.HintedTileLetterColor = Hex(0xE67E22);
-    theme.RegularTileColor = Hex(0xFFFFFF, 0.92f);
-    return theme;
+    if (!parts.topBar || !parts.grid || !parts.wheelPanel)
+        return;
+    const float topBar = frame.landscape() ? landscapeTopBar : portraitTopBar;
+    parts.topBar->SetSizeDelta({0, topBar});
+
+    if (frame.landscape()) {
+        parts.wheelPanel->SetAnchors({1, 0.5f}, {1, 0.5f});
+        parts.wheelPanel->SetPivot({1, 0.5f});
+        parts.wheelPanel->SetAnchoredPosition({-edgeMargin * 0.5f, -topBar * 0.5f});
+        parts.grid->SetOffsetMin({edgeMargin, edgeMargin});
+        parts.grid->SetOffsetMax({-(wheelPanelSize.x + edgeMargin), -(topBar + edgeMargin * 0.5f)});
+    } else {
+        parts.wheelPanel->SetAnchors({0.5f, 0}, {0.5f, 0});
+        parts.wheelPanel->SetPivot({0.5f, 0});
+        parts.wheelPanel->SetAnchoredPosition({0, 0});
+        parts.grid->SetOffsetMin({edgeMargin, wheelPanelSize.y + edgeMargin * 0.5f});
+        parts.grid->SetOffsetMax({-edgeMargin, -(topBar + edgeMargin * 0.5f)});
+    }
+    if (parts.backgroundElements)
+        parts.backgroundElements->SetUvRect({0, 0, frame.canvas.x / dotSpacing, frame.canvas.y / dotSpacing});
+    // Beside the word, where there is room across; below it, where there is room down.
+    if (parts.cluePanel)
+        parts.cluePanel->SetHorizontalHintPopup(frame.landscape());
+    const auto* controller = WordConnectManager::Instance();
+    if (parts.scroll && controller && controller->IsGameActive())
+        parts.scroll->ScaleLayout();
 }
 
 // What the editor would have: the shapes, the icons and the objects one part wires to another.
@@ -86,17 +118,19 @@ public:
 
 private:
     Image* Icon(const std::string& file, Transform* parent, Vector2 position, float size) const;
+    void ThemeButtonIcon(Image* icon) const;
     Button* MakeButton(RectTransform* rect, Graphic* face, bool tint = true) const;
     Transform* Templates();
     GridLayoutGroup* GridContainer(const std::string& name, Transform* parent) const;
 
     void BuildBackground(Transform* canvas);
-    void BuildTopBar(Transform* canvas);
-    void BuildGrid(Transform* canvas);
-    void BuildWheel(Transform* canvas);
-    void BuildHints(Transform* canvas);
+    void BuildTopBar(Transform* safeArea);
+    void BuildGrid(Transform* safeArea);
+    void BuildWheel(Transform* safeArea);
+    void BuildHints();
     HintCountUI* BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
                                  HintCountUI* view);
+    void BuildAdControls();
     void BuildCluePanel(Transform* canvas);
     void BuildTheme(GameObject* canvas);
 
@@ -111,12 +145,20 @@ private:
     LetterInputButton* letterButton_ = nullptr;
     InputLine* inputLine_ = nullptr;
     TextLabel* levelTitle_ = nullptr;
+    ArrangedParts arranged_;
 };
 
 // No art: the icon keeps its place and draws nothing.
 Image* Builder::Icon(const std::string& file, Transform* parent, Vector2 position, float size) const
 {
     return ui_.ArtOr(file, ui_.Rect("Icon", parent, centre, position, {size, size}), Color::Clear());
+}
+
+// The icon of a button in the hint buttons' colour: drawn in the background's dark colour.
+void Builder::ThemeButtonIcon(Image* icon) const
+{
+    if (icon->sprite())
+        theme_->BackgroundColoredElements().emplace_back(icon);
 }
 
 Button* Builder::MakeButton(RectTransform* rect, Graphic* face, bool tint) const
@@ -146,6 +188,7 @@ GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* pare
     return grid;
 }
 
+// Over the whole window, insets included.
 void Builder::BuildBackground(Transform* canvas)
 {
     auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
@@ -155,48 +198,51 @@ void Builder::BuildBackground(Transform* canvas)
     gradient->SetRaycastTarget(false);
     auto* elements = ui_.Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
     elements->SetTexture(ShapeSprites::DotPattern());
-    elements->SetUvRect({0, 0, referenceSize.x / 96.0f, referenceSize.y / 96.0f});
     elements->SetRaycastTarget(false);
     theme_->SetBackgrounds(background, gradient, elements);
+    arranged_.backgroundElements = elements;
 }
 
-void Builder::BuildTopBar(Transform* canvas)
+// Everything sits on the bar's middle line, so that the bar can be lower in landscape.
+void Builder::BuildTopBar(Transform* safeArea)
 {
-    RectTransform* bar = ui_.Rect("Top Bar", canvas, top, {0, 0}, {0, 130}, top);
+    RectTransform* bar = ui_.Rect("Top Bar", safeArea, top, {0, 0}, {0, portraitTopBar}, top);
     bar->SetAnchors({0, 1}, {1, 1});
+    arranged_.topBar = bar;
 
-    RectTransform* pause = ui_.Rect("Pause Button", bar, {0, 1}, {62, -65}, {84, 84});
+    RectTransform* pause = ui_.Rect("Pause Button", bar, {0, 0.5f}, {62, 0}, {84, 84});
     Image* pauseFace = ui_.Rounded(pause, white, 24);
     MakeButton(pause, pauseFace);
-    Icon("Pause.svg", pause, {}, 44);
-    theme_->HighlightElements().emplace_back(pauseFace);
+    ThemeButtonIcon(Icon("Pause.svg", pause, {}, 44));
+    theme_->HintButtons().emplace_back(pauseFace);
 
-    levelTitle_ = ui_.Label(ui_.Rect("Level Title", bar, top, {0, -42}, {260, 50}), "MÀN 1", 36, white);
-    auto* time = ui_.Rect("Time", bar, top, {0, -92}, {200, 40})->gameObject()->AddComponent<TimeUI>();
-    time->SetTextField(ui_.Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white.WithAlpha(0.85f),
-                             FontStyle::Normal));
+    levelTitle_ = ui_.Label(ui_.Rect("Level Title", bar, centre, {0, 23}, {200, 52}), "MÀN 1", 36, white);
+    auto* time = ui_.Rect("Time", bar, centre, {0, -27}, {200, 42})->gameObject()->AddComponent<TimeUI>();
+    time->SetTextField(ui_.Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white, FontStyle::Normal));
 
     auto pill = [&](const std::string& name, const std::string& caption, Vector2 anchor, float x) {
-        RectTransform* rect = ui_.Rect(name, bar, anchor, {x, -65}, {132, 84});
+        RectTransform* rect = ui_.Rect(name, bar, anchor, {x, 0}, {132, 84});
         theme_->HighlightElements().emplace_back(ui_.Rounded(rect, white, 22));
-        ui_.Label(ui_.Rect("Caption", rect, top, {0, -18}, {120, 24}), caption, 18, white.WithAlpha(0.9f));
-        return ui_.Label(ui_.Rect("Value", rect, centre, {0, -10}, {120, 44}), "0", 34, white);
+        ui_.Label(ui_.Rect("Caption", rect, top, {0, -4}, {124, 28}, top), caption, 20, white);
+        return ui_.Label(ui_.Rect("Value", rect, {0.5f, 0}, {0, 4}, {124, 46}, {0.5f, 0}), "0", 32, white);
     };
-    auto* wordsLeft = pill("Words Left", "CÒN LẠI", {0, 1}, 190)->gameObject()->AddComponent<WordsLeftUI>();
+    auto* wordsLeft = pill("Words Left", "CÒN LẠI", {0, 0.5f}, 190)->gameObject()->AddComponent<WordsLeftUI>();
     wordsLeft->SetTextField(wordsLeft->GetComponent<TextLabel>());
-    auto* score = pill("Score", "ĐIỂM", {1, 1}, -86)->gameObject()->AddComponent<ScoreUI>();
+    auto* score = pill("Score", "ĐIỂM", {1, 0.5f}, -86)->gameObject()->AddComponent<ScoreUI>();
     score->SetTextField(score->GetComponent<TextLabel>());
 }
 
-void Builder::BuildGrid(Transform* canvas)
+// Stretched over the safe area; the arrangement sets its edges. The view clips, and the grid fits
+// the viewport inside it, so that the clue marker on a corner cell is never cut off.
+void Builder::BuildGrid(Transform* safeArea)
 {
-    RectTransform* view = ui_.Rect("Grid Scroll View", canvas, top, {0, -150}, {0, 540}, top);
-    view->SetAnchors({0, 1}, {1, 1});
-    view->SetOffsetMin({20, view->offsetMin().y});
-    view->SetOffsetMax({-20, view->offsetMax().y});
+    RectTransform* view = ui_.Stretch("Grid Scroll View", safeArea);
+    arranged_.grid = view;
+    view->gameObject()->AddComponent<RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     RectTransform* viewport = ui_.Stretch("Viewport", view);
-    viewport->gameObject()->AddComponent<RectMask2D>();
+    viewport->SetOffsetMin({markerRoom, markerRoom});
+    viewport->SetOffsetMax({-markerRoom, -markerRoom});
 
     GridLayoutGroup* grid = GridContainer("Grid", viewport);
     GridLayoutGroup* preview = GridContainer("Preview Grid", viewport);
@@ -212,13 +258,14 @@ void Builder::BuildGrid(Transform* canvas)
     auto* blocked = ui_.Rect("Blocked Tile", Templates(), centre, {}, cellSize)->gameObject();
     ui_.Rounded(static_cast<RectTransform*>(blocked->transform()), white, 14)->SetRaycastTarget(false);
 
-    auto* managerObject = GameObject::CreateWith<RectTransform>("Grid Manager", canvas);
+    auto* managerObject = GameObject::CreateWith<RectTransform>("Grid Manager", safeArea);
     gridManager_ = managerObject->AddComponent<WordConnectGridManager>();
     gridManager_->SetTemplates(letterTile_, blocked);
     gridManager_->SetContainers(grid, preview);
 
     scrollController_ = view->gameObject()->AddComponent<ScrollContentController>();
     scrollController_->SetParts(scroll, static_cast<RectTransform*>(grid->transform()), true);
+    arranged_.scroll = scrollController_;
     auto* arrows = view->gameObject()->AddComponent<ScrollArrowIndicators>();
     arrows->SetParts(scrollController_, scroll);
     auto arrow = [&](const char* name, Vector2 anchor, Vector2 position, float rotation) {
@@ -234,9 +281,13 @@ void Builder::BuildGrid(Transform* canvas)
                           arrow("Up Arrow", {0.5f, 1}, {0, -18}, 90), arrow("Down Arrow", {0.5f, 0}, {0, 18}, -90));
 }
 
-void Builder::BuildWheel(Transform* canvas)
+void Builder::BuildWheel(Transform* safeArea)
 {
-    RectTransform* spelled = ui_.Rect("Spelled Word", canvas, top, {0, -730}, {340, 72});
+    RectTransform* panel = ui_.Rect("Wheel Panel", safeArea, {0.5f, 0}, {}, wheelPanelSize, {0.5f, 0});
+    arranged_.wheelPanel = panel;
+    const Vector2 wheelCentre{0, wheelCentreY - wheelPanelSize.y * 0.5f};
+
+    RectTransform* spelled = ui_.Rect("Spelled Word", panel, top, {0, -4}, {340, 72}, top);
     Image* bubble = ui_.Rounded(spelled, white, 36);
     bubble->SetRaycastTarget(false);
     theme_->HighlightElements().emplace_back(bubble);
@@ -244,13 +295,13 @@ void Builder::BuildWheel(Transform* canvas)
     spelledView->SetParts(ui_.Label(ui_.Stretch("Text", spelled), "", 40, white), bubble,
                           spelled->gameObject()->AddComponent<CanvasGroup>());
 
-    RectTransform* disc = ui_.Rect("Wheel Disc", canvas, {0.5f, 0}, {0, 300}, {440, 440});
+    RectTransform* disc = ui_.Rect("Wheel Disc", panel, centre, wheelCentre, {440, 440});
     Image* discImage = ui_.Disc(disc, white);
     discImage->SetRaycastTarget(false);
     theme_->LightHighlightElements().emplace_back(discImage);  // the wheel letters' colour is made for it
 
     constexpr float wheelArea = LetterWheelLayout::ReferenceAreaSize;
-    RectTransform* container = ui_.Rect("Letter Input Container", canvas, {0.5f, 0}, {0, 300}, {wheelArea, wheelArea});
+    RectTransform* container = ui_.Rect("Letter Input Container", panel, centre, wheelCentre, {wheelArea, wheelArea});
     auto* handler = container->gameObject()->AddComponent<InputHandler>();
     handler->inputPlatform = InputHandler::Platform::DESKTOP;
     auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
@@ -282,17 +333,18 @@ void Builder::BuildWheel(Transform* canvas)
     wheel->SetTemplates(letterButton_, inputLine_);
 }
 
+// On the wheel panel, `position` from the wheel's centre.
 HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
                                       HintCountUI* view)
 {
     auto* rect = static_cast<RectTransform*>(view->transform());
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetAnchoredPosition(position);
+    rect->SetAnchors(centre, centre);
+    rect->SetAnchoredPosition({position.x, position.y + wheelCentreY - wheelPanelSize.y * 0.5f});
     rect->SetSizeDelta({104, 104});
     rect->gameObject()->SetName(name);
     Image* face = ui_.Rounded(rect, white, 28);
     Button* button = MakeButton(rect, face);
-    Icon(icon, rect, {}, 60);
+    ThemeButtonIcon(Icon(icon, rect, {}, 60));
     RectTransform* badge = ui_.Rect("Count", rect, {1, 1}, {-6, -6}, {44, 44});
     Image* badgeFace = ui_.Disc(badge, white);
     badgeFace->SetRaycastTarget(false);
@@ -303,26 +355,40 @@ HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string
     return view;
 }
 
-void Builder::BuildHints(Transform* canvas)
+// Letter and word hints left of the wheel, the clue and the rewarded hint right of it.
+void Builder::BuildHints()
 {
     auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
         BuildHintButton(name, icon, position, view);
         WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().AddListener([controller, reveal] { (controller->*reveal)(); });
+        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
     };
-    auto object = [canvas](const char* name) { return GameObject::CreateWith<RectTransform>(name, canvas); };
-    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {68, 430},
+    Transform* panel = arranged_.wheelPanel.get();
+    auto object = [panel](const char* name) { return GameObject::CreateWith<RectTransform>(name, panel); };
+    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {-hintColumnX, hintRowOffset},
          &WordConnectManager::RevealLetterHint);
-    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {68, 290},
+    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {-hintColumnX, -hintRowOffset},
          &WordConnectManager::RevealWordHint);
-    make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg", {652, 430},
-         &WordConnectManager::RevealDescriptiveHint);
+    make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg",
+         {hintColumnX, hintRowOffset}, &WordConnectManager::RevealDescriptiveHint);
 }
 
+void Builder::BuildAdControls()
+{
+    const auto adControls = Korvel::WordConnect::AdControls::Build(
+        arranged_.wheelPanel.get(), {hintColumnX, wheelCentreY - hintRowOffset - wheelPanelSize.y * 0.5f},
+        {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
+    theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
+    theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
+    ThemeButtonIcon(adControls.rewardedHintIcon);
+}
+
+// The dimming layer covers the whole window; the popup is kept inside the safe area.
 void Builder::BuildCluePanel(Transform* canvas)
 {
     RectTransform* root = ui_.Stretch("Hint Description", canvas);
     auto* panel = root->gameObject()->AddComponent<HintDescriptionUI>();
+    arranged_.cluePanel = panel;
     RectTransform* full = ui_.Stretch("Description Full UI", root);
     auto* group = full->gameObject()->AddComponent<CanvasGroup>();
 
@@ -336,7 +402,9 @@ void Builder::BuildCluePanel(Transform* canvas)
     RectTransform* arrow = ui_.Rect("Popup Arrow", full, centre, {}, {34, 34});
     ui_.Rounded(arrow, white, 6)->SetRaycastTarget(false);
     arrow->SetLocalRotationZ(45);
-    RectTransform* popup = ui_.Rect("Description Popup", full, centre, {0, 0}, {620, 190}, top);
+    RectTransform* popupArea = ui_.Stretch("Popup Area", full);
+    popupArea->gameObject()->AddComponent<SafeAreaRect>();
+    RectTransform* popup = ui_.Rect("Description Popup", popupArea, centre, {0, 0}, {620, 190}, top);
     ui_.Rounded(popup, white, 28)->SetRaycastTarget(false);
     Image* icon = Icon("HintClue.svg", popup, {250, -10}, 56);
     static_cast<RectTransform*>(icon->transform())->SetPivot(top);
@@ -357,14 +425,14 @@ void Builder::BuildCluePanel(Transform* canvas)
     panel->SetGrid(gridManager_, scrollController_, highlightGrid);
     panel->SetPanel(full->gameObject(), group, popup, arrow->gameObject(), icon->gameObject(), description);
     panel->SetControls(indicator->gameObject(), reopen, close);
-    close->onClick().AddListener(panel, &HintDescriptionUI::DisableUI);
+    close->onClick().Subscribe(panel, &HintDescriptionUI::DisableUI);
     full->gameObject()->SetActive(false);
 }
 
 void Builder::BuildTheme(GameObject* canvas)
 {
     theme_ = canvas->AddComponent<ColorThemeController>();
-    theme_->SetStandardColorTheme(StandardTheme());
+    theme_->SetStandardColorTheme(DefaultColorTheme::Get());
 }
 
 void Builder::Build()
@@ -379,7 +447,7 @@ void Builder::Build()
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
-    Scenes::SceneWidgets::AddScaledCanvas(canvasObject);
+    SafeAreaLayout* layout = Scenes::SceneWidgets::AddSafeAreaCanvas(canvasObject);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* canvas = canvasObject->transform();
     templates_ = ui_.Stretch("Templates", canvas);
@@ -387,18 +455,18 @@ void Builder::Build()
 
     BuildTheme(canvasObject);
     BuildBackground(canvas);
-    BuildTopBar(canvas);
-    BuildGrid(canvas);
-    BuildWheel(canvas);
-    BuildHints(canvas);
-    const auto adControls = Korvel::WordConnect::AdControls::Build(
-        canvas, {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
-    theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
-    theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
+    Transform* safeArea = layout->Content();
+    safeArea->SetAsLastSibling();
+    BuildTopBar(safeArea);
+    BuildGrid(safeArea);
+    BuildWheel(safeArea);
+    BuildHints();
+    BuildAdControls();
     Scenes::GameFeedbackLayer::Build({canvas, templates_, gridManager_, options_.artFolder});
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
     theme_->SetTemplates(letterButton_, inputLine_, letterTile_);
+    layout->AddRule([parts = arranged_](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });
 
     // As in a loaded scene, everything wakes once every field is set: the controller first, so
     // that the views find it.
@@ -410,7 +478,7 @@ void Builder::Build()
         start->SetLevel(options_.assetsFolder, options_.developmentLevel);
         start->SetLevelTitle(levelTitle_);
     }
-    const Scenes::GameScreenShell::Parts shell{canvas, controllerObject, options_.artFolder};
+    const Scenes::GameScreenShell::Parts shell{canvas, layout, controllerObject, options_.artFolder};
     if (options_.levelSelect)
         Scenes::GameScreenShell::BuildLevelSelectHandler(shell, options_.assetsFolder);
     Scenes::GameScreenShell::BuildResultsAndMenu(shell);
@@ -422,7 +490,7 @@ namespace Scenes {
 
 void DemoPortraitScene::Build(Engine::Scene& scene)
 {
-    const std::filesystem::path assets = AssetsFolder::Find();
+    const std::filesystem::path assets = Platform::FileSystem::AssetsPath();
     BuildWith(scene, Options{assets / "Art", 0, assets, true});
 }
 

@@ -7,8 +7,8 @@
 namespace Scenes {
 
 // The game screen "Demo - Portrait": the crossword grid in its scroll view, the letter wheel, the
-// state views, the hint buttons with the clue panel and the colour theme, as laid out for a
-// 720 × 1280 portrait screen.
+// state views, the hint buttons with the clue panel and the colour theme. Laid out inside the
+// safe area for portrait phones and tablets, and side by side for landscape windows.
 class DemoPortraitScene {
 public:
     static constexpr const char* name = "Demo - Portrait";

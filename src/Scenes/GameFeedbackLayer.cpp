@@ -38,7 +38,8 @@ public:
     void Build();
 
 private:
-    RectTransform* Part(const std::string& path) const { return static_cast<RectTransform*>(parts_.canvas->Find(path)); }
+    // Found by name wherever the screen's layout put it.
+    RectTransform* Part(const std::string& name) const { return SceneWidgets::FindByName(parts_.canvas, name); }
     TextLabel* LabelTemplate(const std::string& name, float size, Color color) const;
     void BuildWordFeedback(RectTransform* layer) const;
     CanvasGroup* PointsTemplate() const;
@@ -93,7 +94,7 @@ void Builder::BuildStreak(RectTransform* layer) const
     if (auto* theme = parts_.canvas->gameObject()->GetComponent<ColorThemeController>())
         theme->HighlightElements().emplace_back(face);
     TextLabel* label = ui_.Label(ui_.Stretch("Caption", pill), StreakUI::Caption(StreakUI::ShownFrom), 22, white);
-    pill->gameObject()->AddComponent<RectFollower>()->Follow(Part("Top Bar/Score"), {0.5f, 0.0f}, {0.0f, -6.0f});
+    pill->gameObject()->AddComponent<RectFollower>()->Follow(Part("Score"), {0.5f, 0.0f}, {0.0f, -6.0f});
     pill->gameObject()->AddComponent<StreakUI>()->SetParts(pill, label, pill->gameObject()->AddComponent<CanvasGroup>());
 }
 

@@ -1,8 +1,11 @@
 #include "Scenes/GameScreenShell.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/SafeAreaRect.h"
+#include "Engine/UI/ShrinkToFit.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
 #include "MinigameBase/Runtime/UI/BackKeyHandler.h"
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
@@ -42,9 +45,12 @@ namespace {
 
 constexpr Color white = SceneWidgets::white;
 constexpr Color ink = SceneWidgets::ink;
-constexpr Color accent{0.95f, 0.6f, 0.29f, 1.0f};
+// Deep enough for white captions on it and for it to read on the white cards.
+constexpr Color accent{0.72f, 0.33f, 0.06f, 1.0f};
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
+constexpr Vector2 sheetSize{680, 330};
+constexpr float panelMargin = 16.0f;
 
 CanvasGroup* HiddenGroup(GameObject* object)
 {
@@ -64,19 +70,52 @@ Button* TextButton(const SceneWidgets& ui, const std::string& name, Transform* p
     return button;
 }
 
-// A bottom sheet, so that on a finish its restart and home buttons stay reachable below the
-// results card.
-GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent)
+// The popup's sheet and the results card, placed in the safe area by the arrangement.
+struct PanelParts {
+    Ref<RectTransform> sheet;
+    Ref<RectTransform> cardArea;
+};
+
+// Portrait: the sheet along the bottom and the card above it. Landscape: the sheet on the right
+// and the card beside it. The card shrinks as a whole where its area is too small for it.
+void ArrangePanels(const PanelParts& parts, const SafeAreaLayout::Frame& frame)
+{
+    if (!parts.sheet || !parts.cardArea)
+        return;
+    if (frame.landscape()) {
+        parts.sheet->SetAnchors({1, 0.5f}, {1, 0.5f});
+        parts.sheet->SetAnchoredPosition({-(sheetSize.x * 0.5f + panelMargin), 0});
+        parts.cardArea->SetOffsetMin({0, 0});
+        parts.cardArea->SetOffsetMax({-(sheetSize.x + panelMargin), 0});
+    } else {
+        parts.sheet->SetAnchors({0.5f, 0}, {0.5f, 0});
+        parts.sheet->SetAnchoredPosition({0, sheetSize.y * 0.5f + panelMargin});
+        parts.cardArea->SetOffsetMin({0, sheetSize.y + panelMargin});
+        parts.cardArea->SetOffsetMax({0, 0});
+    }
+}
+
+// A rectangle over the safe area inside a panel that covers the window.
+RectTransform* SafeArea(const SceneWidgets& ui, const std::string& name, Transform* parent)
+{
+    RectTransform* rect = ui.Stretch(name, parent);
+    rect->gameObject()->AddComponent<SafeAreaRect>();
+    return rect;
+}
+
+// A sheet, so that on a finish its restart and home buttons stay reachable beside the results card.
+GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& parts)
 {
     RectTransform* root = ui.Stretch("Game Popup", parent);
     CanvasGroup* group = HiddenGroup(root->gameObject());
     ui.Stretch("Popup Dim", root)->gameObject()->AddComponent<Image>()->SetColor(dim);
 
-    RectTransform* sheet = ui.Rect("Popup Sheet", root, {0.5f, 0}, {0, 200}, {680, 330});
+    RectTransform* sheet = ui.Rect("Popup Sheet", SafeArea(ui, "Popup Safe Area", root), {0.5f, 0}, {}, sheetSize);
+    parts.sheet = sheet;
     ui.Rounded(sheet, white, 36);
-    RectTransform* backdropRect = ui.Rect("Popup Title Shadow", sheet, {0.5f, 1}, {3, -68}, {620, 70});
+    RectTransform* backdropRect = ui.Rect("Popup Title Shadow", sheet, {0.5f, 1}, {3, -70}, {620, 78});
     TextLabel* backdrop = ui.Label(backdropRect, GamePopupUI::PausedTitle, 52, ink.WithAlpha(0.25f));
-    TextLabel* title = ui.Label(ui.Rect("Popup Title", sheet, {0.5f, 1}, {0, -64}, {620, 70}), GamePopupUI::PausedTitle, 52, ink);
+    TextLabel* title = ui.Label(ui.Rect("Popup Title", sheet, {0.5f, 1}, {0, -66}, {620, 78}), GamePopupUI::PausedTitle, 52, ink);
 
     // A centred row: with resume hidden on a finish the other two stay centred.
     RectTransform* row = ui.Rect("Popup Buttons", sheet, {0.5f, 0}, {0, 80}, {640, 96});
@@ -96,22 +135,25 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent)
 TextLabel* ResultRow(const SceneWidgets& ui, Transform* card, const std::string& name, const std::string& caption, float y)
 {
     RectTransform* row = ui.Rect(name, card, {0.5f, 1}, {0, y}, {520, 56});
-    TextLabel* captionLabel = ui.Label(ui.Rect("Caption", row, {0, 0.5f}, {130, 0}, {260, 56}), caption, 28, ink.WithAlpha(0.7f),
+    TextLabel* captionLabel = ui.Label(ui.Rect("Caption", row, {0, 0.5f}, {150, 0}, {300, 56}), caption, 28, ink.WithAlpha(0.7f),
                                        FontStyle::Normal);
     captionLabel->SetAlignment(TextAnchor::MiddleLeft);
-    TextLabel* value = ui.Label(ui.Rect("Amount", row, {1, 0.5f}, {-130, 0}, {260, 56}), "0", 34, ink);
+    TextLabel* value = ui.Label(ui.Rect("Amount", row, {1, 0.5f}, {-110, 0}, {220, 56}), "0", 34, ink);
     value->SetAlignment(TextAnchor::MiddleRight);
     return value;
 }
 
-ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent)
+ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& parts)
 {
     GameObject* root = ui.Stretch("Results", parent)->gameObject();
     RectTransform* full = ui.Stretch("Results Full UI", root->transform());
     CanvasGroup* group = full->gameObject()->AddComponent<CanvasGroup>();
     group->SetAlpha(0.0f);  // the delayed fade-in must not first show the panel opaque
 
-    RectTransform* card = ui.Rect("Results Card", full, SceneWidgets::centre, {0, 150}, {620, 760});
+    RectTransform* cardArea = ui.Stretch("Results Card Area", SafeArea(ui, "Results Safe Area", full));
+    parts.cardArea = cardArea;
+    RectTransform* card = ui.Rect("Results Card", cardArea, SceneWidgets::centre, {}, {620, 760});
+    card->gameObject()->AddComponent<ShrinkToFit>();
     ui.Rounded(card, white, 40);
     const std::vector<Image*> stars = ui.StarRow(ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80}), 64, ink.WithAlpha(0.15f), gold);
     ResultsUI::Texts texts;
@@ -144,7 +186,7 @@ void BuildCelebration(const SceneWidgets& ui, const GameScreenShell::Parts& part
     image->SetRaycastTarget(false);
     RectTransform* layer = ui.Stretch("Celebration", parent);
     auto* celebration = layer->gameObject()->AddComponent<CelebrationUI>();
-    celebration->SetParts(layer, image, static_cast<RectTransform*>(parts.canvas->Find("Grid Scroll View")));
+    celebration->SetParts(layer, image, static_cast<RectTransform*>(parts.layout->Content()->Find("Grid Scroll View")));
     celebration->SetPalette({gold, accent, {0.98f, 0.45f, 0.62f, 1.0f}, {0.45f, 0.85f, 0.95f, 1.0f}, {0.55f, 0.9f, 0.5f, 1.0f}, white});
 }
 
@@ -177,7 +219,7 @@ void BuildBackKey(GameObject* menu, GamePopupUI* popup, ResultsUI* results, Game
         if (!resultsShown && !menuShown)
             return false;
         const bool paused = menuShown && popupRef->ResumeButton()->gameObject()->activeSelf();
-        (paused ? popupRef->ResumeButton() : popupRef->HomeButton())->onClick().Invoke();
+        (paused ? popupRef->ResumeButton() : popupRef->HomeButton())->onClick().Raise();
         return true;
     });
     const Ref<GameUI> gameRef(gameUI);
@@ -200,24 +242,21 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     parts.controllerObject->AddComponent<WordConnectMenuBridge>();
     GameObject* menu = ui.Stretch("Game Menu", parts.canvas)->gameObject();
     menu->SetActive(false);  // wakes once every part is wired
-    GamePopupUI* popup = BuildPopup(ui, menu->transform());
-    ResultsUI* results = BuildResults(ui, menu->transform());
+    PanelParts panels;
+    GamePopupUI* popup = BuildPopup(ui, menu->transform(), panels);
+    ResultsUI* results = BuildResults(ui, menu->transform(), panels);
+    parts.layout->AddRule([panels](const SafeAreaLayout::Frame& frame) { ArrangePanels(panels, frame); });
 
     // Leaving a finished level by either panel closes the other one too.
-    const Ref<GamePopupUI> popupRef(popup);
-    const Ref<ResultsUI> resultsRef(results);
-    results->NextLevelButton()->onClick().AddListener([popupRef] {
-        if (popupRef)
-            popupRef->Show(false);
+    results->NextLevelButton()->onClick().Subscribe(popup, [popup] { popup->Show(false); });
+    const Delegate<> closeResults(results, [results] {
+        if (results->Panel()->activeSelf())
+            results->FadeOutUI();
     });
-    const auto closeResults = [resultsRef] {
-        if (resultsRef && resultsRef->Panel()->activeSelf())
-            resultsRef->FadeOutUI();
-    };
     popup->RestartButtonPressed.Subscribe(closeResults);
     popup->HomeButtonPressed.Subscribe(closeResults);
 
-    Transform* pause = parts.canvas->Find("Top Bar/Pause Button");
+    Transform* pause = parts.layout->Content()->Find("Top Bar/Pause Button");
     auto* gameUI = menu->AddComponent<GameUI>();
     gameUI->SetParts(popup, pause ? pause->gameObject()->GetComponent<Button>() : nullptr, parts.controllerObject);
     menu->AddComponent<PauseWhenAway>()->SetParts(gameUI, parts.controllerObject);
@@ -237,12 +276,11 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     handler->SetLevelDatabase(std::move(database));
 
     // The top bar names the level the handler started.
-    if (Transform* title = parts.canvas->Find("Top Bar/Level Title")) {
+    if (Transform* title = parts.layout->Content()->Find("Top Bar/Level Title")) {
         const Ref<TextLabel> titleRef(title->gameObject()->GetComponent<TextLabel>());
-        const Ref<WordConnectLevelSelectHandler> handlerRef(handler);
-        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe([titleRef, handlerRef] {
-            if (titleRef && handlerRef && handlerRef->CurrentLevel() > 0)
-                titleRef->SetText("MÀN " + std::to_string(handlerRef->CurrentLevel()));
+        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe(handler, [titleRef, handler] {
+            if (titleRef && handler->CurrentLevel() > 0)
+                titleRef->SetText("MÀN " + std::to_string(handler->CurrentLevel()));
         });
     }
     object->SetActive(true);

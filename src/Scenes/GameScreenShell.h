@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/SafeAreaLayout.h"
 
 #include <filesystem>
 
@@ -13,6 +14,7 @@ class GameScreenShell {
 public:
     struct Parts {
         Engine::Transform* canvas = nullptr;          // the game screen's canvas
+        Engine::SafeAreaLayout* layout = nullptr;     // its layout, which arranges the panels too
         Engine::GameObject* controllerObject = nullptr;  // carries the WordConnectManager, awake
         std::filesystem::path artFolder;
     };

@@ -1,12 +1,14 @@
 #include "Scenes/IntroScene.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/SafeAreaLayout.h"
 #include "Intro/GlitchLogoAnimator.h"
 #include "Intro/GlitchTextAnimator.h"
 #include "Intro/IntroLoader.h"
 #include "Intro/TextGlitch.h"
+#include "Platform/FileSystem.h"
 #include "Scenes/SceneWidgets.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 using namespace Engine;
 
@@ -26,13 +28,29 @@ TextLabel* Line(const SceneWidgets& ui, RectTransform* rect, const std::string& 
     return label;
 }
 
-GameObject* BuildCanvas()
+// Where the arrangement puts the logo and the column of texts.
+constexpr Vector2 portraitLogo{0, 200};
+constexpr Vector2 portraitTexts{0, -110};
+constexpr Vector2 landscapeLogo{-320, 0};
+constexpr Vector2 landscapeTexts{250, 179};
+
+// The slots the arrangement moves; the animated objects sit still inside them, so that their
+// own offsets (glitch jitter, breathing) stay around the slot.
+struct Slots {
+    Ref<RectTransform> logo;
+    Ref<RectTransform> texts;
+};
+
+// Portrait: the logo above the texts. Landscape: the logo on the left, the texts on the right.
+void Arrange(const Slots& slots, const SafeAreaLayout::Frame& frame)
 {
-    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-    SceneWidgets::AddScaledCanvas(canvas);
-    return canvas;
+    if (!slots.logo || !slots.texts)
+        return;
+    slots.logo->SetAnchoredPosition(frame.landscape() ? landscapeLogo : portraitLogo);
+    slots.texts->SetAnchoredPosition(frame.landscape() ? landscapeTexts : portraitTexts);
 }
 
+// Over the whole window, insets included.
 void BuildBackdrop(const SceneWidgets& ui, Transform* canvas)
 {
     Image* backdrop = ui.ArtOr("IntroBackground.svg", ui.Stretch("Backdrop", canvas), backdropColor);
@@ -41,9 +59,9 @@ void BuildBackdrop(const SceneWidgets& ui, Transform* canvas)
 
 // The badge, its glitch set wider than the defaults so that it reads on a 400-unit logo. The
 // animator sits on the group, so the breathing scale takes the ghosts along.
-void BuildLogo(const SceneWidgets& ui, Transform* canvas)
+void BuildLogo(const SceneWidgets& ui, Transform* slot)
 {
-    RectTransform* group = ui.Rect("Logo Group", canvas, centre, {0, 200}, {420, 420});
+    RectTransform* group = ui.Rect("Logo Group", slot, centre, {}, {420, 420});
     RectTransform* rect = ui.Rect("Logo", group, centre, {}, {400, 400});
     GlitchLogoAnimator glitch;
     glitch.mainImage = ui.ArtOr("Logo.svg", rect, Color::White());
@@ -55,11 +73,11 @@ void BuildLogo(const SceneWidgets& ui, Transform* canvas)
     group->gameObject()->AddComponent<GlitchLogoAnimator>(glitch);
 }
 
-void BuildTitle(const SceneWidgets& ui, Transform* canvas)
+void BuildTitle(const SceneWidgets& ui, Transform* column)
 {
-    RectTransform* group = ui.Rect("Title Group", canvas, centre, {0, -110}, {680, 220});
+    RectTransform* group = ui.Rect("Title Group", column, centre, {}, {680, 220});
     TextLabel* title =
-        Line(ui, ui.Rect("Title", group, centre, {0, 24}, {680, 140}), "NỐI CHỮ", 118, Color::White(), FontStyle::Bold);
+        Line(ui, ui.Rect("Title", group, centre, {0, 24}, {680, 170}), "NỐI CHỮ", 118, Color::White(), FontStyle::Bold);
     title->SetCharacterSpacing(4.0f);
     GlitchTextAnimator glitch;
     glitch.horizontalSplit = 4.0f;
@@ -73,36 +91,44 @@ void BuildTitle(const SceneWidgets& ui, Transform* canvas)
     subtitle->SetCharacterSpacing(42.0f);
 }
 
-void BuildLoadingLine(const SceneWidgets& ui, Transform* canvas)
+void BuildLoadingLine(const SceneWidgets& ui, Transform* column)
 {
-    RectTransform* rule = ui.Rect("Loading Rule", canvas, centre, {0, -446}, {260, 2});
+    RectTransform* rule = ui.Rect("Loading Rule", column, centre, {0, -336}, {260, 2});
     rule->gameObject()->AddComponent<Image>()->SetColor(lavender.WithAlpha(0.35f));
 
-    RectTransform* rect = ui.Rect("Loading Line", canvas, centre, {0, -490}, {560, 48});
+    RectTransform* rect = ui.Rect("Loading Line", column, centre, {0, -380}, {560, 48});
     TextLabel* line = Line(ui, rect, "ĐANG TẢI...", 28, Color::White(), FontStyle::Bold);
     line->SetCharacterSpacing(24.0f);
     auto* glitch = rect->gameObject()->AddComponent<TextGlitch>();
     glitch->strength = 2.5f;
 
-    Line(ui, ui.Rect("Hint", canvas, centre, {0, -560}, {600, 36}), "Vuốt qua các chữ cái để nối thành từ", 24,
-         lavender.WithAlpha(0.6f), FontStyle::Normal);
+    Line(ui, ui.Rect("Hint", column, centre, {0, -450}, {600, 36}), "Vuốt qua các chữ cái để nối thành từ", 24,
+         lavender.WithAlpha(0.8f), FontStyle::Normal);
 }
 
 }  // namespace
 
 void IntroScene::Build(Engine::Scene& scene)
 {
-    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+    BuildWith(scene, Options{Platform::FileSystem::AssetsPath() / "Art"});
 }
 
 void IntroScene::BuildWith(Engine::Scene& /*scene*/, const Options& options)
 {
     const SceneWidgets ui(options.artFolder);
-    Transform* canvas = BuildCanvas()->transform();
-    BuildBackdrop(ui, canvas);
-    BuildLogo(ui, canvas);
-    BuildTitle(ui, canvas);
-    BuildLoadingLine(ui, canvas);
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->SetActive(false);
+    SafeAreaLayout* layout = SceneWidgets::AddSafeAreaCanvas(canvasObject);
+    BuildBackdrop(ui, canvasObject->transform());
+    Transform* safeArea = layout->Content();
+    safeArea->SetAsLastSibling();
+    const Slots slots{ui.Rect("Logo Slot", safeArea, centre, portraitLogo, {420, 420}),
+                      ui.Rect("Text Column", safeArea, centre, portraitTexts, {680, 220})};
+    BuildLogo(ui, slots.logo.get());
+    BuildTitle(ui, slots.texts.get());
+    BuildLoadingLine(ui, slots.texts.get());
+    layout->AddRule([slots](const SafeAreaLayout::Frame& frame) { Arrange(slots, frame); });
+    canvasObject->SetActive(true);
     GameObject::Create("Intro Loader")->AddComponent<IntroLoader>()->sceneName = options.targetScene;
 }
 

@@ -9,8 +9,8 @@
 namespace Scenes {
 
 // The splash "IntroScene": the game's logo and title with the RGB-split glitch, a trembling
-// loading line, and the loader that brings in the game scene behind it. Laid out for a 720 × 1280
-// portrait screen.
+// loading line, and the loader that brings in the game scene behind it. The logo stands above the
+// texts in portrait and beside them in landscape.
 class IntroScene {
 public:
     static constexpr const char* name = "IntroScene";

@@ -3,8 +3,11 @@
 #include "Scenes/SceneWidgets.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/SafeAreaLayout.h"
+#include "Engine/UI/ShrinkToFit.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
@@ -12,9 +15,10 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
+#include "Platform/FileSystem.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,7 +32,19 @@ namespace {
 constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 cellSize{180.0f, 150.0f};
 constexpr Vector2 cellSpacing{24.0f, 22.0f};
-constexpr int columns = 3;
+constexpr int levelsPerPage = 15;
+constexpr int portraitColumns = 3;
+constexpr int landscapeColumns = 5;
+constexpr float arrowX = 250.0f;
+
+// The title and subtitle above the buttons, the arrows and page dots below them: lower bands in
+// landscape, where the height is short.
+struct Bands {
+    float title;
+    float controls;
+};
+constexpr Bands portraitBands{230.0f, 200.0f};
+constexpr Bands landscapeBands{150.0f, 110.0f};
 constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
@@ -36,7 +52,8 @@ constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color unavailableInk{0.75f, 0.22f, 0.22f, 1.0f};
 constexpr Color resumeColor{0.95f, 0.6f, 0.29f, 1.0f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
-constexpr Color backgroundBottom{0.56f, 0.27f, 0.68f, 1.0f};
+// Deep enough at the bottom for the page dots and arrows to stand out.
+constexpr Color backgroundBottom{0.40f, 0.18f, 0.52f, 1.0f};
 
 class Builder {
 public:
@@ -70,7 +87,7 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     RectTransform* root = ui_.Rect("Level Button", templates, centre, {}, cellSize);
     Image* face = ui_.Rounded(root, white, 30);
     Button* button = ui_.MakeButton(root, face);
-    TextLabel* number = ui_.Label(ui_.Rect("Number", root, {0.5f, 1}, {0, -52}, {160, 70}), "1", 56, ink);
+    TextLabel* number = ui_.Label(ui_.Rect("Number", root, {0.5f, 1}, {0, -52}, {160, 80}), "1", 56, ink);
 
     RectTransform* starsParent = ui_.Rect("Stars", root, {0.5f, 0}, {0, 34}, {150, 44});
     const std::vector<Image*> stars = ui_.StarRow(starsParent, 42, emptyStar, gold);
@@ -116,8 +133,8 @@ GameObject* Builder::BuildResumableMark(RectTransform* button) const
 
 Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const
 {
-    RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, 120}, {96, 96});
-    Image* face = ui_.Rounded(rect, white.WithAlpha(0.16f), 48);
+    RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, portraitBands.controls * 0.5f}, {96, 96});
+    Image* face = ui_.Rounded(rect, white.WithAlpha(0.5f), 48);
     Button* button = ui_.MakeButton(rect, face);
     RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
     icon->SetLocalRotationZ(rotation);
@@ -128,50 +145,92 @@ Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x,
 PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templates) const
 {
     RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
-    constexpr Color inactiveDot = white.WithAlpha(0.4f);
+    constexpr Color inactiveDot = white.WithAlpha(0.5f);
     Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
     Button* dotButton = ui_.MakeButton(dotRect, dotImage);
     dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
     auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
 
-    RectTransform* row = ui_.Rect("Page Selector", canvas, {0.5f, 0}, {0, 120}, {320, PageDotUI::Height});
+    RectTransform* row = ui_.Rect("Page Selector", canvas, {0.5f, 0}, {0, portraitBands.controls * 0.5f}, {320, PageDotUI::Height});
     HorizontalLayoutGroup* layout = ui_.CentredRow(row, 14);
     auto* selector = row->gameObject()->AddComponent<PageSelectorUI>();
     selector->SetParts(dot, layout);
     return selector;
 }
 
+// What the arrangement moves.
+struct ArrangedParts {
+    Ref<RectTransform> title;
+    Ref<RectTransform> subtitle;
+    Ref<RectTransform> levelArea;
+    Ref<GridLayoutGroup> grid;
+    std::vector<Ref<RectTransform>> controls;  // the arrows and the page dots
+};
+
+// The page as a grid three across in portrait and five across in landscape, between the title
+// and the controls; it shrinks as a whole where the screen is too low for it.
+void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
+{
+    if (!parts.title || !parts.subtitle || !parts.levelArea || !parts.grid)
+        return;
+    const Bands bands = frame.landscape() ? landscapeBands : portraitBands;
+    parts.title->SetAnchoredPosition({0, -bands.title * 0.5f + 8});
+    parts.subtitle->SetAnchoredPosition({0, -bands.title * 0.5f - 55});
+    parts.levelArea->SetOffsetMin({0, bands.controls});
+    parts.levelArea->SetOffsetMax({0, -bands.title});
+    for (const auto& control : parts.controls) {
+        if (control)
+            control->SetAnchoredPosition({control->anchoredPosition().x, bands.controls * 0.5f});
+    }
+    const int columns = frame.landscape() ? landscapeColumns : portraitColumns;
+    const int rows = (levelsPerPage + columns - 1) / columns;
+    parts.grid->SetConstraintCount(columns);
+    static_cast<RectTransform*>(parts.grid->transform())
+        ->SetSizeDelta({static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * cellSpacing.x,
+                        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y});
+}
+
 void Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
     canvasObject->SetActive(false);
-    Scenes::SceneWidgets::AddScaledCanvas(canvasObject)->SetSortingOrder(Scenes::LevelSelectScene::sortingOrder);
+    SafeAreaLayout* layout = Scenes::SceneWidgets::AddSafeAreaCanvas(canvasObject, Scenes::LevelSelectScene::sortingOrder);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* root = canvasObject->transform();
     RectTransform* templates = ui_.Stretch("Templates", root);
     templates->gameObject()->SetActive(false);
 
     BuildBackground(root);
-    ui_.Label(ui_.Rect("Title", root, {0.5f, 1}, {0, -120}, {640, 90}), "CHỌN MÀN", 64, white);
-    ui_.Label(ui_.Rect("Subtitle", root, {0.5f, 1}, {0, -182}, {640, 40}), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    Transform* safeArea = layout->Content();
+    safeArea->SetAsLastSibling();
+    ArrangedParts parts;
+    parts.title = ui_.Rect("Title", safeArea, {0.5f, 1}, {}, {640, 90});
+    ui_.Label(parts.title.get(), "CHỌN MÀN", 64, white);
+    parts.subtitle = ui_.Rect("Subtitle", safeArea, {0.5f, 1}, {}, {640, 40});
+    ui_.Label(parts.subtitle.get(), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
 
-    const float gridHeight = 5 * cellSize.y + 4 * cellSpacing.y;
-    RectTransform* gridRect = ui_.Rect("Level Buttons", root, centre, {0, 10}, {columns * cellSize.x + (columns - 1) * cellSpacing.x, gridHeight});
+    RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
+    parts.levelArea = levelArea;
+    RectTransform* gridRect = ui_.Rect("Level Buttons", levelArea, centre, {}, cellSize);
+    gridRect->gameObject()->AddComponent<ShrinkToFit>();
     auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(cellSize);
     grid->SetSpacing(cellSpacing);
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(columns);
+    parts.grid = grid;
 
     auto* pagination = canvasObject->AddComponent<Pagination>();
-    Button* previous = BuildArrow("Previous Button", root, -250, 180);
-    Button* next = BuildArrow("Next Button", root, 250, 0);
-    PageSelectorUI* selector = BuildPageSelector(root, templates);
+    Button* previous = BuildArrow("Previous Button", safeArea, -arrowX, 180);
+    Button* next = BuildArrow("Next Button", safeArea, arrowX, 0);
+    PageSelectorUI* selector = BuildPageSelector(safeArea, templates);
+    for (const Component* control : std::initializer_list<const Component*>{previous, next, selector})
+        parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
+    layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
     auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
     levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
-    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), columns);
+    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
 
     templates->SetAsLastSibling();
     canvasObject->SetActive(true);
@@ -183,7 +242,7 @@ namespace Scenes {
 
 void LevelSelectScene::Build(Engine::Scene& scene)
 {
-    BuildWith(scene, Options{Vyn::WordConnect::AssetsFolder::Find() / "Art"});
+    BuildWith(scene, Options{Platform::FileSystem::AssetsPath() / "Art"});
 }
 
 void LevelSelectScene::BuildWith(Engine::Scene& /*scene*/, const Options& options) { Builder(options).Build(); }

@@ -1,6 +1,5 @@
 #include "Scenes/SceneWidgets.h"
 
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Texture2D.h"
 #include "Engine/UI/UIFactory.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
@@ -19,14 +18,10 @@ const std::shared_ptr<Sprite>& SceneWidgets::RoundedSprite() const
     return rounded_;
 }
 
-Canvas* SceneWidgets::AddScaledCanvas(GameObject* object)
+SafeAreaLayout* SceneWidgets::AddSafeAreaCanvas(GameObject* object, int sortingOrder)
 {
-    auto* canvas = object->AddComponent<Canvas>();
-    auto* scaler = object->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(referenceSize);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    return canvas;
+    object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    return object->AddComponent<SafeAreaLayout>();
 }
 
 RectTransform* SceneWidgets::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -103,6 +98,17 @@ std::vector<Image*> SceneWidgets::StarRow(RectTransform* row, float starSize, Co
         stars.push_back(Art("Star.svg", Stretch("Star", slot), full));
     }
     return stars;
+}
+
+RectTransform* SceneWidgets::FindByName(Transform* root, const std::string& name)
+{
+    if (root->gameObject()->name() == name)
+        return static_cast<RectTransform*>(root);
+    for (Transform* child : root->children()) {
+        if (RectTransform* found = FindByName(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const

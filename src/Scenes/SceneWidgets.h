@@ -9,6 +9,7 @@
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
 
@@ -26,13 +27,12 @@ public:
     explicit SceneWidgets(std::filesystem::path artFolder);
 
     static constexpr Engine::Vector2 centre{0.5f, 0.5f};
-    // The portrait screen every canvas is laid out for.
-    static constexpr Engine::Vector2 referenceSize{720.0f, 1280.0f};
     static constexpr Engine::Color white{1, 1, 1, 1};
     static constexpr Engine::Color ink{0.23f, 0.16f, 0.42f, 1.0f};
 
-    // A canvas on `object` that scales the reference screen to the window.
-    static Engine::Canvas* AddScaledCanvas(Engine::GameObject* object);
+    // A canvas on `object` laid out for the screen's shape: its content goes under the layout's
+    // Content() (the safe area), arranged by the rules the screen adds.
+    static Engine::SafeAreaLayout* AddSafeAreaCanvas(Engine::GameObject* object, int sortingOrder = 0);
 
     // Anchored at `anchor` of the parent, placed by its `pivot`.
     Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
@@ -52,6 +52,9 @@ public:
     std::vector<Engine::Image*> StarRow(Engine::RectTransform* row, float starSize, Engine::Color empty, Engine::Color full) const;
     // Children at their own sizes, side by side and centred, so that hiding one keeps the rest centred.
     Engine::HorizontalLayoutGroup* CentredRow(Engine::RectTransform* rect, float spacing) const;
+
+    // The first object named `name` at or below `root`, depth first; null when there is none.
+    static Engine::RectTransform* FindByName(Engine::Transform* root, const std::string& name);
 
     // The sliced shape Rounded draws, for parts that style their own panels.
     const std::shared_ptr<Engine::Sprite>& RoundedSprite() const;

@@ -3,30 +3,30 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Json.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 #include "Runtime/ServiceConfig.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/TestLevel.h"
 
 namespace AdsTests {
 
 using namespace Korvel::WordConnect;
-using Vyn::WordConnect::AssetsFolder;
+using Platform::FileSystem;
 using Vyn::WordConnect::WordConnectManager;
 
 AdsFixture::AdsFixture()
 {
     gameServices->settings.reset();
-    Engine::Application::SetPersistentDataPath((folder.Path() / "data").string());
+    FileSystem::SetPersistentDataPath(folder.Path() / "data");
     ProgressStore::Reset();
     Platform::Services::GameServices::SetCurrent(gameServices);
     Platform::Services::MobileAds::SetCurrent(sdk, sdk);
     std::filesystem::create_directories(folder.Path() / "assets" / "Resources");
-    AssetsFolder::SetOverride(folder.Path() / "assets");
+    FileSystem::SetAssetsPath(folder.Path() / "assets");
     WriteSettings({});
 }
 
@@ -34,7 +34,7 @@ AdsFixture::~AdsFixture()
 {
     Engine::Application::Reset();
     ProgressStore::Reset();
-    AssetsFolder::ClearOverride();
+    FileSystem::SetAssetsPath({});
 }
 
 void AdsFixture::WriteSettings(const Settings& settings) const

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_ADS_RENDER
-
 #include "Ads/AdsFixture.h"
 
 #include "Engine/Core/SceneManager.h"
@@ -136,5 +134,3 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelAndGrantsOneHint)
 
 }  // namespace
 }  // namespace AdsTests
-
-#endif

@@ -2,7 +2,6 @@
 #include "Engine/Audio/AudioRecorder.h"
 #include "Engine/Core/TestHost.h"
 #include "MinigameBase/Runtime/GameSounds.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,7 @@ TEST(GameSounds, EveryNameIsAFileOfTheAudioFolderAndEveryFileIsNamed)
 
     std::set<std::string> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(Vyn::WordConnect::AssetsFolder::SourceTreeAssets() / "Audio"))
+         std::filesystem::directory_iterator(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets" / "Audio"))
         files.insert(entry.path().filename().string());
     EXPECT_EQ(named, files);
 }

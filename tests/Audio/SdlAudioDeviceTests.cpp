@@ -3,7 +3,6 @@
 #include "Engine/Core/LogCapture.h"
 #include "MinigameBase/Runtime/GameSounds.h"
 #include "Render/SdlAudioDevice.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ constexpr size_t tenthOfASecond = DiskCapture::bytesPerSecond / 10;
 
 std::shared_ptr<Render::SdlAudioDevice> OpenGameAudio()
 {
-    return Render::SdlAudioDevice::Open(Vyn::WordConnect::AssetsFolder::SourceTreeAssets() / "Audio");
+    return Render::SdlAudioDevice::Open(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets" / "Audio");
 }
 
 TEST(SdlAudioDevice, EverySoundAndTrackOfTheGameLoadsAndIsHeard)

@@ -39,7 +39,7 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed)
     EXPECT_EQ(SceneManager::GetSceneByName("Second"), nullptr);
 
     int completions = 0;
-    operation->completed += [&completions](AsyncOperation&) { ++completions; };
+    operation->completed.Subscribe([&completions](AsyncOperation&) { ++completions; });
     operation->SetAllowSceneActivation(true);
     host.Step();
     EXPECT_TRUE(operation->isDone());

@@ -1,5 +1,4 @@
 #include "Engine/Core/AnimationCurve.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Stopwatch.h"
@@ -14,52 +13,6 @@
 using namespace Engine;
 
 namespace {
-
-struct Listener {
-    std::vector<int>* log;
-    int id;
-    void OnValue(int v) { log->push_back(id * 100 + v); }
-};
-
-TEST(EventTest, SameDelegateTwiceRunsTwiceAndUnsubscribeRemovesOne)
-{
-    std::vector<int> log;
-    Listener a{&log, 1};
-    Listener b{&log, 2};
-    Event<int> event;
-    event.Subscribe(&a, &Listener::OnValue);
-    event.Subscribe(&b, &Listener::OnValue);
-    event.Subscribe(&a, &Listener::OnValue);
-    event.Raise(5);
-    EXPECT_EQ(log, (std::vector<int>{105, 205, 105}));
-
-    log.clear();
-    event.Unsubscribe(&a, &Listener::OnValue);
-    event.Raise(6);
-    EXPECT_EQ(log, (std::vector<int>{206, 106}));
-
-    event.Unsubscribe(&b, &Listener::OnValue);
-    event.Unsubscribe(&a, &Listener::OnValue);
-    event.Unsubscribe(&a, &Listener::OnValue);  // nothing left: no effect
-    EXPECT_TRUE(event.Empty());
-    event.Raise(7);
-}
-
-TEST(EventTest, RaiseUsesASnapshotAndLambdasUnsubscribeByTheirDelegate)
-{
-    Event<> event;
-    int calls = 0;
-    Delegate<> second = [&calls] { calls += 10; };
-    Delegate<> first = [&] { ++calls; event.Unsubscribe(second); };
-    event += first;
-    event += second;
-    event.Raise();  // second still runs this time
-    EXPECT_EQ(calls, 11);
-    event.Raise();
-    EXPECT_EQ(calls, 12);
-    Event<> copy = event;
-    EXPECT_TRUE(copy.Empty());
-}
 
 TEST(GuidTest, ParsesTheAcceptedFormsOnly)
 {

@@ -22,8 +22,8 @@ protected:
     {
         action.AddBinding("<Touchscreen>/primaryTouch/press");
         action.AddBinding("<Mouse>/leftButton");
-        action.performed += [this](const InputAction::CallbackContext& c) { Record("performed", c); };
-        action.canceled += [this](const InputAction::CallbackContext& c) { Record("canceled", c); };
+        action.performed.Subscribe([this](const InputAction::CallbackContext& c) { Record("performed", c); });
+        action.canceled.Subscribe([this](const InputAction::CallbackContext& c) { Record("canceled", c); });
         action.Enable();
     }
 
@@ -115,7 +115,7 @@ TEST(InputActionTest, CallbackMayDestroyAnotherActionOfTheSameEvent)
     TestHost host{450, 800};
     auto first = std::make_unique<InputAction>("first", "<Mouse>/leftButton");
     auto second = std::make_unique<InputAction>("second", "<Mouse>/leftButton");
-    first->performed += [&](const InputAction::CallbackContext&) { second.reset(); };
+    first->performed.Subscribe([&](const InputAction::CallbackContext&) { second.reset(); });
     first->Enable();
     second->Enable();
     Input::InjectPointerDown({1, 1});

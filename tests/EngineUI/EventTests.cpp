@@ -24,7 +24,7 @@ protected:
         RectTransform* rect = UITestScene::Child(name, parent ? parent : scene.canvasRect(), position, size);
         rect->gameObject()->AddComponent<Image>();
         auto* button = rect->gameObject()->AddComponent<Button>();
-        button->onClick().AddListener([&clicks] { ++clicks; });
+        button->onClick().Subscribe([&clicks] { ++clicks; });
         return button;
     }
 
@@ -125,17 +125,18 @@ TEST_F(EventTest, ANonInteractableGroupBlocksItsButtonsAndAGroupThatDoesNotBlock
     EXPECT_EQ(groupedClicks, 1);
 }
 
-TEST_F(EventTest, ClickListenersCanBeAddedAndRemovedAndANonInteractableButtonIgnoresClicks)
+TEST_F(EventTest, ClickSubscribersCanBeAddedAndRemovedAndANonInteractableButtonIgnoresClicks)
 {
     int clicks = 0;
     Button* button = MakeButton("Button", {0, 0}, {100, 100}, clicks);
     int second = 0;
-    const auto listener = button->onClick().AddListener([&second] { ++second; });
+    const Delegate<> listener = [&second] { ++second; };
+    button->onClick().Subscribe(listener);
     scene.driver.Click(*button->GetComponent<RectTransform>());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(second, 1);
 
-    button->onClick().RemoveListener(listener);
+    button->onClick().Unsubscribe(listener);
     scene.driver.Click(*button->GetComponent<RectTransform>());
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(second, 1);
@@ -197,7 +198,7 @@ TEST_F(EventTest, PointerEventsOfAFrameArriveBeforeItsUpdates)
     std::vector<std::string> log;
     int clicks = 0;
     Button* button = MakeButton("Button", {0, 0}, {100, 100}, clicks);
-    button->onClick().AddListener([&log] { log.push_back("click " + std::to_string(Time::frameCount())); });
+    button->onClick().Subscribe([&log] { log.push_back("click " + std::to_string(Time::frameCount())); });
     scene.canvasObject->AddComponent<FrameLog>()->log = &log;
     scene.driver.Press({360, 640});
     log.clear();
@@ -216,15 +217,15 @@ protected:
             RectTransform* rect = scene.Child("Letter " + std::to_string(i), {i * 200.0f - 100.0f, 0}, {100, 100});
             rect->gameObject()->AddComponent<Image>();
             auto* trigger = rect->gameObject()->AddComponent<EventTrigger>();
-            trigger->AddListener(EventTriggerType::PointerEnter, [this, i](PointerEventData& data) {
+            trigger->Subscribe(EventTriggerType::PointerEnter, [this, i](PointerEventData& data) {
                 log.push_back("enter " + std::to_string(i) + (data.pointerPress ? " held" : " free"));
             });
-            trigger->AddListener(EventTriggerType::PointerExit,
-                                 [this, i](PointerEventData&) { log.push_back("exit " + std::to_string(i)); });
-            trigger->AddListener(EventTriggerType::PointerDown,
-                                 [this, i](PointerEventData&) { log.push_back("down " + std::to_string(i)); });
-            trigger->AddListener(EventTriggerType::PointerUp,
-                                 [this, i](PointerEventData&) { log.push_back("up " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerExit,
+                               [this, i](PointerEventData&) { log.push_back("exit " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerDown,
+                               [this, i](PointerEventData&) { log.push_back("down " + std::to_string(i)); });
+            trigger->Subscribe(EventTriggerType::PointerUp,
+                               [this, i](PointerEventData&) { log.push_back("up " + std::to_string(i)); });
         }
     }
 

@@ -28,8 +28,8 @@ protected:
         placeholder->SetText("Mật khẩu Korvel");
         field->SetTextComponent(entry);
         field->SetPlaceholder(placeholder);
-        field->onValueChanged().AddListener([this](const std::string& text) { changes.push_back(text); });
-        field->onEndEdit().AddListener([this](const std::string& text) { endEdits.push_back(text); });
+        field->onValueChanged().Subscribe([this](const std::string& text) { changes.push_back(text); });
+        field->onEndEdit().Subscribe([this](const std::string& text) { endEdits.push_back(text); });
         scene.host.Step();
     }
 
@@ -107,7 +107,7 @@ TEST_F(InputFieldTest, PressingElsewhereOrReturnEndsTheEditAndKeepsTheText)
     int clicks = 0;
     RectTransform* buttonRect = scene.Child("Login", {0, -200}, {200, 50});
     buttonRect->gameObject()->AddComponent<Image>();
-    buttonRect->gameObject()->AddComponent<Button>()->onClick().AddListener([&] {
+    buttonRect->gameObject()->AddComponent<Button>()->onClick().Subscribe([&] {
         clicks += 1;
         EXPECT_FALSE(field->isFocused()) << "the field has ended its edit before the click";
     });
@@ -121,7 +121,7 @@ TEST_F(InputFieldTest, PressingElsewhereOrReturnEndsTheEditAndKeepsTheText)
     EXPECT_EQ(endEdits, std::vector<std::string>{"korvel"});
 
     std::string submitted;
-    field->onSubmit().AddListener([&](const std::string& text) { submitted = text; });
+    field->onSubmit().Subscribe([&](const std::string& text) { submitted = text; });
     Focus();
     scene.driver.Type("!");
     scene.driver.PressKey(KeyCode::Return);

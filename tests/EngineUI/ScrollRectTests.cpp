@@ -31,7 +31,7 @@ protected:
         scroll->SetViewport(viewport);
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
-        scroll->onValueChanged().AddListener([this](Vector2 position) { reported = position; });
+        scroll->onValueChanged().Subscribe([this](Vector2 position) { reported = position; });
         scene.host.Step();
     }
 

@@ -1,4 +1,4 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
+#include "Platform/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(InstalledTree, PutsTheToolsInBinAndTheAssetsWhereTheGameLooks)
 {
     for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources", "Audio", "Words"})
         EXPECT_TRUE(fs::is_directory(Assets() / folder)) << folder;
-    EXPECT_EQ(Vyn::WordConnect::AssetsFolder::FindBeside(Prefix() / "bin"), Assets().lexically_normal());
+    EXPECT_EQ(Platform::FileSystem::AssetsPathBeside(Prefix() / "bin"), Assets().lexically_normal());
 
     const CommandRun validate =
         RunIn(Elsewhere(), {(Prefix() / "bin" / "wordconnect-author").string(), "validate", (Assets() / "Levels").string()});
@@ -94,11 +94,12 @@ TEST_F(InstalledTree, PutsTheToolsInBinAndTheAssetsWhereTheGameLooks)
     EXPECT_NE(help.output.find("serve --listen"), std::string::npos) << help.output;
 }
 
-#ifdef WORDCONNECT_HAS_GAME
 TEST_F(InstalledTree, InstalledGameTakesAScreenshotFromAnotherFolder)
 {
     const fs::path game = Prefix() / "bin" / "wordconnect";
     ASSERT_TRUE(fs::is_regular_file(game));
+    const std::string sourceAssets = (fs::path(WORDCONNECT_SOURCE_DIR) / "assets").string();
+    EXPECT_EQ(ReadFile(game).find(sourceAssets), std::string::npos) << "the source tree is compiled into the game";
     const CommandRun run =
         RunIn(Elsewhere(), {game.string(), "--data-dir", (Elsewhere() / "data").string(), "--screenshot", "x.png", "--at", "0.5"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -106,6 +107,5 @@ TEST_F(InstalledTree, InstalledGameTakesAScreenshotFromAnotherFolder)
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
-#endif
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/UI/Image.h"
+#include "Platform/FileSystem.h"
 #include "Render/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace Engine;
@@ -42,13 +44,13 @@ TEST(IntroScene, ShowsTheGlitchingLogoTitleAndLoadingLine)
     SceneManager::LoadScene(Scenes::IntroScene::name);
     host.StepFrames(3);
 
-    for (const char* ghost : {"Logo Group/Logo_RedGhost", "Logo Group/Logo_CyanGhost", "Title Group/Title_RedGhost",
-                              "Title Group/Title_CyanGhost"})
+    for (const char* ghost : {"Safe Area/Logo Slot/Logo Group/Logo_RedGhost", "Safe Area/Logo Slot/Logo Group/Logo_CyanGhost",
+                              "Safe Area/Text Column/Title Group/Title_RedGhost", "Safe Area/Text Column/Title Group/Title_CyanGhost"})
         EXPECT_NE(Find(ghost), nullptr) << ghost;
     EXPECT_EQ(FindObjectsByType<GlitchLogoAnimator>().size(), 1u);
     ASSERT_NE(FindFirstObjectByType<GlitchTextAnimator>(), nullptr);
     EXPECT_EQ(FindFirstObjectByType<GlitchTextAnimator>()->cyanText()->text(), "NỐI CHỮ");
-    EXPECT_NE(Find("Loading Line")->GetComponent<TextGlitch>(), nullptr);
+    EXPECT_NE(Find("Safe Area/Text Column/Loading Line")->GetComponent<TextGlitch>(), nullptr);
     ASSERT_NE(FindFirstObjectByType<IntroLoader>(), nullptr);
     EXPECT_EQ(FindFirstObjectByType<IntroLoader>()->sceneName, "Demo - Portrait");
 }
@@ -60,12 +62,13 @@ TEST(IntroScene, OpensTheGameAndHandsOverAfterThreeSeconds)
     TestHost host;
     Render::HeadlessBackend backend;  // decodes the art
     LogCapture log;
+    Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
     Scenes::SceneRegistry::RegisterAll();
     ASSERT_EQ(SceneManager::BuildSettings().front(), "IntroScene");
     Application::Start();
     EXPECT_EQ(ActiveScene(), "IntroScene");
     EXPECT_NE(Find("Backdrop")->GetComponent<Image>()->sprite(), nullptr);
-    EXPECT_NE(Find("Logo Group/Logo")->GetComponent<Image>()->sprite(), nullptr);
+    EXPECT_NE(Find("Safe Area/Logo Slot/Logo Group/Logo")->GetComponent<Image>()->sprite(), nullptr);
     host.StepSeconds(2.9f);
     EXPECT_EQ(ActiveScene(), "IntroScene");
     host.StepSeconds(0.2f);
@@ -74,6 +77,7 @@ TEST(IntroScene, OpensTheGameAndHandsOverAfterThreeSeconds)
     EXPECT_EQ(FindFirstObjectByType<IntroLoader>(true), nullptr);
     for (const LogEntry& entry : log.Entries())
         EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+    Platform::FileSystem::SetAssetsPath({});
 }
 
 }  // namespace

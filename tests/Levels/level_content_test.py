@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Content rules of the shipped levels, dictionaries and colour themes.
 
-  level_content_test.py SOURCE_DIR
+  level_content_test.py SOURCE_DIR [AUTHOR_TOOL]
+
+With the authoring tool, the game's built-in default theme (`wordconnect-author theme`) is held
+to the same colour rules as the theme files.
 """
 import csv
 import json
 import re
+import subprocess
 import sys
 import unicodedata
 import unittest
@@ -14,7 +18,11 @@ from pathlib import Path
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 LEVEL_COUNT = 60
-MINIMUM_CONTRAST = 4.5
+TEXT_CONTRAST = 4.5
+SHAPE_CONTRAST = 3.0
+WHITE = "#FFFFFFFF"
+# The game's ink: the hint buttons' counts on their light badges.
+INK = "#3B296BFF"
 DEFAULT_SCORING = {"MaxBonusTimeScore": 500, "ScorePerWordFound": 100, "StreakScoreIncrement": 20,
                    "PrioritizeLongestWordHint": False}
 
@@ -31,21 +39,38 @@ def wheel_size(words):
     return sum(need.values())
 
 
-def luminance(colour):
-    def channel(value):
-        value /= 255
+def channels(colour):
+    """Red, green, blue and alpha of "#RRGGBB" or "#RRGGBBAA", from 0 to 1."""
+    values = [int(colour[i:i + 2], 16) / 255 for i in range(1, len(colour), 2)]
+    return values + [1.0] * (4 - len(values))
+
+
+def over(front, back):
+    """`front` drawn with its alpha on the opaque `back`."""
+    *rgb, a = channels(front)
+    return [a * f + (1 - a) * b for f, b in zip(rgb, channels(back)[:3])] + [1.0]
+
+
+def luminance(rgba):
+    """WCAG relative luminance."""
+    def linear(value):
         return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
-    red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+    red, green, blue = (linear(value) for value in rgba[:3])
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
 
 
-def contrast(first, second):
-    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+def contrast(front, back):
+    """WCAG contrast ratio of `front` (drawn over `back`, as its alpha says) against `back`."""
+    lighter, darker = sorted((luminance(over(front, back)), luminance(channels(back))), reverse=True)
     return (lighter + 0.05) / (darker + 0.05)
 
 
+def hex_colour(rgba):
+    return "#" + "".join(f"{round(value * 255):02X}" for value in rgba)
+
+
 def alpha(colour):
-    return int(colour[7:9], 16) if len(colour) == 9 else 255
+    return channels(colour)[3]
 
 
 class Assets:
@@ -60,6 +85,7 @@ class Assets:
 
 
 ASSETS = None
+AUTHOR_TOOL = None
 
 
 class LevelFilesTest(unittest.TestCase):
@@ -157,26 +183,80 @@ class DifficultyTest(unittest.TestCase):
         self.assertTrue(all(level["ExpectedTimeCompletion"] > 0 for level in ASSETS.levels))
 
 
+def backgrounds(theme):
+    """What the screen shows behind its parts: the plain background and the gradient's opaque end."""
+    return {"BackgroundColor": theme["BackgroundColor"], "BackgroundGradientColor": theme["BackgroundGradientColor"]}
+
+
+def dotted_backgrounds(theme):
+    """The backgrounds with a dot of the decorative pattern on them, the lightest place a text meets."""
+    return {f"{name} with dots": hex_colour(over(theme["BackgroundElementsColor"], colour))
+            for name, colour in backgrounds(theme).items()}
+
+
+def text_pairs(theme):
+    """(what, text colour, colour behind it) for every text the game screen draws in theme colours."""
+    pairs = [("found letter", theme["FoundTileLetterColor"], theme["FoundTileColor"]),
+             ("hinted letter", theme["HintedTileLetterColor"], theme["HintedTileColor"]),
+             ("wheel letter", theme["LetterInputLetterColor"], theme["LightHighlightColor"]),
+             # the counters, the spelled word, the selected wheel letter, the clue marker
+             ("white on the accent", WHITE, theme["HighlightColor"]),
+             ("hint count", INK, theme["LightHintButtonColor"])]
+    # the top bar's title and time, the rewarded hint's status, the privacy link
+    pairs += [(f"white on {name}", WHITE, colour) for name, colour in {**backgrounds(theme), **dotted_backgrounds(theme)}.items()]
+    return pairs
+
+
+def shape_pairs(theme):
+    """(what, control colour, colour around it) for every control the game screen draws in theme colours."""
+    pairs = [("shuffle button on the wheel", theme["HighlightColor"], theme["LightHighlightColor"])]
+    for name, colour in backgrounds(theme).items():
+        pairs += [(f"hint and pause buttons on {name}", theme["HintButtonColor"], colour),
+                  (f"wheel on {name}", theme["LightHighlightColor"], colour),
+                  (f"empty tile on {name}", theme["RegularTileColor"], colour)]
+    return pairs
+
+
+def default_theme():
+    """The built-in default theme as `wordconnect-author theme` prints it; none without the tool."""
+    if not AUTHOR_TOOL:
+        return {}
+    output = subprocess.run([AUTHOR_TOOL, "theme"], check=True, capture_output=True, text=True).stdout
+    return {"built-in default": json.loads(output)}
+
+
 class ThemesTest(unittest.TestCase):
-    READABLE_PAIRS = [("FoundTileLetterColor", "FoundTileColor"), ("HintedTileLetterColor", "HintedTileColor"),
-                      ("LetterInputLetterColor", "HighlightColor"), ("LetterInputLetterColor", "LightHighlightColor")]
+    def all_themes(self):
+        return {**ASSETS.themes, **default_theme()}
 
     def test_standard_and_six_more(self):
         self.assertIn("Standard", ASSETS.themes)
         self.assertGreaterEqual(len(ASSETS.themes), 7)
 
-    def test_letters_are_readable_on_their_tiles(self):
-        for name, theme in ASSETS.themes.items():
-            for letter, tile in self.READABLE_PAIRS:
-                with self.subTest(theme=name, letter=letter):
-                    self.assertEqual((alpha(theme[letter]), alpha(theme[tile])), (255, 255))
-                    self.assertGreaterEqual(contrast(theme[letter], theme[tile]), MINIMUM_CONTRAST)
+    def test_letter_tiles_and_backgrounds_are_opaque(self):
+        for name, theme in self.all_themes().items():
+            for key in ("FoundTileLetterColor", "FoundTileColor", "HintedTileLetterColor", "HintedTileColor",
+                        "LetterInputLetterColor", "LightHighlightColor", "HighlightColor", "BackgroundColor",
+                        "BackgroundGradientColor"):
+                with self.subTest(theme=name, colour=key):
+                    self.assertEqual(alpha(theme[key]), 1.0)
 
-    def test_the_white_header_reads_on_the_background(self):
-        for name, theme in ASSETS.themes.items():
-            for background in ("BackgroundColor", "BackgroundGradientColor"):
-                with self.subTest(theme=name, background=background):
-                    self.assertGreaterEqual(contrast("#FFFFFFFF", theme[background]), MINIMUM_CONTRAST)
+    def test_every_text_reads_on_what_lies_behind_it(self):
+        for name, theme in self.all_themes().items():
+            for what, text, behind in text_pairs(theme):
+                with self.subTest(theme=name, text=what):
+                    self.assertGreaterEqual(contrast(text, behind), TEXT_CONTRAST)
+
+    def test_every_control_stands_out_from_its_surroundings(self):
+        for name, theme in self.all_themes().items():
+            for what, shape, around in shape_pairs(theme):
+                with self.subTest(theme=name, control=what):
+                    self.assertGreaterEqual(contrast(shape, around), SHAPE_CONTRAST)
+
+    def test_the_rules_catch_white_on_the_old_accent(self):
+        # The accent before it was darkened for white text: 1.9 : 1.
+        self.assertLess(contrast(WHITE, "#F2B233FF"), 2.0)
+        self.assertLess(contrast("#FFFFFF40", "#1E2A4AFF"), SHAPE_CONTRAST)
 
     def test_themes_come_in_chapters_and_all_are_used(self):
         assigned = [level["ColorTheme"] for level in ASSETS.levels]
@@ -189,5 +269,7 @@ class ThemesTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         SOURCE_DIR = Path(sys.argv.pop(1))
+    if len(sys.argv) > 1:
+        AUTHOR_TOOL = sys.argv.pop(1)
     ASSETS = Assets(SOURCE_DIR)
     unittest.main()

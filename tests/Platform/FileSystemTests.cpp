@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using Platform::FileSystem;
@@ -68,6 +69,23 @@ TEST_F(FileSystemTest, TheDataFolderIsTheXdgDataHomeUnlessOverridden)
         ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(FileSystemTest, AssetsAreTheChosenFolderElseBesideTheProgramElseInstalledBesideIt)
+{
+    const std::filesystem::path bin = folder() / "bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(FileSystem::AssetsPathBeside(bin), bin / "assets") << "named even when missing";
+    std::filesystem::create_directories(folder() / "share/wordconnect/assets");
+    EXPECT_EQ(FileSystem::AssetsPathBeside(bin), folder() / "share/wordconnect/assets");
+    std::filesystem::create_directories(bin / "assets");
+    EXPECT_EQ(FileSystem::AssetsPathBeside(bin), bin / "assets");
+
+    EXPECT_THROW(FileSystem::SetAssetsPath(folder() / "missing"), std::invalid_argument);
+    FileSystem::SetAssetsPath(folder() / "share");
+    EXPECT_EQ(FileSystem::AssetsPath(), folder() / "share");
+    FileSystem::SetAssetsPath({});
+    EXPECT_NE(FileSystem::AssetsPath(), folder() / "share");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "App/AppOptions.h"
+#include "App/GameApp.h"
+#include "Engine/Core/Screen.h"
 #include "Render/ImageDecoder.h"
+#include "WebTestSupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +46,14 @@ TEST(AppOptions, ReadsEveryOption)
 {
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
-                                                  "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
+                                                  "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
                                                   "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
     EXPECT_EQ(options.windowHeight, 500);
+    EXPECT_EQ(options.safeAreaTop, 48);
+    EXPECT_EQ(options.safeAreaBottom, 34);
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(options.screenshotAtSeconds, 1.5);
     EXPECT_EQ(options.autoplayLevels, 3);
@@ -59,6 +64,7 @@ TEST(AppOptions, ReadsEveryOption)
     const AppOptions defaults = AppOptions::Parse({});
     EXPECT_EQ(defaults.windowWidth, 450);
     EXPECT_EQ(defaults.windowHeight, 800);
+    EXPECT_EQ(defaults.safeAreaTop + defaults.safeAreaBottom, 0);
     EXPECT_TRUE(defaults.screenshotPath.empty());
     EXPECT_FALSE(defaults.mute);
 }
@@ -72,6 +78,10 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--window", "0x800"},
         {"--window", "450x800x2"},
         {"--window", "-450x800"},
+        {"--safe-area", "48"},
+        {"--safe-area", "48,-2"},
+        {"--safe-area", "top,bottom"},
+        {"--window", "450x800", "--safe-area", "500,300"},
         {"--screenshot", "out.png"},
         {"--at", "2"},
         {"--screenshot", "out.jpg", "--at", "2"},
@@ -103,6 +113,19 @@ TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
     EXPECT_EQ(image.width, 300);
     EXPECT_EQ(image.height, 500);
     std::filesystem::remove(file);
+}
+
+// The insets reach the engine's screen, whose safe area every scene lays out in.
+TEST(GameApp, AScreenshotRunTakesTheSafeAreaOfItsOptions)
+{
+    WebTestSupport::TempFolder folder;
+    const std::string picture = folder.path() + "/shot.png";
+    const AppOptions options = AppOptions::Parse({"--window", "300x500", "--safe-area", "40,20", "--data-dir", folder.path() + "/data",
+                                                  "--screenshot", picture, "--at", "0.1"});
+    ASSERT_EQ(App::GameApp(options).Run(), 0);
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    EXPECT_EQ(safe, Engine::Rect(0, 20, 300, 440));
+    EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 TEST(GameExecutable, ReportsBadOptionsAndAMissingDisplayInOneLine)

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_PANEL_RENDER
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/RectTransform.h"
@@ -125,7 +123,7 @@ protected:
 
     static constexpr const char* identifier = "lan@example.com";
     static constexpr const char* password = "mat-khau-dai-1";
-    static constexpr Color buttonBlue{0.15f, 0.39f, 0.92f, 1};
+    static constexpr Color buttonAccent{0.95f, 0.6f, 0.29f, 1};
 
     WebTestSupport::AccountServerProcess server{certificates, folder.path()};
     Render::OffscreenBackend backend{720, 1280};
@@ -146,7 +144,7 @@ TEST_F(AccountPanelScreenshotTest, SignedOutShowsTheLoginFormOverTheGameScreen)
     EXPECT_THAT(texts, Contains(service->Status()));
     EXPECT_FALSE(service->Status().empty());
     EXPECT_THAT(texts, Not(Contains("Đăng xuất")));
-    ExpectTheCardAndButtonDrawn(panel->loginBtn(), buttonBlue);
+    ExpectTheCardAndButtonDrawn(panel->loginBtn(), buttonAccent);
 }
 
 TEST_F(AccountPanelScreenshotTest, SignedInShowsTheProfileOfTheServerAccount)
@@ -163,9 +161,7 @@ TEST_F(AccountPanelScreenshotTest, SignedInShowsTheProfileOfTheServerAccount)
     EXPECT_THAT(texts, Not(Contains("Đăng nhập Korvel")));
     EXPECT_THAT(texts, Not(Contains("🔗 Liên kết tài khoản Korvel")));  // the account has a password
     EXPECT_TRUE(panel->passwordInput()->text().empty());
-    ExpectTheCardAndButtonDrawn(panel->syncBtn(), buttonBlue);
+    ExpectTheCardAndButtonDrawn(panel->syncBtn(), buttonAccent);
 }
 
 }  // namespace
-
-#endif

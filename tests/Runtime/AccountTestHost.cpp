@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Platform/FileSystem.h"
 #include "Platform/PlayerPrefs.h"
 #include "Platform/PrefsDatabase.h"
 #include "Platform/Services/GameServices.h"
@@ -22,7 +23,7 @@ AccountTestHost::AccountTestHost()
       gameServices(std::make_shared<Platform::Services::ScriptedGameServices>())
 {
     gameServices->settings.reset();
-    Engine::Application::SetPersistentDataPath(dataFolder);
+    Platform::FileSystem::SetPersistentDataPath(dataFolder);
     ProgressStore::Reset();
     Platform::Services::GameServices::SetCurrent(gameServices);
 }

@@ -52,7 +52,7 @@ protected:
 
     void Click(Engine::Button* button)
     {
-        button->onClick().Invoke();
+        button->onClick().Raise();
         host.Step();
     }
 
@@ -167,7 +167,7 @@ TEST_F(AccountPanelTest, CorruptedStoreShowsItsTextsAndTheSyncButtonRecovers)
     SignIn();
 
     EXPECT_EQ(panel->profileStatusBadge()->text(), "⚠️ Dữ liệu cần kiểm tra");
-    EXPECT_EQ(panel->profileStatusBadge()->color(), Color(0.94f, 0.40f, 0.15f, 1));
+    EXPECT_EQ(panel->profileStatusBadge()->color(), Color(1.0f, 0.70f, 0.35f, 1));
     EXPECT_EQ(panel->syncDetailText()->text(), "Đồng bộ tạm dừng. Dữ liệu cần được kiểm tra và khôi phục.");
     EXPECT_EQ(LabelText(panel->syncBtn()), "🛠️ Khôi phục từ đám mây");
 

@@ -55,7 +55,7 @@ TEST_F(GridViewTest, AGridStartingLeftOfTheFirstWordHoldsEveryCellInColumnOrder)
     EXPECT_EQ(grid->GridLayout()->constraintCount(), 3);
     const auto& letters = *grid->GameLayout().GridLetters();
     EXPECT_EQ(letters, CrosswordLetterGrid::Build(*grid->GameLayout().WordVectors()));
-    EXPECT_EQ(Find("Canvas/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
+    EXPECT_EQ(Find("Canvas/Safe Area/Grid Scroll View/Viewport/Grid/Block [0, 0]")->GetComponent<Image>()->color(), Color::Clear());
 }
 
 TEST_F(GridViewTest, ACrossingCellIsOneTileThatBelongsToBothWords)
@@ -144,8 +144,8 @@ TEST_F(GridViewTest, AWordHintsRevealWholeIsFoundAtOnce)
             hint->SetLetterRevealed(2);
         }
     }
-    driver.Click(*FindRect("Canvas/Word Hint"));
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "1");
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Word Hint"));
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "1");
     host.StepSeconds(1.0f);
     WordTile& set = Tile(u"set");
     ASSERT_TRUE(set.IsFound());
@@ -153,8 +153,8 @@ TEST_F(GridViewTest, AWordHintsRevealWholeIsFoundAtOnce)
         ExpectNear(letter->BackgroundImage->color(), letter->GetStateColors().second);
     EXPECT_TRUE(set.LetterTiles()[1]->IsFound);
     Spell(u"set");
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "0");
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "1");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "0");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "1");
     EXPECT_TRUE(controller->IsGameActive());
 }
 
@@ -175,7 +175,7 @@ TEST_F(GridViewTest, AuthoringGeneratesAndSavesALayoutWithoutAGame)
     const LetterGrid expected = CrosswordLetterGrid::Build(vectors);
     EXPECT_EQ(*level->CrosswordLetters(), expected);
     EXPECT_FALSE(grid->GridLayout()->gameObject()->activeSelf()) << "no playing grid in authoring";
-    const auto* previewGrid = Find("Canvas/Grid Scroll View/Viewport/Preview Grid");
+    const auto* previewGrid = Find("Canvas/Safe Area/Grid Scroll View/Viewport/Preview Grid");
     ASSERT_TRUE(previewGrid->activeSelf());
     EXPECT_EQ(previewGrid->transform()->childCount(), expected.Width() * expected.Height());
     EXPECT_EQ(grid->WordTiles().size(), vectors.size());
@@ -194,9 +194,20 @@ TEST_F(GridViewTest, ARestartRebuildsTheGridFromScratchAndKeepsTheClueMarker)
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(grid->GridLayout()->transform()->childCount(), 5 * 5);
     EXPECT_TRUE(std::none_of(grid->WordTiles().begin(), grid->WordTiles().end(), [](const auto& tile) { return tile->IsFound(); }));
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"set");
     EXPECT_TRUE(Tile(u"set").IsFound());
+}
+
+// The tiles listen to the controller: a grid that is gone must not be reached by the next word.
+TEST_F(GridViewTest, ADestroyedGridHearsNothingWhenTheNextWordIsSpelled)
+{
+    Start(StoneLevel());
+    DestroyImmediate(grid->gameObject());
+    grid = nullptr;
+    Spell(u"set");
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(controller->WordConnectState()->CorrectlyAddedWords.size(), 1u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(LetterWheelTest, FiveLettersInA400By300ContainerSitOnARingOfRadius75)
 {
-    FindRect("Canvas/Letter Input Container")->SetSizeDelta({400, 300});
+    FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container")->SetSizeDelta({400, 300});
     Start(StoneLevel());
     ASSERT_EQ(controller->AvailableLetters().size(), 5u);
     std::vector<Vector2> expected;
@@ -58,7 +58,7 @@ TEST_F(LetterWheelTest, ADragThroughTheCornerOfAButtonsSquarePicksOnlyInsideItsD
     const auto& buttons = wheel->LetterInputs();
     const RectTransform& first = *buttons[0]->Rect();
     const RectTransform& neighbour = *buttons[1]->Rect();
-    const Vector2 centre = ScreenPointOf(*FindRect("Canvas/Letter Input Container"));
+    const Vector2 centre = ScreenPointOf(*FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container"));
     const Vector2 middle = ScreenPointOf(neighbour);
     const Rect square = RectTransformUtility::ScreenRect(neighbour);
     // The square's corner away from the wheel's centre: inside the square, outside every disc.
@@ -76,21 +76,21 @@ TEST_F(LetterWheelTest, ADragThroughTheCornerOfAButtonsSquarePicksOnlyInsideItsD
 TEST_F(LetterWheelTest, PressAndDragSpellsAndTheReleaseSubmitsTheWord)
 {
     Start(StoneLevel());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "3");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "3");
     Spell(u"ston", false);
     EXPECT_EQ(Text::ToUtf8(Selection()), "STON");
-    EXPECT_EQ(TextOf("Canvas/Spelled Word/Text"), "STON");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Spelled Word/Text"), "STON");
     EXPECT_TRUE(Button(u's')->IsHighlighted);
     EXPECT_EQ(ShownSegmentLines(), 3);
     EXPECT_TRUE(DynamicLineShown());
-    EXPECT_FALSE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
 
     driver.MoveTo(ButtonPoint(u'e'));
     driver.Release(ButtonPoint(u'e'));
     EXPECT_TRUE(Selection().empty());
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "100");
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Words Left/Value"), "2");
-    EXPECT_TRUE(Find("Canvas/Letter Input Container/Shuffle Button")->activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "100");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Words Left/Value"), "2");
+    EXPECT_TRUE(Find("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button")->activeSelf());
     EXPECT_FALSE(DynamicLineShown());
     EXPECT_EQ(ShownSegmentLines(), 0);
 }
@@ -135,7 +135,7 @@ TEST_F(LetterWheelTest, HoveringWithoutAPressSelectsNothing)
 TEST_F(LetterWheelTest, ShuffleIgnoresASecondPressWhileButtonsMoveAndNeverRepeatsTheArrangement)
 {
     Start(StoneLevel());
-    const auto shuffle = FindRect("Canvas/Letter Input Container/Shuffle Button");
+    const auto shuffle = FindRect("Canvas/Safe Area/Wheel Panel/Letter Input Container/Shuffle Button");
     for (int round = 0; round < 12; ++round) {
         const std::vector<Vector2> before = wheel->GetLetterInputPositions();
         driver.Click(*shuffle);

@@ -2,6 +2,7 @@
 #include "Screen/TestLevels.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/UI/TextLabel.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 
@@ -33,11 +34,13 @@ TEST_F(ResultsPanelTest, TheLinesAddUpToTheTotalAndTheStarsShow)
     level->SetExpectedTimeCompletion(10);
     Start(level);
     std::optional<WordConnectResult> result;
-    const auto onFinish = controller->Finish.Subscribe([&result](WordConnectResult finished) { result = finished; });
-    host.StepSeconds(4.5f);
-    Spell(u"stone");
-    Spell(u"set");
-    controller->Finish.Unsubscribe(onFinish);
+    {
+        const ScopedConnection onFinish =
+            controller->Finish.Subscribe([&result](WordConnectResult finished) { result = finished; });
+        host.StepSeconds(4.5f);
+        Spell(u"stone");
+        Spell(u"set");
+    }
     ASSERT_TRUE(result);
     host.StepSeconds(ResultsUI::RevealSeconds + 0.2f);
 

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_SCREEN_RENDER
-
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransformUtility.h"
@@ -119,7 +117,7 @@ TEST(SceneInPlayTest, TheResultsPanelDrawsTheStarsEarned)
     const int earned = results->ShownStars();
     EXPECT_EQ(earned, ResultsUI::StarCount(scene.controller->FinishedScore().FinalScore()));
     EXPECT_EQ(earned, 2);
-    Transform* row = results->Panel()->transform()->Find("Results Card/Results Stars");
+    Transform* row = results->Panel()->transform()->Find("Results Safe Area/Results Card Area/Results Card/Results Stars");
     ASSERT_NE(row, nullptr);
     for (int i = 0; i < 3; ++i) {
         const auto* star = static_cast<RectTransform*>(row->GetChild(i)->Find("Star"));
@@ -200,5 +198,3 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
 
 }  // namespace
 }  // namespace ScreenTests
-
-#endif

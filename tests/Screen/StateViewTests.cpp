@@ -30,7 +30,7 @@ protected:
                 waiting.push_back(hint);
             hint->DescriptionRevealed = hint->Word != word;
         }
-        driver.Click(*FindRect("Canvas/Clue Hint"));
+        driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Clue Hint"));
         for (const auto& hint : waiting)
             hint->DescriptionRevealed = false;
         ASSERT_TRUE(controller->WordConnectState()->CurrentRevealedDescriptiveHint);
@@ -70,7 +70,7 @@ protected:
 TEST_F(StateViewTest, HintButtonsShowTheirCountsAndGreyOutAtZero)
 {
     Start(StoneLevel());
-    const std::string letterHint = "Canvas/Letter Hint";
+    const std::string letterHint = "Canvas/Safe Area/Wheel Panel/Letter Hint";
     EXPECT_EQ(TextOf(letterHint + "/Count/Value"), "2");
     driver.Click(*FindRect(letterHint));
     EXPECT_EQ(TextOf(letterHint + "/Count/Value"), "1");
@@ -87,35 +87,35 @@ TEST_F(StateViewTest, HintButtonsShowTheirCountsAndGreyOutAtZero)
     EXPECT_TRUE(Usable(letterHint));
     EXPECT_EQ(Opacity(letterHint), 1.0f);
 
-    driver.Click(*FindRect("Canvas/Word Hint"));
-    EXPECT_EQ(TextOf("Canvas/Word Hint/Count/Value"), "0");
-    EXPECT_EQ(Opacity("Canvas/Word Hint"), 0.5f);
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Word Hint"));
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Word Hint/Count/Value"), "0");
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Word Hint"), 0.5f);
 }
 
 TEST_F(StateViewTest, TheClueButtonNeedsAWordWhoseClueIsUnseen)
 {
     Start(MakeLevel({{u"stone", 0, 0, false, u"Hòn đá"}}, 0, 0, 3));
-    EXPECT_TRUE(Usable("Canvas/Clue Hint"));
+    EXPECT_TRUE(Usable("Canvas/Safe Area/Wheel Panel/Clue Hint"));
     controller->WordConnectState()->HintOptions.front()->SetDescriptionRevealed();
     FindFirstObjectByType<DescriptiveHintButtonUI>()->StateUpdated();
-    EXPECT_EQ(TextOf("Canvas/Clue Hint/Count/Value"), "3");
-    EXPECT_FALSE(Usable("Canvas/Clue Hint"));
-    EXPECT_EQ(Opacity("Canvas/Clue Hint"), 0.5f);
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Clue Hint/Count/Value"), "3");
+    EXPECT_FALSE(Usable("Canvas/Safe Area/Wheel Panel/Clue Hint"));
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Clue Hint"), 0.5f);
 }
 
 TEST_F(StateViewTest, ScoreWordsLeftAndSpelledWordFollowTheState)
 {
     Start(StoneLevel());
-    EXPECT_EQ(Opacity("Canvas/Spelled Word"), 0.0f) << "nothing selected right after the start";
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 0.0f) << "nothing selected right after the start";
     WordConnectState state;
     state.CurrentScore = 12;
     state.CurrentStreakBonusScore = 3;
     FindFirstObjectByType<ScoreUI>()->UpdateUI(state);
-    EXPECT_EQ(TextOf("Canvas/Top Bar/Score/Value"), "15");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "15");
     Spell(u"set", false);
-    EXPECT_EQ(Opacity("Canvas/Spelled Word"), 1.0f);
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 1.0f);
     driver.Release({10, 10});
-    EXPECT_EQ(Opacity("Canvas/Spelled Word"), 0.0f) << "a word found leaves the bubble at once";
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 0.0f) << "a word found leaves the bubble at once";
 }
 
 TEST(TimeFormatTest, MinutesAndSecondsWrapAtTheHour)
@@ -133,11 +133,11 @@ TEST(TimeFormatTest, MinutesAndSecondsWrapAtTheHour)
 TEST_F(StateViewTest, TheCluePanelOpensAtOnceSpotlightsTheWordAndClosesWithAFade)
 {
     Start(StoneLevel());
-    driver.Click(*FindRect("Canvas/Clue Hint"));
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Clue Hint"));
     const auto& hint = controller->WordConnectState()->CurrentRevealedDescriptiveHint;
     ASSERT_TRUE(hint);
     EXPECT_TRUE(FullPanel()->activeSelf());
-    EXPECT_EQ(TextOf("Canvas/Hint Description/Description Full UI/Description Popup/Description"), Text::ToUtf8(hint->WordDescription));
+    EXPECT_EQ(TextOf("Canvas/Hint Description/Description Full UI/Popup Area/Description Popup/Description"), Text::ToUtf8(hint->WordDescription));
     for (const auto& tile : Panel()->HighlightWordTiles()) {
         const float expected = tile->WordHint->Word == hint->Word ? 1.0f : 0.0f;
         for (const auto& letter : tile->LetterTiles()) {
@@ -203,7 +203,7 @@ TEST_F(StateViewTest, AClueOnTheWordCluedBeforeARestartOpensThePanel)
     Start(MakeLevel({{u"stone", 0, 0, false, u"Hòn đá"}, {u"set", 0, 0, true, u""}}, 2, 1, 2));
     ClueWord(u"stone");
     ClosePanel();
-    driver.Click(*FindRect("Canvas/Top Bar/Pause Button"));
+    driver.Click(*FindRect("Canvas/Safe Area/Top Bar/Pause Button"));
     host.StepSeconds(0.7f);
     driver.Click(*FindRect("Restart Button"));
     host.StepFrames(3);
@@ -223,18 +223,18 @@ TEST_F(StateViewTest, TheClueButtonOffersAnotherClueOnceAHintFindsTheCluedWord)
     Start(level);
     ClueWord(u"stone");
     ClosePanel();
-    driver.Click(*FindRect("Canvas/Word Hint"));
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Word Hint"));
     ASSERT_TRUE(PlayingTile(u"stone").IsFound());
     EXPECT_FALSE(Find("Hint Indicator")->activeSelf());
-    ASSERT_TRUE(Usable("Canvas/Clue Hint"));
-    driver.Click(*FindRect("Canvas/Clue Hint"));
+    ASSERT_TRUE(Usable("Canvas/Safe Area/Wheel Panel/Clue Hint"));
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Clue Hint"));
     const auto& clue = controller->WordConnectState()->CurrentRevealedDescriptiveHint;
     ASSERT_TRUE(clue);
     EXPECT_EQ(clue->Word, u"notes");
     EXPECT_TRUE(FullPanel()->activeSelf());
-    EXPECT_EQ(TextOf("Canvas/Hint Description/Description Full UI/Description Popup/Description"), "Những ghi chép");
-    EXPECT_EQ(TextOf("Canvas/Clue Hint/Count/Value"), "1");
-    EXPECT_FALSE(Usable("Canvas/Clue Hint")) << "no word left to find has a clue still unseen";
+    EXPECT_EQ(TextOf("Canvas/Hint Description/Description Full UI/Popup Area/Description Popup/Description"), "Những ghi chép");
+    EXPECT_EQ(TextOf("Canvas/Safe Area/Wheel Panel/Clue Hint/Count/Value"), "1");
+    EXPECT_FALSE(Usable("Canvas/Safe Area/Wheel Panel/Clue Hint")) << "no word left to find has a clue still unseen";
 }
 
 TEST_F(StateViewTest, FindingTheHintedWordHidesTheMarker)

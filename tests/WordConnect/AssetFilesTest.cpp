@@ -4,7 +4,6 @@
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetsFolder.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
@@ -190,25 +189,6 @@ TEST_F(AssetFilesTest, LevelWithoutAStoredLayoutIsRefusedForPlay)
     EXPECT_NE(library.LoadLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_EQ(library.LoadPlayableLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_TRUE(log.Contains("WordVectors: no crossword layout is stored"));
-}
-
-TEST(AssetsFolderTest, OverrideThenBesideTheBinaryThenTheSourceTree)
-{
-    TempFolder folder;
-    const auto bin = folder.Path() / "bin";
-    std::filesystem::create_directories(bin);
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), AssetsFolder::SourceTreeAssets());
-    std::filesystem::create_directories(folder.Path() / "share/wordconnect/assets");
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), folder.Path() / "share/wordconnect/assets");
-    std::filesystem::create_directories(bin / "assets");
-    EXPECT_EQ(AssetsFolder::FindBeside(bin), bin / "assets");
-
-    EXPECT_THROW(AssetsFolder::SetOverride(folder.Path() / "missing"), std::invalid_argument);
-    AssetsFolder::SetOverride(folder.Path() / "share");
-    EXPECT_EQ(AssetsFolder::Find(), folder.Path() / "share");
-    AssetsFolder::ClearOverride();
-    EXPECT_NE(AssetsFolder::Find(), folder.Path() / "share");
-    EXPECT_EQ(AssetsFolder::SourceTreeAssets(), std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
 }
 
 }  // namespace

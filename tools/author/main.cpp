@@ -3,6 +3,7 @@
 #include "GenerateCommand.h"
 #include "LayoutCommand.h"
 #include "ShowCommand.h"
+#include "ThemeCommand.h"
 #include "ValidateCommand.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ using namespace Vyn::WordConnect::Author;
 
 constexpr const char* usage =
     "usage: wordconnect-author generate --dictionary FILE [--seed N] [--best-of K] [--debug]"
-    " | layout LEVEL.json [--seed N] [--best-of K] [--debug] | validate PATH... | show LEVEL.json";
+    " | layout LEVEL.json [--seed N] [--best-of K] [--debug] | validate PATH... | show LEVEL.json | theme";
 
 int Dispatch(const std::vector<std::string>& arguments)
 {
@@ -27,6 +28,7 @@ int Dispatch(const std::vector<std::string>& arguments)
         {"layout", LayoutCommand::Run},
         {"validate", ValidateCommand::Run},
         {"show", ShowCommand::Run},
+        {"theme", ThemeCommand::Run},
     };
     if (arguments.empty())
         throw CommandLineError(usage);

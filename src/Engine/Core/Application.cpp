@@ -8,7 +8,6 @@
 #include "Engine/Core/Time.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace Engine {
@@ -28,7 +27,6 @@ struct AppState {
     bool inFrame = false;
     bool quitRequested = false;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    std::string persistentDataPath;
 };
 
 AppState& app()
@@ -62,15 +60,6 @@ void ForEachBehaviour(Notify notify)
         if (Behaviour* b = behaviour.get())
             notify(*b);
     }
-}
-
-std::string DefaultDataPath()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/wordconnect";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/wordconnect";
-    return ".wordconnect";
 }
 
 }  // namespace
@@ -159,15 +148,6 @@ std::string Application::PlatformName()
     }
     return "Unknown";
 }
-
-const std::string& Application::persistentDataPath()
-{
-    if (app().persistentDataPath.empty())
-        app().persistentDataPath = DefaultDataPath();
-    return app().persistentDataPath;
-}
-
-void Application::SetPersistentDataPath(std::string path) { app().persistentDataPath = std::move(path); }
 
 void Application::Reset()
 {

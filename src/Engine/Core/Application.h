@@ -39,9 +39,6 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static std::string PlatformName();
 
-    static const std::string& persistentDataPath();
-    static void SetPersistentDataPath(std::string path);
-
     // Destroys every object, routine, scene and timer; clocks and hooks' modules start anew.
     static void Reset();
 };

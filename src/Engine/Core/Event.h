@@ -1,16 +1,23 @@
 #pragma once
 
+#include "Engine/Core/Connection.h"
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/SubscriptionList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
 
 // A list of delegates. Subscribing appends (the same delegate twice runs twice); unsubscribing
 // removes one equal delegate; raising calls a snapshot in subscription order, so handlers may
-// subscribe or unsubscribe while it runs. Copies start empty: subscriptions belong to the live
-// object, not to a clone made from it.
+// subscribe or unsubscribe while it runs. A delegate bound to an engine object dies with it: it
+// is skipped, and dropped from the list, once the object is destroyed. Any other subscriber keeps
+// the returned connection in a ScopedConnection, which unsubscribes when the subscriber ends.
+// Copies start empty: subscriptions belong to the live object, not to a clone made from it.
 template <class... Args>
 class Event {
 public:
@@ -20,23 +27,38 @@ public:
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
 
-    DelegateType Subscribe(DelegateType handler)
+    Connection Subscribe(DelegateType handler)
     {
-        handlers_.push_back(handler);
-        return handler;
+        if (!list_)
+            list_ = std::make_shared<List>();
+        const uint64_t id = list_->nextId++;
+        list_->entries.push_back({id, std::move(handler)});
+        return Connection(list_, id);
     }
 
     template <class T>
-    DelegateType Subscribe(T* target, void (T::*method)(Args...))
+    Connection Subscribe(T* target, void (T::*method)(Args...))
     {
         return Subscribe(DelegateType(target, method));
     }
 
+    // A callable that dies with `owner`.
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
+    Connection Subscribe(const Object* owner, F&& callable)
+    {
+        return Subscribe(DelegateType(owner, std::forward<F>(callable)));
+    }
+
     void Unsubscribe(const DelegateType& handler)
     {
-        auto it = std::find(handlers_.begin(), handlers_.end(), handler);
-        if (it != handlers_.end())
-            handlers_.erase(it);
+        if (!list_)
+            return;
+        list_->Prune();
+        auto& entries = list_->entries;
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.handler == handler; });
+        if (it != entries.end())
+            entries.erase(it);
     }
 
     template <class T>
@@ -45,35 +67,59 @@ public:
         Unsubscribe(DelegateType(target, method));
     }
 
-    Event& operator+=(DelegateType handler)
-    {
-        Subscribe(std::move(handler));
-        return *this;
-    }
-
-    Event& operator-=(const DelegateType& handler)
-    {
-        Unsubscribe(handler);
-        return *this;
-    }
-
     void Raise(Args... args) const
     {
-        if (handlers_.empty())
+        if (!list_ || list_->entries.empty())
             return;
-        const std::vector<DelegateType> snapshot = handlers_;
-        for (const auto& handler : snapshot)
-            handler(args...);
+        // The list outlives this event if a handler destroys the event's owner.
+        const std::shared_ptr<List> list = list_;
+        const std::vector<Entry> snapshot = list->entries;
+        for (const Entry& entry : snapshot)
+            entry.handler(args...);
+        list->Prune();
     }
 
-    void operator()(Args... args) const { Raise(args...); }
-
-    void Clear() { handlers_.clear(); }
-    size_t Count() const { return handlers_.size(); }
-    bool Empty() const { return handlers_.empty(); }
+    void Clear()
+    {
+        if (list_)
+            list_->entries.clear();
+    }
+    // The subscriptions that are still alive.
+    size_t Count() const
+    {
+        if (!list_)
+            return 0;
+        return static_cast<size_t>(std::count_if(list_->entries.begin(), list_->entries.end(),
+                                                 [](const Entry& entry) { return entry.handler.Alive(); }));
+    }
+    bool Empty() const { return Count() == 0; }
 
 private:
-    std::vector<DelegateType> handlers_;
+    struct Entry {
+        uint64_t id;
+        DelegateType handler;
+    };
+
+    struct List : SubscriptionList {
+        std::vector<Entry> entries;
+        uint64_t nextId = 1;
+
+        void Prune()
+        {
+            std::erase_if(entries, [](const Entry& entry) { return !entry.handler.Alive(); });
+        }
+        void Remove(uint64_t id) override
+        {
+            std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+        }
+        bool Contains(uint64_t id) const override
+        {
+            return std::any_of(entries.begin(), entries.end(),
+                               [id](const Entry& entry) { return entry.id == id && entry.handler.Alive(); });
+        }
+    };
+
+    std::shared_ptr<List> list_;
 };
 
 }  // namespace Engine

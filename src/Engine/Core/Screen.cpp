@@ -1,5 +1,7 @@
 #include "Engine/Core/Screen.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Screen::State& Screen::state()
@@ -12,7 +14,24 @@ void Screen::SetSize(int width, int height)
 {
     state().width = width;
     state().height = height;
-    state().safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    UpdateSafeArea();
+}
+
+void Screen::SetSafeAreaInsets(float top, float bottom)
+{
+    state().topInset = std::max(top, 0.0f);
+    state().bottomInset = std::max(bottom, 0.0f);
+    UpdateSafeArea();
+}
+
+// Insets taller than the screen leave an empty safe area at the bottom inset's edge.
+void Screen::UpdateSafeArea()
+{
+    State& s = state();
+    const auto height = static_cast<float>(s.height);
+    const float bottom = std::min(s.bottomInset, height);
+    const float top = std::min(s.topInset, height - bottom);
+    s.safeArea = Rect(0, bottom, static_cast<float>(s.width), height - top - bottom);
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@ TestHost::TestHost(int screenWidth, int screenHeight, uint32_t seed)
 {
     Application::Reset();
     Time::SetClock([this] { return now_; });
+    Screen::SetSafeAreaInsets(0, 0);
     Screen::SetSize(screenWidth, screenHeight);
     Random::InitState(seed);
 }

@@ -5,7 +5,8 @@
 namespace Engine {
 
 // Runs the engine without a window: a manual real-time clock, frames stepped on demand, a seeded
-// random source. Everything the engine holds is destroyed when the host goes.
+// random source, a screen of the given size without insets. Everything the engine holds is
+// destroyed when the host goes.
 class TestHost {
 public:
     static constexpr float defaultFrameSeconds = 1.0f / 60.0f;

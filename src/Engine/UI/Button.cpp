@@ -8,7 +8,7 @@ void Button::OnPointerClick(PointerEventData& eventData)
 {
     if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable())
         return;
-    onClick_.Invoke();
+    onClick_.Raise();
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/UIEvent.h"
+#include "Engine/Core/Event.h"
 
 namespace Engine {
 
@@ -11,12 +11,12 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     ENGINE_COMPONENT(Button)
 
-    UIEvent<>& onClick() { return onClick_; }
+    Event<>& onClick() { return onClick_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    UIEvent<> onClick_;
+    Event<> onClick_;
 };
 
 }  // namespace Engine

@@ -9,11 +9,9 @@ EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType type)
     return entry;
 }
 
-EventTrigger::Entry& EventTrigger::AddListener(EventTriggerType type, UIEvent<PointerEventData&>::Listener listener)
+Connection EventTrigger::Subscribe(EventTriggerType type, Event<PointerEventData&>::DelegateType handler)
 {
-    Entry& entry = AddEntry(type);
-    entry.callback.AddListener(std::move(listener));
-    return entry;
+    return AddEntry(type).callback.Subscribe(std::move(handler));
 }
 
 void EventTrigger::Raise(EventTriggerType type, PointerEventData& eventData) const
@@ -21,7 +19,7 @@ void EventTrigger::Raise(EventTriggerType type, PointerEventData& eventData) con
     // A callback may add entries; the table is walked by position so that growth is safe.
     for (size_t i = 0; i < triggers_.size(); ++i) {
         if (triggers_[i].eventID == type)
-            triggers_[i].callback.Invoke(eventData);
+            triggers_[i].callback.Raise(eventData);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/UI/EventInterfaces.h"
-#include "Engine/UI/UIEvent.h"
+#include "Engine/Core/Event.h"
 
 #include <deque>
 
@@ -32,15 +32,15 @@ public:
 
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        UIEvent<PointerEventData&> callback;
+        Event<PointerEventData&> callback;
     };
 
     // Entries run in table order; several may share an event type. Entries stay in place as the
-    // table grows; add them here (an Entry copied in starts without listeners, as events do).
+    // table grows; add them here (an Entry copied in starts without subscribers, as events do).
     std::deque<Entry>& triggers() { return triggers_; }
     Entry& AddEntry(EventTriggerType type);
-    // Appends an entry for `type` calling `listener`.
-    Entry& AddListener(EventTriggerType type, UIEvent<PointerEventData&>::Listener listener);
+    // Appends an entry for `type` calling `handler`.
+    Connection Subscribe(EventTriggerType type, Event<PointerEventData&>::DelegateType handler);
 
     void OnPointerEnter(PointerEventData& eventData) override { Raise(EventTriggerType::PointerEnter, eventData); }
     void OnPointerExit(PointerEventData& eventData) override { Raise(EventTriggerType::PointerExit, eventData); }

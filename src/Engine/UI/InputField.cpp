@@ -131,7 +131,7 @@ void InputField::ReplaceValue(std::u16string value, int caret, bool notify)
     MoveCaret(caret);
     UpdateLabel();
     if (changed && notify)
-        onValueChanged_.Invoke(text());
+        onValueChanged_.Raise(text());
 }
 
 void InputField::Insert(std::u16string_view typed)
@@ -206,7 +206,7 @@ void InputField::ActivateInputField()
 void InputField::DeactivateInputField()
 {
     if (EndFocus())
-        onEndEdit_.Invoke(text());
+        onEndEdit_.Raise(text());
 }
 
 bool InputField::EndFocus()
@@ -302,7 +302,7 @@ void InputField::HandleKey(KeyCode key)
     case KeyCode::End: MoveCaret(static_cast<int>(value_.size())); break;
     case KeyCode::Return:
     case KeyCode::KeypadEnter:
-        onSubmit_.Invoke(text());
+        onSubmit_.Raise(text());
         DeactivateInputField();
         break;
     case KeyCode::Escape: DeactivateInputField(); break;

@@ -4,7 +4,7 @@
 #include "Engine/Input/KeyCode.h"
 #include "Engine/UI/InputFieldCaret.h"
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/UIEvent.h"
+#include "Engine/Core/Event.h"
 
 #include <string>
 #include <string_view>
@@ -58,9 +58,9 @@ public:
     // The text shown by the label: the text, or one mask character per character of it.
     std::string displayText() const;
 
-    UIEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
-    UIEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
-    UIEvent<const std::string&>& onSubmit() { return onSubmit_; }
+    Event<const std::string&>& onValueChanged() { return onValueChanged_; }
+    Event<const std::string&>& onEndEdit() { return onEndEdit_; }
+    Event<const std::string&>& onSubmit() { return onSubmit_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect() override;
@@ -92,9 +92,9 @@ private:
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
     std::string asteriskChar_ = "*";
-    UIEvent<const std::string&> onValueChanged_;
-    UIEvent<const std::string&> onEndEdit_;
-    UIEvent<const std::string&> onSubmit_;
+    Event<const std::string&> onValueChanged_;
+    Event<const std::string&> onEndEdit_;
+    Event<const std::string&> onSubmit_;
 
     bool focused_ = false;
     int caret_ = 0;

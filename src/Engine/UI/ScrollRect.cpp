@@ -281,7 +281,7 @@ void ScrollRect::LateUpdate()
     }
     if (!(ViewBounds() == previousViewBounds_) || !(ContentBounds() == previousContentBounds_) ||
         !(content_->anchoredPosition() == previousPosition_)) {
-        onValueChanged_.Invoke(normalizedPosition());
+        onValueChanged_.Raise(normalizedPosition());
         RememberState();
     }
 }

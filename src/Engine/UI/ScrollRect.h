@@ -5,7 +5,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/EventInterfaces.h"
-#include "Engine/UI/UIEvent.h"
+#include "Engine/Core/Event.h"
 
 namespace Engine {
 
@@ -68,7 +68,7 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
     // Raised with the normalised position whenever the content moved relative to the viewport.
-    UIEvent<Vector2>& onValueChanged() { return onValueChanged_; }
+    Event<Vector2>& onValueChanged() { return onValueChanged_; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -108,7 +108,7 @@ private:
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 1.0f;
-    UIEvent<Vector2> onValueChanged_;
+    Event<Vector2> onValueChanged_;
 
     Vector2 velocity_;
     bool dragging_ = false;

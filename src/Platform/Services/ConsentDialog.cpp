@@ -18,7 +18,7 @@ constexpr Color dim{0.02f, 0.02f, 0.06f, 0.78f};
 constexpr Color card{0.97f, 0.97f, 0.99f, 1.0f};
 constexpr Color ink{0.12f, 0.12f, 0.2f, 1.0f};
 constexpr Color agree{0.16f, 0.45f, 0.86f, 1.0f};
-constexpr Color decline{0.45f, 0.47f, 0.55f, 1.0f};
+constexpr Color decline{0.38f, 0.40f, 0.48f, 1.0f};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ ConsentDialog* ConsentDialog::Open(ChoiceCallback onChoice)
 {
     RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
     OverlayUi::Panel(UIFactory::Stretch("Dim", canvas), dim);
-    RectTransform* panel = UIFactory::Rect("Dialog", canvas, {0, 0}, {620, 560});
+    RectTransform* panel = OverlayUi::Card("Dialog", canvas, {620, 560});
     OverlayUi::Panel(panel, card);
     UIFactory::Label(UIFactory::Rect("Title", panel, {0, 215}, {560, 60}), "Quyền riêng tư và quảng cáo", 34, ink,
                      FontStyle::Bold);
@@ -39,8 +39,8 @@ ConsentDialog* ConsentDialog::Open(ChoiceCallback onChoice)
 
     auto* dialog = canvas->gameObject()->AddComponent<ConsentDialog>();
     dialog->onChoice_ = std::move(onChoice);
-    yes->onClick().AddListener([dialog] { dialog->Choose(true); });
-    no->onClick().AddListener([dialog] { dialog->Choose(false); });
+    yes->onClick().Subscribe(dialog, [dialog] { dialog->Choose(true); });
+    no->onClick().Subscribe(dialog, [dialog] { dialog->Choose(false); });
     return dialog;
 }
 

@@ -1,7 +1,7 @@
 #include "Platform/Services/DesktopGameServices.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Services/MainThreadCallbacks.h"
 
 namespace Platform::Services {
@@ -10,7 +10,7 @@ DesktopGameServices::DesktopGameServices(std::optional<GameServicesSettings> set
 
 std::shared_ptr<DesktopGameServices> DesktopGameServices::FromDataFolder()
 {
-    const std::string path = Engine::Application::persistentDataPath() + "/" + settingsFileName;
+    const std::string path = (FileSystem::PersistentDataPath() / settingsFileName).string();
     return std::make_shared<DesktopGameServices>(GameServicesSettings::LoadFile(path));
 }
 

@@ -1,7 +1,7 @@
 #include "Platform/Services/DesktopMobileAds.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/DesktopRewardedAd.h"
 #include "Platform/Services/SdkWorker.h"
@@ -33,7 +33,7 @@ DesktopMobileAds::~DesktopMobileAds() = default;
 
 std::shared_ptr<DesktopMobileAds> DesktopMobileAds::FromDataFolder()
 {
-    const std::filesystem::path folder = Engine::Application::persistentDataPath();
+    const std::filesystem::path folder = FileSystem::PersistentDataPath();
     return std::make_shared<DesktopMobileAds>(MobileAdsSettings::LoadFile((folder / settingsFileName).string()), folder);
 }
 

@@ -4,10 +4,11 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeAreaLayout.h"
+#include "Engine/UI/ShrinkToFit.h"
 #include "Engine/UI/UIFactory.h"
 
 namespace Platform::Services {
@@ -19,13 +20,19 @@ RectTransform* OverlayUi::Canvas(const std::string& name, int sortingOrder)
     GameObject* object = GameObject::CreateWith<RectTransform>(name);
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = object->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({720.0f, 1280.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    object->AddComponent<SafeAreaLayout>();
     object->AddComponent<GraphicRaycaster>();
     SceneManager::DontDestroyOnLoad(object);
     return static_cast<RectTransform*>(object->transform());
+}
+
+RectTransform* OverlayUi::Card(const std::string& name, RectTransform* canvas, Vector2 size)
+{
+    RectTransform* safeArea = canvas->gameObject()->GetComponent<SafeAreaLayout>()->Content();
+    safeArea->SetAsLastSibling();
+    RectTransform* card = UIFactory::Rect(name, safeArea, {}, size);
+    card->gameObject()->AddComponent<ShrinkToFit>();
+    return card;
 }
 
 Image* OverlayUi::Panel(RectTransform* rect, Color color)

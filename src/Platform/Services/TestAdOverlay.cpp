@@ -20,7 +20,7 @@ namespace {
 constexpr Color backdrop{0.05f, 0.05f, 0.08f, 0.9f};
 constexpr Color banner{0.98f, 0.75f, 0.18f, 1.0f};
 constexpr Color ink{0.1f, 0.08f, 0.05f, 1.0f};
-constexpr Color closeFace{0.25f, 0.25f, 0.3f, 1.0f};
+constexpr Color closeFace{0.42f, 0.42f, 0.48f, 1.0f};  // stands out from the backdrop, white reads on it
 
 }  // namespace
 
@@ -29,9 +29,10 @@ TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void
 {
     RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
     OverlayUi::Panel(UIFactory::Stretch("Backdrop", canvas), backdrop);
-    UIFactory::Label(UIFactory::Rect("Label", canvas, {0, 480}, {640, 50}), "Quảng cáo thử nghiệm", 30,
+    RectTransform* frame = OverlayUi::Card("Frame", canvas, {680, 960});
+    UIFactory::Label(UIFactory::Rect("Label", frame, {0, 360}, {460, 60}), "Quảng cáo thử nghiệm", 30,
                      Color::White().WithAlpha(0.8f));
-    RectTransform* card = UIFactory::Rect("Card", canvas, {0, 60}, {620, 620});
+    RectTransform* card = UIFactory::Rect("Card", frame, {0, 0}, {620, 620});
     OverlayUi::Panel(card, banner);
     UIFactory::Label(UIFactory::Rect("Headline", card, {0, 150}, {560, 160}), "Test Ad", 96, ink, FontStyle::Bold);
     UIFactory::Label(UIFactory::Rect("Body", card, {0, -40}, {540, 140}),
@@ -39,10 +40,10 @@ TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void
     UIFactory::Label(UIFactory::Rect("Unit", card, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f));
 
     auto* overlay = canvas->gameObject()->AddComponent<TestAdOverlay>();
-    overlay->countdown_ = UIFactory::Label(UIFactory::Rect("Countdown", canvas, {0, -380}, {640, 60}), "", 34,
+    overlay->countdown_ = UIFactory::Label(UIFactory::Rect("Countdown", frame, {0, -380}, {640, 60}), "", 34,
                                            Color::White(), FontStyle::Bold);
-    Engine::Button* close = OverlayUi::Button("Close Button", canvas, {290, 570}, {96, 96}, "×", closeFace);
-    close->onClick().AddListener([overlay] { overlay->Close(); });
+    Engine::Button* close = OverlayUi::Button("Close Button", frame, {290, 432}, {96, 96}, "×", closeFace);
+    close->onClick().Subscribe(overlay, &TestAdOverlay::Close);
     overlay->shownAt_ = Time::realtimeSinceStartup();
     overlay->onRewarded_ = std::move(onRewarded);
     overlay->onClosed_ = std::move(onClosed);

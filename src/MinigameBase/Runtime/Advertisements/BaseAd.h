@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Behaviour.h"
-#include "Engine/UI/UIEvent.h"
+#include "Engine/Core/Event.h"
 #include "MinigameBase/Runtime/Advertisements/AdCreationAction.h"
 
 namespace Vyn::MinigameBase::Advertisements {
@@ -14,9 +14,9 @@ public:
     virtual void LoadAd(bool showOnLoad) = 0;
     virtual void ShowAd() = 0;
 
-    Engine::UIEvent<> onLoad;
-    Engine::UIEvent<> onShow;
-    Engine::UIEvent<> onClick;
+    Engine::Event<> onLoad;
+    Engine::Event<> onShow;
+    Engine::Event<> onClick;
 
 protected:
     void Awake() override;

@@ -17,13 +17,13 @@ void LevelButton::SetParts(Engine::TextLabel* levelNumberText, Engine::GameObjec
 void LevelButton::OnEnable()
 {
     if (_button)
-        _button->onClick().AddListener(this, &LevelButton::Clicked);
+        _button->onClick().Subscribe(this, &LevelButton::Clicked);
 }
 
 void LevelButton::OnDisable()
 {
     if (_button)
-        _button->onClick().RemoveListener(this, &LevelButton::Clicked);
+        _button->onClick().Unsubscribe(this, &LevelButton::Clicked);
 }
 
 void LevelButton::Clicked()

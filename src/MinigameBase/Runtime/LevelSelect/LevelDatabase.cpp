@@ -12,9 +12,7 @@ using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
 using Korvel::WordConnect::SuspendedLevels;
 
-LevelDatabase::LevelDatabase() { ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load); }
-
-LevelDatabase::~LevelDatabase() { ProgressStore::Changed.Unsubscribe(this, &LevelDatabase::Load); }
+LevelDatabase::LevelDatabase() : _progressChanged(ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load)) {}
 
 int LevelDatabase::LevelCount() const { return ProgressRules::LevelCount; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ScopedConnection.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelData.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@ namespace Vyn::MinigameBase::LevelSelect {
 class LevelDatabase {
 public:
     LevelDatabase();
-    ~LevelDatabase();
     LevelDatabase(const LevelDatabase&) = delete;
     LevelDatabase& operator=(const LevelDatabase&) = delete;
 
@@ -33,6 +33,8 @@ public:
 private:
     std::vector<LevelData> _data;
     std::vector<int32_t> _unavailableLevels;
+    // Subscribed to the progress store's Changed with Load while the asset lives.
+    Engine::ScopedConnection _progressChanged;
 };
 
 }  // namespace Vyn::MinigameBase::LevelSelect

@@ -58,11 +58,8 @@ public:
             return;
         if (_levelSelect)
             _levelSelect->RefreshResumableMarks();  // the level just left may be one
-        const Engine::Ref<LevelSelectHandler> self(this);
-        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f, [self] {
-            if (self)
-                self->LevelSelectOpened.Raise();
-        });
+        LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f,
+                            Engine::Delegate<>(this, [this] { LevelSelectOpened.Raise(); }));
         _levelSelectCanvasGroup->SetInteractable(true);
         _levelSelectCanvasGroup->SetBlocksRaycasts(true);
     }

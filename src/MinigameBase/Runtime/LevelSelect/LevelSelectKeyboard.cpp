@@ -10,12 +10,14 @@ namespace Vyn::MinigameBase::LevelSelect {
 
 using Engine::KeyCode;
 
-void LevelSelectKeyboard::SetParts(LevelSelect* levelSelect, Engine::RectTransform* screen, int columns)
+void LevelSelectKeyboard::SetParts(LevelSelect* levelSelect, Engine::RectTransform* screen, Engine::GridLayoutGroup* grid)
 {
     _levelSelect = levelSelect;
     _screen = screen;
-    _columns = std::max(1, columns);
+    _grid = grid;
 }
+
+int LevelSelectKeyboard::Columns() const { return _grid ? std::max(1, _grid->constraintCount()) : 1; }
 
 bool LevelSelectKeyboard::IsListening() const
 {
@@ -42,14 +44,14 @@ void LevelSelectKeyboard::PressKey(KeyCode key)
     switch (key) {
     case KeyCode::LeftArrow: MoveFocus(-1, true); break;
     case KeyCode::RightArrow: MoveFocus(1, true); break;
-    case KeyCode::UpArrow: MoveFocus(-_columns, false); break;
-    case KeyCode::DownArrow: MoveFocus(_columns, false); break;
+    case KeyCode::UpArrow: MoveFocus(-Columns(), false); break;
+    case KeyCode::DownArrow: MoveFocus(Columns(), false); break;
     case KeyCode::PageUp: ChangePage(-1); break;
     case KeyCode::PageDown: ChangePage(1); break;
     case KeyCode::Return:
     case KeyCode::KeypadEnter:
         if (LevelButton* button = FocusedButton(); button && button->ClickableButton() && button->ClickableButton()->IsInteractable())
-            button->ClickableButton()->onClick().Invoke();
+            button->ClickableButton()->onClick().Raise();
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
@@ -17,8 +18,9 @@ class LevelSelectKeyboard : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(LevelSelectKeyboard)
 
-    // `screen` is the rectangle that must be uncovered; `columns` the buttons in a row.
-    void SetParts(LevelSelect* levelSelect, Engine::RectTransform* screen, int columns);
+    // `screen` is the rectangle that must be uncovered; `grid` lays out the buttons (its column
+    // count is a row, whatever the screen's shape made it).
+    void SetParts(LevelSelect* levelSelect, Engine::RectTransform* screen, Engine::GridLayoutGroup* grid);
 
     void PressKey(Engine::KeyCode key);
     // The position of the focused button on its page, or −1 before any key.
@@ -33,11 +35,12 @@ private:
     void MoveFocus(int step, bool acrossPages);
     bool ChangePage(int direction);
     int ButtonCount() const;
+    int Columns() const;
     void ShowFocus() const;
 
     Engine::Ref<LevelSelect> _levelSelect;
     Engine::Ref<Engine::RectTransform> _screen;
-    int _columns = 1;
+    Engine::Ref<Engine::GridLayoutGroup> _grid;
     int _focus = -1;
 };
 

@@ -22,19 +22,19 @@ void GamePopupUI::SetButtons(Engine::Button* resumeButton, Engine::Button* resta
 
 void GamePopupUI::OnEnable()
 {
-    _resumeButton->onClick().AddListener(this, &GamePopupUI::Resume);
-    _restartButton->onClick().AddListener(this, &GamePopupUI::Restart);
-    _homeButton->onClick().AddListener(this, &GamePopupUI::Home);
+    _resumeButton->onClick().Subscribe(this, &GamePopupUI::Resume);
+    _restartButton->onClick().Subscribe(this, &GamePopupUI::Restart);
+    _homeButton->onClick().Subscribe(this, &GamePopupUI::Home);
 }
 
 void GamePopupUI::OnDisable()
 {
     if (_resumeButton)
-        _resumeButton->onClick().RemoveListener(this, &GamePopupUI::Resume);
+        _resumeButton->onClick().Unsubscribe(this, &GamePopupUI::Resume);
     if (_restartButton)
-        _restartButton->onClick().RemoveListener(this, &GamePopupUI::Restart);
+        _restartButton->onClick().Unsubscribe(this, &GamePopupUI::Restart);
     if (_homeButton)
-        _homeButton->onClick().RemoveListener(this, &GamePopupUI::Home);
+        _homeButton->onClick().Unsubscribe(this, &GamePopupUI::Home);
 }
 
 void GamePopupUI::Show(bool state)

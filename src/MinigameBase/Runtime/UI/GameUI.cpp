@@ -21,7 +21,7 @@ void GameUI::Awake()
 
 void GameUI::OnEnable()
 {
-    _pauseButton->onClick().AddListener(this, &GameUI::PauseGame);
+    _pauseButton->onClick().Subscribe(this, &GameUI::PauseGame);
     if (_finishedable)
         _finishedable->SubscribeFinished(Engine::Delegate<>(this, &GameUI::FinishGame));
     _popup->ResumeButtonPressed.Subscribe(this, &GameUI::ResumeGame);
@@ -32,7 +32,7 @@ void GameUI::OnEnable()
 void GameUI::OnDisable()
 {
     if (_pauseButton)
-        _pauseButton->onClick().RemoveListener(this, &GameUI::PauseGame);
+        _pauseButton->onClick().Unsubscribe(this, &GameUI::PauseGame);
     if (_finishedable)
         _finishedable->UnsubscribeFinished(Engine::Delegate<>(this, &GameUI::FinishGame));
     if (!_popup)

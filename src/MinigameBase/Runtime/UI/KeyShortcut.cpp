@@ -26,7 +26,7 @@ void KeyShortcut::Update()
 {
     const bool pressed = std::any_of(_keys.begin(), _keys.end(), [](Engine::KeyCode key) { return Engine::Input::GetKeyDown(key); });
     if (pressed && CanPress())
-        _button->onClick().Invoke();
+        _button->onClick().Raise();
 }
 
 }  // namespace Vyn::MinigameBase::UI

@@ -1,5 +1,6 @@
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "VynTween/Runtime/VynTween.h"
@@ -17,6 +18,23 @@ bool IsBlank(const std::u16string& text)
 constexpr float popupDistance = 65.0f;
 constexpr Engine::Vector3 iconLeft{-250.0f, -10.0f, 0.0f};
 constexpr Engine::Vector3 iconRight{250.0f, -10.0f, 0.0f};
+
+// Moves the popup by the least amount that puts it wholly inside its parent's rectangle (the safe
+// area), so that a word near an edge keeps its description on screen.
+void KeepInsideParent(Engine::RectTransform& popup)
+{
+    const Engine::Rect area = popup.parentRect();
+    const Engine::Rect own = popup.rect();
+    const Engine::Vector3 at = popup.localPosition();
+    const auto shift = [](float low, float high, float areaLow, float areaHigh) {
+        if (high - low > areaHigh - areaLow)
+            return (areaLow + areaHigh - low - high) * 0.5f;
+        return std::max(areaLow - low, 0.0f) + std::min(areaHigh - high, 0.0f);
+    };
+    const float dx = shift(at.x + own.xMin(), at.x + own.xMax(), area.xMin(), area.xMax());
+    const float dy = shift(at.y + own.yMin(), at.y + own.yMax(), area.yMin(), area.yMax());
+    popup.SetLocalPosition({at.x + dx, at.y + dy, at.z});
+}
 
 }  // namespace
 
@@ -57,14 +75,14 @@ void HintDescriptionUI::UpdateUI(const WordConnectState& state)
         _descriptionTextField->SetText(Engine::Text::ToUtf8(hint->WordDescription));
         _currentWordHinted = hint->Word;
         // Once per button: a second hinted word must not open the panel twice per click.
-        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
-        _revealDescriptiveHintButton->onClick().AddListener(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Subscribe(this, &HintDescriptionUI::EnableUI);
         EnableUI();
         return;
     }
     _hintIndicator->SetActive(false);
     if (!IsBlank(_currentWordHinted))
-        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
 }
 
 WordTile* HintDescriptionUI::GetHintedWordTile(const WordTileList& wordTiles) const
@@ -136,15 +154,13 @@ void HintDescriptionUI::EnableUI()
         ShowPanel(tile);
     } else {
         _revealDescriptiveHintButton->SetInteractable(false);
-        const Engine::Ref<HintDescriptionUI> self(this);
         const Engine::Ref<LetterTile> lastLetter = tile->LetterTiles().back();
         // The word tile may be rebuilt while the view scrolls: look it up again when it ends.
-        _scrollController->AnimateScrollRectToPoint(ScrollDuration, lastLetter->transform()->position(), [self] {
-            if (!self)
-                return;
-            self->_revealDescriptiveHintButton->SetInteractable(true);
-            self->ShowPanel(self->GetHintedWordTile(self->_gridManager->WordTiles()));
+        const Engine::Delegate<> showWhenScrolled(this, [this] {
+            _revealDescriptiveHintButton->SetInteractable(true);
+            ShowPanel(GetHintedWordTile(_gridManager->WordTiles()));
         });
+        _scrollController->AnimateScrollRectToPoint(ScrollDuration, lastLetter->transform()->position(), showWhenScrolled);
     }
     HighlightTiles();
     _hintIndicator->SetActive(false);
@@ -165,6 +181,11 @@ void HintDescriptionUI::PointUIToHintedWord(const WordTile& wordTile)
     Engine::Transform* indicator = _hintIndicator->transform();
     indicator->SetParent(wordTile.LetterTiles().front()->transform(), false);
     indicator->SetLocalPosition({-0.5f * cell.x, 0.5f * cell.y, 0.0f});
+    // The marker keeps its own size however far the grid is scaled to fit: a finger's target with a
+    // readable mark.
+    const float gridScale = grid->localScale().x;
+    if (gridScale > 0.0f)
+        indicator->SetLocalScale({1.0f / gridScale, 1.0f / gridScale, 1.0f});
 
     const LetterTile& last = *wordTile.LetterTiles().back();
     const Engine::Vector3 offset = _horizontalHintPopup ? Engine::Vector3(popupDistance, 0.0f, 0.0f)
@@ -176,11 +197,12 @@ void HintDescriptionUI::PointUIToHintedWord(const WordTile& wordTile)
         arrow->SetLocalRotationZ(90.0f);
         _descriptionPopup->SetPosition(anchor);
         arrow->SetPosition(anchor);
-        return;
+    } else {
+        _descriptionPopup->SetPosition({_descriptionPopup->position().x, anchor.y, 0.0f});
+        arrow->SetPosition(anchor);
+        _hintIcon->transform()->SetLocalPosition(arrow->localPosition().x > 0.0f ? iconLeft : iconRight);
     }
-    _descriptionPopup->SetPosition({_descriptionPopup->position().x, anchor.y, 0.0f});
-    arrow->SetPosition(anchor);
-    _hintIcon->transform()->SetLocalPosition(arrow->localPosition().x > 0.0f ? iconLeft : iconRight);
+    KeepInsideParent(*_descriptionPopup);
 }
 
 void HintDescriptionUI::DisableUI()
@@ -192,11 +214,11 @@ void HintDescriptionUI::DisableUI()
     _hintIndicator->SetActive(true);
     _disableUIButton->SetInteractable(false);
     currentAnimation.Stop();
-    const Engine::Ref<HintDescriptionUI> self(this);
-    Fade(1.0f, 0.0f, [self] {
-        self->_descriptionFullUI->SetActive(false);
-        self->_disableUIButton->SetInteractable(true);
+    const Engine::Delegate<> hideWhenFaded(this, [this] {
+        _descriptionFullUI->SetActive(false);
+        _disableUIButton->SetInteractable(true);
     });
+    Fade(1.0f, 0.0f, hideWhenFaded);
     if (!_scrollController->ScaleGridLayoutToFit()) {
         Engine::RectTransform* viewport = _scrollController->ScrollRect()->viewRect();
         _scrollController->AnimateScrollRectToPoint(ScrollDuration, viewport->position(), nullptr);
@@ -208,7 +230,7 @@ void HintDescriptionUI::CleanupUI()
     // The clued word belongs to one play of a level: a restart or the next play may clue the same
     // word again, and must open the panel for it.
     if (!IsBlank(_currentWordHinted))
-        _revealDescriptiveHintButton->onClick().RemoveListener(this, &HintDescriptionUI::EnableUI);
+        _revealDescriptiveHintButton->onClick().Unsubscribe(this, &HintDescriptionUI::EnableUI);
     _currentWordHinted.clear();
     _hintIndicator->transform()->SetParent(_descriptionFullUI->transform(), false);
     _hintIndicator->SetActive(false);

@@ -1,5 +1,6 @@
 #include "WordConnect/Demo/Scripts/LetterInputButton.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Text.h"
 #include "VynTween/Runtime/VynTween.h"
 
@@ -56,18 +57,15 @@ void LetterInputButton::AnimateTextColor()
 void LetterInputButton::AnimateShuffle(float animationDuration, Engine::Vector2 newPosition)
 {
     IsShuffling = true;
-    // The move runs on the shared runner, which outlives the button: reach it through a reference.
-    const Engine::Ref<LetterInputButton> self(this);
+    // The move runs on the shared runner, which outlives the button: its steps end with the button.
     const Engine::Vector2 start = _rectTransform->anchoredPosition();
-    auto step = [self, start, newPosition](float value) {
-        if (self)
-            self->Rect()->SetAnchoredPosition(Engine::Vector2::Lerp(start, newPosition, std::clamp(value, 0.0f, 1.0f)));
-    };
-    VynTween::Value(0.0f, 1.0f, animationDuration, Easing::EASE_OUT_CUBIC, step, [self, step] {
-        step(1.0f);
-        if (self)
-            self->IsShuffling = false;
+    const Engine::Delegate<float> step(this, [this, start, newPosition](float value) {
+        Rect()->SetAnchoredPosition(Engine::Vector2::Lerp(start, newPosition, std::clamp(value, 0.0f, 1.0f)));
     });
+    VynTween::Value(0.0f, 1.0f, animationDuration, Easing::EASE_OUT_CUBIC, step, Engine::Delegate<>(this, [this, step] {
+        step(1.0f);
+        IsShuffling = false;
+    }));
 }
 
 void LetterInputButton::SetParts(Engine::RectTransform* rectTransform, Engine::Image* background, Engine::TextLabel* text,

@@ -1,5 +1,6 @@
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
@@ -40,13 +41,13 @@ void LetterInputUI::OnEnable()
         _controller->StateUpdated.Subscribe(this, &LetterInputUI::UpdateUI);
     }
     if (auto* button = _shuffleButton ? _shuffleButton->GetComponent<Engine::Button>() : nullptr)
-        button->onClick().AddListener(this, &LetterInputUI::ShuffleClicked);
+        button->onClick().Subscribe(this, &LetterInputUI::ShuffleClicked);
 }
 
 void LetterInputUI::OnDisable()
 {
     if (auto* button = _shuffleButton ? _shuffleButton->GetComponent<Engine::Button>() : nullptr)
-        button->onClick().RemoveListener(this, &LetterInputUI::ShuffleClicked);
+        button->onClick().Unsubscribe(this, &LetterInputUI::ShuffleClicked);
     if (!_controller)
         return;
     if (_inputHandler)
@@ -87,7 +88,8 @@ void LetterInputUI::CreateLetterInputs()
         button->SetInputLetterText(letters[static_cast<size_t>(i)].letter);
         button->UpdateColors();
         const LetterInput letter = letters[static_cast<size_t>(i)];
-        auto select = [this, letter](Engine::PointerEventData&) { OnUserStartSelect(letter); };
+        const Engine::Delegate<Engine::PointerEventData&> select(
+            this, [this, letter](Engine::PointerEventData&) { OnUserStartSelect(letter); });
         AddEventTriggerListener(*button->Trigger(), Engine::EventTriggerType::PointerEnter, select);
         AddEventTriggerListener(*button->Trigger(), Engine::EventTriggerType::PointerDown, select);
     }
@@ -97,7 +99,7 @@ void LetterInputUI::CreateLetterInputs()
 void LetterInputUI::AddEventTriggerListener(Engine::EventTrigger& trigger, Engine::EventTriggerType eventType,
                                             std::function<void(Engine::PointerEventData&)> callback)
 {
-    trigger.AddListener(eventType, [callback = std::move(callback)](Engine::PointerEventData& data) { callback(data); });
+    trigger.Subscribe(eventType, std::move(callback));
 }
 
 InputLine* LetterInputUI::CreateLine()

@@ -41,8 +41,8 @@ void ResultsUI::Awake()
 {
     if (!_nextLevelButton)
         return;
-    _nextLevelButton->onClick().RemoveListener(this, &ResultsUI::NextLevel);
-    _nextLevelButton->onClick().AddListener(this, &ResultsUI::NextLevel);
+    _nextLevelButton->onClick().Unsubscribe(this, &ResultsUI::NextLevel);
+    _nextLevelButton->onClick().Subscribe(this, &ResultsUI::NextLevel);
 }
 
 void ResultsUI::OnEnable()

@@ -125,7 +125,7 @@ void WordConnectGridManager::BuildLayout(Engine::GridLayoutGroup& container, Wor
         wordTiles.push_back(wordTile);
         wordTile->SetupTile(this);
         if (IsPlaying() && _wordConnectManager)
-            _wordConnectManager->StateUpdated.Subscribe(wordTile.get(), &WordTile::GameStateUpdated);
+            wordTile->FollowStateUpdates(_wordConnectManager->StateUpdated);
 
         const std::u16string& word = vector.WordHintPair->Word;
         for (size_t i = 0; i < vector.OccupiedPositions.size(); ++i) {
@@ -191,10 +191,8 @@ void WordConnectGridManager::BuildLayoutPreview()
 
 void WordConnectGridManager::DisposeWordTiles(WordTileList& wordTiles, bool nullReset)
 {
-    if (IsPlaying() && _wordConnectManager) {
-        for (const auto& tile : wordTiles)
-            _wordConnectManager->StateUpdated.Unsubscribe(tile.get(), &WordTile::GameStateUpdated);
-    }
+    for (const auto& tile : wordTiles)
+        tile->StopFollowingStateUpdates();
     // Word tiles are plain objects: the list holds the last references to them.
     if (!nullReset)
         wordTiles.clear();

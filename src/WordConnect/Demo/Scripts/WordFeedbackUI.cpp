@@ -138,7 +138,7 @@ void WordFeedbackUI::ShowFoundWord(const WordSubmission& submission)
     const WordTile* tile = TileOf(submission.word);
     const std::u16string upper = Engine::Text::ToUpper(submission.word);
     const std::vector<Vector3> starts = BubbleLetterPoints(upper);
-    Vector3 pointsFrom = _bubble->TransformPoint(Vector3(_bubble->rect().center(), 0.0f));
+    Engine::Ref<LetterTile> first, last;
     if (tile && !tile->LetterTiles().empty()) {
         const auto& letters = tile->LetterTiles();
         for (size_t i = 0; i < letters.size() && i < starts.size(); ++i) {
@@ -147,12 +147,12 @@ void WordFeedbackUI::ShowFoundWord(const WordSubmission& submission)
             Engine::RectTransform* flight = MakeFlight(*_letterTemplate->gameObject(), Engine::Text::ToUtf8(upper[i]));
             StartRoutine(Fly(flight, starts[i], letters[i]));
         }
-        if (letters.front() && letters.back())
-            pointsFrom = Lerp(letters.front()->transform()->position(), letters.back()->transform()->position(), 0.5f);
+        first = letters.front();
+        last = letters.back();
     }
     Engine::RectTransform* points = MakeFlight(*_pointsTemplate, "+" + std::to_string(submission.pointsAwarded));
     points->gameObject()->SetActive(false);  // rises once the letters have landed
-    StartRoutine(RisePoints(points, pointsFrom));
+    StartRoutine(RisePoints(points, first, last));
 }
 
 Engine::RectTransform* WordFeedbackUI::MakeFlight(const Engine::GameObject& original, const std::string& text)
@@ -165,7 +165,7 @@ Engine::RectTransform* WordFeedbackUI::MakeFlight(const Engine::GameObject& orig
     return static_cast<Engine::RectTransform*>(copy->transform());
 }
 
-// The centres of the word's letters as the bubble would show them, in world space.
+// The centres of the word's letters as the bubble would show them, in the bubble's own space.
 std::vector<Vector3> WordFeedbackUI::BubbleLetterPoints(const std::u16string& word) const
 {
     _letterTemplate->SetText(Engine::Text::ToUtf8(word));
@@ -174,47 +174,58 @@ std::vector<Vector3> WordFeedbackUI::BubbleLetterPoints(const std::u16string& wo
     const Engine::Vector2 centre = _bubble->rect().center();
     std::vector<Vector3> points;
     for (size_t i = 0; i < word.size(); ++i)
-        points.push_back(_bubble->TransformPoint({centre.x - width * 0.5f + (static_cast<float>(i) + 0.5f) * step, centre.y, 0.0f}));
+        points.emplace_back(centre.x - width * 0.5f + (static_cast<float>(i) + 0.5f) * step, centre.y, 0.0f);
     return points;
 }
 
-Engine::Routine WordFeedbackUI::Fly(Engine::Ref<Engine::RectTransform> letter, Vector3 from, Engine::Ref<LetterTile> to)
+// Both ends are read as the letter flies, so that it keeps between them if the screen is laid out
+// anew meanwhile.
+Engine::Routine WordFeedbackUI::Fly(Engine::Ref<Engine::RectTransform> letter, Vector3 fromInBubble, Engine::Ref<LetterTile> to)
 {
-    letter->SetPosition(from);
-    const float layerScale = _layer->lossyScale().x;
-    const auto step = [letter, from, to, layerScale](float t) {
-        if (!letter || !to)
+    const auto step = [this, letter, fromInBubble, to](float t) {
+        if (!letter || !to || !_bubble)
             return;
+        const float layerScale = _layer->lossyScale().x;
         const float target = to->transform()->lossyScale().x / layerScale;
-        Vector3 point = Lerp(from, to->transform()->position(), t);
+        Vector3 point = Lerp(_bubble->TransformPoint(fromInBubble), to->transform()->position(), t);
         point.y += std::sin(std::numbers::pi_v<float> * std::clamp(t, 0.0f, 1.0f)) * flightArc * layerScale;
         letter->SetPosition(point);
         const float scale = 1.0f + (target - 1.0f) * std::clamp(t, 0.0f, 1.0f);
         letter->SetLocalScale({scale, scale, 1.0f});
     };
+    step(0.0f);
     Engine::Routine tween = VynTween::ValueC(0.0f, 1.0f, LetterFlightSeconds, 0.0f, Easing::EASE_IN_OUT_CUBIC, step, {});
     co_await std::move(tween);
     if (letter)
         Engine::Destroy(letter->gameObject());
 }
 
-Engine::Routine WordFeedbackUI::RisePoints(Engine::Ref<Engine::RectTransform> points, Vector3 from)
+// From the middle of the word's tiles (of the bubble when the grid shows none), wherever they are.
+Vector3 WordFeedbackUI::PointsAnchor(const Engine::Ref<LetterTile>& first, const Engine::Ref<LetterTile>& last) const
+{
+    if (first && last)
+        return Lerp(first->transform()->position(), last->transform()->position(), 0.5f);
+    return _bubble->TransformPoint(Vector3(_bubble->rect().center(), 0.0f));
+}
+
+Engine::Routine WordFeedbackUI::RisePoints(Engine::Ref<Engine::RectTransform> points, Engine::Ref<LetterTile> first,
+                                           Engine::Ref<LetterTile> last)
 {
     co_await Engine::WaitForSeconds{LetterFlightSeconds};
     if (!points)
         co_return;
     points->gameObject()->SetActive(true);
-    points->SetPosition(from);
     const Engine::Ref<Engine::CanvasGroup> group(points->GetComponent<Engine::CanvasGroup>());
-    const float rise = pointsRise * _layer->lossyScale().y;
-    const auto step = [points, group, from, rise](float t) {
+    const auto step = [this, points, group, first, last](float t) {
         if (!points || !group)
             return;
-        points->SetPosition({from.x, from.y + rise * t, from.z});
+        const Vector3 from = PointsAnchor(first, last);
+        points->SetPosition({from.x, from.y + pointsRise * _layer->lossyScale().y * t, from.z});
         const float pop = std::min(1.0f, 0.6f + t * 4.0f);  // grows in over the first tenth
         points->SetLocalScale({pop, pop, 1.0f});
         group->SetAlpha(t < 0.6f ? 1.0f : (1.0f - t) / 0.4f);
     };
+    step(0.0f);
     Engine::Routine tween = VynTween::ValueC(0.0f, 1.0f, PointsSeconds, 0.0f, Easing::EASE_OUT_CUBIC, step, {});
     co_await std::move(tween);
     if (points)

@@ -64,8 +64,9 @@ private:
     void EndShake();
     Engine::Routine Notice(std::string text, bool shake);
     Engine::Routine Shake();
-    Engine::Routine Fly(Engine::Ref<Engine::RectTransform> letter, Engine::Vector3 from, Engine::Ref<LetterTile> to);
-    Engine::Routine RisePoints(Engine::Ref<Engine::RectTransform> points, Engine::Vector3 from);
+    Engine::Routine Fly(Engine::Ref<Engine::RectTransform> letter, Engine::Vector3 fromInBubble, Engine::Ref<LetterTile> to);
+    Engine::Routine RisePoints(Engine::Ref<Engine::RectTransform> points, Engine::Ref<LetterTile> first, Engine::Ref<LetterTile> last);
+    Engine::Vector3 PointsAnchor(const Engine::Ref<LetterTile>& first, const Engine::Ref<LetterTile>& last) const;
     void SetBubbleOffset(float x);
     const WordTile* TileOf(const std::u16string& word) const;
     Engine::RectTransform* MakeFlight(const Engine::GameObject& original, const std::string& text);

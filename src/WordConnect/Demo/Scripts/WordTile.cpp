@@ -46,6 +46,12 @@ bool WordTile::ContainsLetterTile(const LetterTile* letterTile) const
                        [letterTile](const Engine::Ref<LetterTile>& tile) { return tile.get() == letterTile; });
 }
 
+void WordTile::FollowStateUpdates(Engine::Event<const WordConnectState&>& stateUpdated)
+{
+    _stateSubscription =
+        stateUpdated.Subscribe(_gridManager.get(), [this](const WordConnectState& state) { GameStateUpdated(state); });
+}
+
 void WordTile::GameStateUpdated(const WordConnectState& state)
 {
     if (!state.CurrentWordInput.empty())

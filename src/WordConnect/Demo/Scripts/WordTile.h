@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "WordConnect/Demo/Scripts/LetterTile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordHintPair.h"
@@ -26,6 +28,10 @@ public:
     bool ContainsLetterTile(const LetterTile* letterTile) const;
     WordTile* OverlappingWordTile(const LetterTile* letterTile) const;
 
+    // Subscribes GameStateUpdated to the controller's updates while both the tile (a plain
+    // object, gone with the list that holds it) and the grid that set it up live.
+    void FollowStateUpdates(Engine::Event<const WordConnectState&>& stateUpdated);
+    void StopFollowingStateUpdates() { _stateSubscription.Disconnect(); }
     void GameStateUpdated(const WordConnectState& state);
     void CheckIfWordFound(const WordConnectState& state);
     void SetWordFound();
@@ -47,6 +53,7 @@ private:
     bool _isFound = false;
     std::vector<Engine::Ref<LetterTile>> _letterTiles;
     std::vector<std::pair<Engine::Ref<LetterTile>, WordTile*>> _overlappingElements;
+    Engine::ScopedConnection _stateSubscription;
 };
 
 }  // namespace Vyn::WordConnect::Demo

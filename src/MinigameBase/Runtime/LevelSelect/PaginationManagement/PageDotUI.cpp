@@ -1,5 +1,6 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
 
+#include "Engine/Core/Delegate.h"
 #include "VynTween/Runtime/VynTween.h"
 
 namespace Vyn::MinigameBase::LevelSelect::PaginationManagement {
@@ -18,13 +19,13 @@ void PageDotUI::SetParts(Engine::Image* image, Engine::Button* button, Engine::C
 void PageDotUI::OnEnable()
 {
     if (_button)
-        _button->onClick().AddListener(this, &PageDotUI::Clicked);
+        _button->onClick().Subscribe(this, &PageDotUI::Clicked);
 }
 
 void PageDotUI::OnDisable()
 {
     if (_button)
-        _button->onClick().RemoveListener(this, &PageDotUI::Clicked);
+        _button->onClick().Unsubscribe(this, &PageDotUI::Clicked);
 }
 
 void PageDotUI::Clicked() { OnClick.Raise(Index); }
@@ -34,11 +35,7 @@ void PageDotUI::SetDotActive(bool active)
     _activeAnimation.Stop();
     _button->SetInteractable(!active);
     SetColor(active ? _activeColor : _inactiveColor);
-    const Engine::Ref<PageDotUI> self(this);
-    const auto setWidth = [self](float width) {
-        if (self)
-            self->RectTransform()->SetSizeDelta({width, Height});
-    };
+    const Engine::Delegate<float> setWidth(this, [this](float width) { RectTransform()->SetSizeDelta({width, Height}); });
     const float target = active ? ActiveWidth : InactiveWidth;
     _activeAnimation = VynTween::Value(RectTransform()->sizeDelta().x, target, WidthSeconds, Easing::EASE_IN_OUT_QUAD,
                                        setWidth, [setWidth, target] { setWidth(target); });

@@ -13,8 +13,8 @@ void PaginationUI::SetParts(Pagination* pagination, Engine::Button* previousButt
 
 void PaginationUI::OnEnable()
 {
-    _previousButton->onClick().AddListener(this, &PaginationUI::Previous);
-    _nextButton->onClick().AddListener(this, &PaginationUI::Next);
+    _previousButton->onClick().Subscribe(this, &PaginationUI::Previous);
+    _nextButton->onClick().Subscribe(this, &PaginationUI::Next);
     _pagination->PageChanged.Subscribe(this, &PaginationUI::SetPageUI);
     _pageSelector->PageSelected.Subscribe(_pagination.get(), &Pagination::SetPage);
     _pagination->ControlsEnabled.Subscribe(this, &PaginationUI::SetButtonControl);
@@ -23,9 +23,9 @@ void PaginationUI::OnEnable()
 void PaginationUI::OnDisable()
 {
     if (_previousButton)
-        _previousButton->onClick().RemoveListener(this, &PaginationUI::Previous);
+        _previousButton->onClick().Unsubscribe(this, &PaginationUI::Previous);
     if (_nextButton)
-        _nextButton->onClick().RemoveListener(this, &PaginationUI::Next);
+        _nextButton->onClick().Unsubscribe(this, &PaginationUI::Next);
     if (!_pagination)
         return;
     _pagination->PageChanged.Unsubscribe(this, &PaginationUI::SetPageUI);

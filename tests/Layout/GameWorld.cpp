@@ -1,0 +1,179 @@
+#include "Layout/GameWorld.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Text.h"
+#include "Engine/UI/RectTransform.h"
+#include "Platform/Services/ConsentDialog.h"
+#include "Platform/Services/GameServices.h"
+#include "Platform/Services/MobileAds.h"
+#include "Platform/Services/TestAdOverlay.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/KorvelAccountPanel.h"
+#include "Runtime/KorvelBootstrap.h"
+#include "Scenes/DemoPortraitScene.h"
+#include "Scenes/IntroScene.h"
+#include "Scenes/LevelSelectScene.h"
+#include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "Platform/FileSystem.h"
+#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace LayoutTests {
+
+using namespace Engine;
+using Korvel::WordConnect::ProgressStore;
+
+Rect ScreenShape::SafeArea() const
+{
+    return {0, static_cast<float>(bottomInset), static_cast<float>(width), static_cast<float>(height - topInset - bottomInset)};
+}
+
+float ScreenShape::SmallestTextPixels() const
+{
+    return 12.0f * std::min({1.0f, static_cast<float>(width) / 450.0f, static_cast<float>(height) / 800.0f});
+}
+
+std::string ScreenShape::Name() const
+{
+    std::string name = std::to_string(width) + "x" + std::to_string(height);
+    if (topInset || bottomInset)
+        name += "_insets_" + std::to_string(topInset) + "_" + std::to_string(bottomInset);
+    return name;
+}
+
+GameWorld::GameWorld(const ScreenShape& shape) : host(shape.width, shape.height), fonts(shape.width, shape.height)
+{
+    Screen::SetSafeAreaInsets(static_cast<float>(shape.topInset), static_cast<float>(shape.bottomInset));
+    Platform::FileSystem::SetPersistentDataPath(data_.path());
+    ProgressStore::Reset();
+    gameServices_->settings.reset();
+    Platform::Services::GameServices::SetCurrent(gameServices_);
+    ads_->privacyRequirement = Platform::Services::PrivacyOptionsRequirementStatus::Required;
+    Platform::Services::MobileAds::SetCurrent(ads_, ads_);
+    Platform::FileSystem::SetAssetsPath(sourceAssets);
+    SceneManager::Register(Scenes::IntroScene::name, [](Scene& scene) { Scenes::IntroScene::BuildWith(scene, {sourceAssets / "Art"}); });
+    SceneManager::Register(Scenes::DemoPortraitScene::name, [](Scene& scene) {
+        Scenes::DemoPortraitScene::BuildWith(scene, {sourceAssets / "Art", 0, sourceAssets, true});
+    });
+    SceneManager::Register(Scenes::LevelSelectScene::name,
+                           [](Scene& scene) { Scenes::LevelSelectScene::BuildWith(scene, {sourceAssets / "Art"}); });
+}
+
+GameWorld::~GameWorld()
+{
+    player_.reset();
+    Application::Reset();
+    ProgressStore::Reset();
+    Platform::FileSystem::SetAssetsPath({});
+}
+
+void GameWorld::OpenIntro(int finishedLevels)
+{
+    ProgressStore::Initialize();
+    for (int level = 1; level <= finishedLevels; ++level)
+        ProgressStore::CompleteLevel(level, 1.0f);
+    Korvel::WordConnect::KorvelBootstrap::Initialize();
+    SceneManager::LoadScene(Scenes::IntroScene::name);
+    host.StepSeconds(1.0f);
+}
+
+App::AutoPlayer& GameWorld::EnterGame()
+{
+    for (int frame = 0; frame < 600 && !SceneManager::GetSceneByName(Scenes::DemoPortraitScene::name); ++frame)
+        host.Step();
+    player_.emplace(host);
+    player_->WaitForLevelSelect();
+    return *player_;
+}
+
+void GameWorld::WithAccountPanel(const std::function<void(const std::string& view)>& check)
+{
+    auto* panel = FindFirstObjectByType<Korvel::WordConnect::KorvelAccountPanel>();
+    ASSERT_NE(panel, nullptr);
+    driver.Click(*static_cast<RectTransform*>(panel->accountTriggerBtn()->transform()));
+    host.Step();
+    check("account panel, signed out");
+    panel->loggedOutView()->SetActive(false);
+    panel->loggedInView()->SetActive(true);
+    check("account panel, signed in");
+    panel->ToggleModal(false);
+    host.Step();
+}
+
+void GameWorld::WithAdsOverlays(const std::function<void(const std::string& overlay)>& check)
+{
+    auto* advertisement = Platform::Services::TestAdOverlay::Open("ca-app-pub-3940256099942544/5224354917", {}, {});
+    host.Step();
+    check("test advertisement");
+    advertisement->Dismiss();
+    auto* consent = Platform::Services::ConsentDialog::Open([](bool) {});
+    host.Step();
+    check("consent dialog");
+    consent->Choose(false);
+    host.Step();
+}
+
+void GameWorld::Click(const std::string& name)
+{
+    GameObject* object = Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    driver.Click(*static_cast<RectTransform*>(object->transform()));
+    host.StepSeconds(1.0f);
+}
+
+namespace {
+
+GameObject* FindIn(Transform* transform, const std::string& name)
+{
+    if (transform->gameObject()->name() == name)
+        return transform->gameObject();
+    for (Transform* child : transform->children()) {
+        if (GameObject* found = FindIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameWorld::Find(const std::string& name)
+{
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+            if (GameObject* found = FindIn(root->transform(), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void GameWorld::Spell(const std::u16string& word, bool release)
+{
+    const auto* controller = Vyn::WordConnect::WordConnectManager::Instance();
+    const auto* wheel = FindFirstObjectByType<Vyn::WordConnect::Demo::LetterInputUI>();
+    ASSERT_TRUE(controller && wheel);
+    const auto& letters = controller->AvailableLetters();
+    std::vector<bool> used(letters.size(), false);
+    Vector2 point;
+    for (size_t i = 0; i < word.size(); ++i) {
+        size_t index = 0;
+        while (index < letters.size() &&
+               (used[index] || !Text::EqualsIgnoreCase(std::u16string(1, letters[index].letter), std::u16string(1, word[i]))))
+            ++index;
+        ASSERT_LT(index, letters.size());
+        used[index] = true;
+        point = UITestDriver::Center(*wheel->LetterInputs()[index]->Rect());
+        i == 0 ? driver.Press(point) : driver.MoveTo(point);
+    }
+    if (release)
+        driver.Release(point);
+}
+
+}  // namespace LayoutTests
