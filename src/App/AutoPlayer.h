@@ -58,6 +58,8 @@ public:
     LevelReport SolveLevel();
     // Waits for the results panel and presses its next button; the next level is in play on return.
     void PressNextLevel();
+    // Spells one word on the wheel of the level in play, and lets a frame pass.
+    void Spell(const std::u16string& word);
 
     // The whole program on a fresh host: loads the game screen with its level select and plays
     // `levels` levels from the first one not completed, one JSON line each. Throws Stuck.
@@ -67,7 +69,6 @@ private:
     void StepUntil(const char* what, float seconds, const std::function<bool()>& done);
     // A level the level select marks unavailable has nothing to play: say so rather than wait.
     void RequireAvailable(int level) const;
-    void Spell(const std::u16string& word);
     void Drag(const std::u16string& word);
     void Type(const std::u16string& word);
     void Click(Engine::GameObject* object);

@@ -46,7 +46,7 @@ TEST(AppOptions, ReadsEveryOption)
 {
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
-                                                  "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
+                                                  "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3", "--autoplay-input", "keyboard",
                                                   "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
@@ -57,6 +57,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(options.screenshotAtSeconds, 1.5);
     EXPECT_EQ(options.autoplayLevels, 3);
+    EXPECT_EQ(options.autoplayInput, AppOptions::AutoplayInput::Keyboard);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
     EXPECT_TRUE(options.mute);
@@ -67,6 +68,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(defaults.safeAreaTop + defaults.safeAreaBottom, 0);
     EXPECT_TRUE(defaults.screenshotPath.empty());
     EXPECT_FALSE(defaults.mute);
+    EXPECT_EQ(defaults.autoplayInput, AppOptions::AutoplayInput::Pointer);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
@@ -89,6 +91,8 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--screenshot", "out.png", "--at", "soon"},
         {"--autoplay", "0"},
         {"--autoplay", "3x"},
+        {"--autoplay", "3", "--autoplay-input", "voice"},
+        {"--autoplay-input", "keyboard"},
         {"--api", "http://example.com"},
         {"--ca-file", "/no/such/file.pem"},
         {"--mute", "yes"},

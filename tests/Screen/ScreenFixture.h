@@ -3,6 +3,7 @@
 #include "Engine/Core/TestHost.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
+#include "Screen/ScratchData.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -14,7 +15,8 @@
 
 namespace ScreenTests {
 
-// The real "Demo - Portrait" scene on a 720 × 1280 test host, without icons or a level of its own.
+// The real "Demo - Portrait" scene on a 720 × 1280 test host, without icons or a level of its own,
+// for a fresh profile.
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture();
@@ -31,6 +33,7 @@ protected:
     // Presses on the first letter, drags over the others and, when asked, releases on the last.
     void Spell(const std::u16string& letters, bool release = true);
 
+    ScratchData data;
     Engine::TestHost host;
     Engine::UITestDriver driver{host};
     Vyn::WordConnect::WordConnectManager* controller = nullptr;

@@ -185,12 +185,22 @@ Engine::Routine FirstLevelTutorial::GuideOnce()
         co_await Engine::WaitForSeconds{restSeconds};
         co_return;
     }
-    _hand->SetPosition(*start);
+    const size_t first = path.front();
+    const auto onFirst = [this, first] {
+        if (const std::optional<Engine::Vector3> point = ButtonPoint(first))
+            _hand->SetPosition(*point);
+    };
+    onFirst();
     SetHandPress(0.0f);
-    Engine::Routine appear = VynTween::ValueC(0.0f, 1.0f, appearSeconds, 0.0f, Easing::EASE_OUT_QUAD, [this](float a) { _handGroup->SetAlpha(a); },
-                              [this] { _handGroup->SetAlpha(1.0f); });
+    Engine::Routine appear = VynTween::ValueC(0.0f, 1.0f, appearSeconds, 0.0f, Easing::EASE_OUT_QUAD, [this, onFirst](float a) {
+        onFirst();
+        _handGroup->SetAlpha(a);
+    }, [this] { _handGroup->SetAlpha(1.0f); });
     co_await std::move(appear);
-    Engine::Routine press = VynTween::ValueC(0.0f, 1.0f, pressSeconds, 0.0f, Easing::EASE_OUT_QUAD, [this](float p) { SetHandPress(p); }, {});
+    Engine::Routine press = VynTween::ValueC(0.0f, 1.0f, pressSeconds, 0.0f, Easing::EASE_OUT_QUAD, [this, onFirst](float p) {
+        onFirst();
+        SetHandPress(p);
+    }, {});
     co_await std::move(press);
     Engine::Routine glide = Glide(path);
     co_await std::move(glide);
