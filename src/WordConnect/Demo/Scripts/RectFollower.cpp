@@ -1,5 +1,7 @@
 #include "WordConnect/Demo/Scripts/RectFollower.h"
 
+#include <cmath>
+
 namespace Vyn::WordConnect::Demo {
 
 void RectFollower::Follow(Engine::RectTransform* target, Engine::Vector2 normalisedPoint, Engine::Vector2 offset)
@@ -26,7 +28,9 @@ void RectFollower::TurnTowardsMiddle()
     const bool toTheRight = targetCentre.x <= middle.x;
     _point = {toTheRight ? 1.0f : 0.0f, 0.5f};
     _offset = {toTheRight ? _gap : -_gap, 0.0f};
-    own->SetPivot({toTheRight ? 0.0f : 1.0f, 0.5f});
+    const Engine::Vector2 pivot{toTheRight ? 0.0f : 1.0f, 0.5f};
+    if (!(own->pivot() == pivot))
+        own->SetPivot(pivot);
 }
 
 void RectFollower::Place()
@@ -37,7 +41,11 @@ void RectFollower::Place()
         TurnTowardsMiddle();
     const Engine::Rect area = _target->rect();
     const Engine::Vector3 local(area.x + area.width * _point.x + _offset.x, area.y + area.height * _point.y + _offset.y, 0.0f);
-    transform()->SetPosition(_target->TransformPoint(local));
+    const Engine::Vector3 wanted = _target->TransformPoint(local);
+    const Engine::Vector3 now = transform()->position();
+    // A screen at rest is left untouched.
+    if (std::abs(now.x - wanted.x) + std::abs(now.y - wanted.y) > 0.01f)
+        transform()->SetPosition(wanted);
 }
 
 }  // namespace Vyn::WordConnect::Demo
