@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench/run.sh [google-benchmark options...]: builds the release configuration's benchmark
 # programs (the release preset, build/release), runs every one it finds under build/release/bench/
-# and then bench/server/load.sh, and prints one line per figure: "<name>: <median> <unit>".
+# and then bench/server/load.sh and the start-up scripts (bench/Startup/first-frame.sh offscreen,
+# bench/Startup/window.sh under Xvfb), and prints one line per figure: "<name>: <median> <unit>".
 # Each benchmark runs REPETITIONS times (default 5); the median is printed as
 # "<program>/<benchmark>", then its counters. DURATION sets the seconds of each server load run.
 # Extra options go to every benchmark program (e.g. --benchmark_filter=Layout).
@@ -53,6 +54,7 @@ PY
 
 for program in "${programs[@]}"; do
   [[ $program == bench/* ]] || continue
+  [[ $program == bench/Startup/* ]] && continue  # the start-up floor, run by the scripts below
   binary="$build/$program"
   [ -x "$binary" ] || continue
   out="$(mktemp /tmp/wordconnect-bench-XXXXXX)"
@@ -81,4 +83,9 @@ if [ -f bench/server/load.sh ] && [ -x "$build/server/korvel-account-server" ]; 
     status=1
   fi
 fi
+# Start-up and idle figures: exec to first frame beside a minimal SDL2 + SDL_ttf program, and the
+# window's CPU use while idle.
+for script in bench/Startup/first-frame.sh bench/Startup/window.sh; do
+  bash "$script" "$build" || { echo "bench: $script failed" >&2; status=1; }
+done
 exit $status

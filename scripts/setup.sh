@@ -16,7 +16,7 @@ PACKAGES=(
   libcpp-httplib-dev libpq-dev postgresql openssl
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth wrk
+  xvfb xauth wrk xdotool
   # browser test of the account site
   chromium nodejs
   # level authoring word list

@@ -128,6 +128,18 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions()
     return options;
 }
 
+// Options without a value.
+const std::map<std::string, bool AppOptions::*, std::less<>>& Flags()
+{
+    static const std::map<std::string, bool AppOptions::*, std::less<>> flags{
+        {"--help", &AppOptions::helpRequested},
+        {"-h", &AppOptions::helpRequested},
+        {"--mute", &AppOptions::mute},
+        {"--report-first-frame", &AppOptions::reportFirstFrame},
+    };
+    return flags;
+}
+
 }  // namespace
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
@@ -137,12 +149,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
     bool inputGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            options.helpRequested = true;
-            continue;
-        }
-        if (argument == "--mute") {
-            options.mute = true;
+        if (const auto flag = Flags().find(argument); flag != Flags().end()) {
+            options.*(flag->second) = true;
             continue;
         }
         const auto parser = ValueOptions().find(argument);

@@ -20,7 +20,7 @@ struct AppOptions {
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
         "                   [--screenshot FILE.png --at SECONDS] [--autoplay N [--autoplay-input pointer|keyboard]]\n"
-        "                   [--api URL] [--ca-file FILE] [--mute]";
+        "                   [--api URL] [--ca-file FILE] [--mute] [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -37,6 +37,8 @@ struct AppOptions {
     std::string caFile;
     bool mute = false;  // no audio at all
     bool helpRequested = false;
+    // Prints the monotonic clock on standard error once the first frame is shown (start-up benchmarks).
+    bool reportFirstFrame = false;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
 };

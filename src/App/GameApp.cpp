@@ -4,12 +4,14 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
 #include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
+#include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
 #include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
@@ -17,9 +19,14 @@
 #include "Scenes/SceneRegistry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace App {
 namespace {
@@ -27,6 +34,14 @@ namespace {
 constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
+
+// The monotonic clock a launching script also reads, so that it can tell exec to first frame.
+void ReportFirstFrame()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
+    std::fflush(stderr);
+}
 
 void PrintNoDisplay(const std::string& reason)
 {
@@ -117,6 +132,8 @@ void GameApp::ApplyOptions() const
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
+    // Art rasterised once is kept with the player's data, so later starts show it at once.
+    Render::ImageDecoder::SetRasterCacheFolder(Platform::FileSystem::PersistentDataPath() / rasterCacheFolder);
 }
 
 // Offscreen, a window pixel is a screen pixel.
@@ -139,6 +156,8 @@ int GameApp::RunScreenshot() const
         Engine::Application::RunFrame(screenshotFrameSeconds);
     }
     backend.RenderFrame();
+    if (options_.reportFirstFrame)
+        ReportFirstFrame();
     return backend.SavePng(options_.screenshotPath) ? 0 : 1;
 }
 
@@ -184,17 +203,27 @@ int GameApp::RunWindow() const
     }
     Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
     window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
-    const AudioScope audio(options_.mute);
+    // Opened once the first frame is on screen; the music asked for until then starts with it.
+    std::optional<AudioScope> audio;
     Engine::Application::Start();
     double last = Engine::Time::realtimeSinceStartup();
+    bool firstFrame = options_.reportFirstFrame;
     while (true) {
-        window.PollEvents();
+        const double due = Engine::Redraw::NextDue();
+        const bool idle = due > Engine::Time::realtimeSinceStartup();
+        window.WaitForEvents(due);
         if (Engine::Application::quitRequested())
             break;
+        // After a wait, game time catches up with the time waited (timers and timed waits were due
+        // by it); a stall while animating (a debugger, a dragged window) is cut short instead.
         const double now = Engine::Time::realtimeSinceStartup();
-        Engine::Application::RunFrame(std::min(now - last, longestFrameSeconds));
+        Engine::Application::RunFrame(idle ? now - last : std::min(now - last, longestFrameSeconds));
         last = now;
         window.RenderFrame();
+        if (std::exchange(firstFrame, false))
+            ReportFirstFrame();
+        if (!audio)
+            audio.emplace(options_.mute);
     }
     Shutdown();
     return 0;

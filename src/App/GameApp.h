@@ -11,6 +11,8 @@ class GameApp {
 public:
     static constexpr const char* windowTitle = "Word Connect";
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
+    // Under the data folder: rasterised art kept between runs.
+    static constexpr const char* rasterCacheFolder = "art-cache";
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 

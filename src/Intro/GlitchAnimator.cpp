@@ -1,6 +1,7 @@
 #include "Intro/GlitchAnimator.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
@@ -29,6 +30,7 @@ void GlitchAnimator<TElement>::Update()
     if (!hasGhosts())
         Initialize();
     ApplyAnimated(Engine::Time::time());
+    Engine::Redraw::Request();  // the glitch moves every frame
 }
 
 template <class TElement>

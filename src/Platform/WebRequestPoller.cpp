@@ -1,6 +1,7 @@
 #include "Platform/WebRequestPoller.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Platform/WebRequest.h"
 
@@ -63,6 +64,9 @@ void WebRequestPoller::Poll()
     curl_multi_perform(s.multi, &running);
     CompleteFinishedTransfers();
     ExpireLateTransfers();
+    // A reply can come at any moment: the next frame looks for it.
+    if (!s.active.empty())
+        Engine::Redraw::Request();
 }
 
 void WebRequestPoller::CompleteFinishedTransfers()

@@ -4,25 +4,28 @@
 
 namespace Render {
 
-FontFamily::FontFamily(Faces faces, Fallbacks fallbacks)
-    : faces_(std::move(faces)), fallbacks_(std::move(fallbacks))
+FontFamily::FontFamily(std::shared_ptr<FontFace> regular, Faces faces, Fallbacks fallbacks)
+    : regular_(std::move(regular)), faces_(std::move(faces)), fallbacks_(std::move(fallbacks))
 {
-    for (auto& face : faces_) {
-        if (!face)
-            face = faces_[0];
-    }
+}
+
+FontFace& FontFamily::Styled(Engine::FontStyle style) const
+{
+    const auto& face = faces_[static_cast<size_t>(style)];
+    FontFace* opened = face ? face->get() : nullptr;
+    return opened ? *opened : regular();
 }
 
 FontFace* FontFamily::FaceFor(char32_t codepoint, Engine::FontStyle style) const
 {
     if (codepoint < U' ')
         return nullptr;
-    FontFace* styled = faces_[static_cast<size_t>(style)].get();
+    FontFace* styled = &Styled(style);
     if (styled->Provides(codepoint))
         return styled;
     for (const auto& fallback : fallbacks_) {
-        if (fallback->Provides(codepoint))
-            return fallback.get();
+        if (FontFace* face = fallback->get(); face && face->Provides(codepoint))
+            return face;
     }
     return Engine::BuiltinFontMetrics::IsZeroWidth(codepoint) ? nullptr : styled;
 }

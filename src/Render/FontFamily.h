@@ -2,6 +2,7 @@
 
 #include "Engine/UI/FontMetrics.h"
 #include "Render/FontFace.h"
+#include "Render/LazyFace.h"
 
 #include <array>
 #include <memory>
@@ -11,14 +12,16 @@ namespace Render {
 
 // A font as labels name it: a face per style (styles the font lacks use the regular face) and
 // per-glyph fallback faces, in order, for what they do not cover (colour emoji, symbols). Layout reads its metrics and
-// the text rasteriser draws with the very same advances.
+// the text rasteriser draws with the very same advances. Faces other than the regular one open
+// when first needed.
 class FontFamily final : public Engine::FontMetrics {
 public:
-    using Faces = std::array<std::shared_ptr<FontFace>, 4>;  // by FontStyle
+    using Faces = std::array<std::shared_ptr<LazyFace>, 4>;  // by FontStyle; the regular one opens
 
-    using Fallbacks = std::vector<std::shared_ptr<FontFace>>;
+    using Fallbacks = std::vector<std::shared_ptr<LazyFace>>;
 
-    FontFamily(Faces faces, Fallbacks fallbacks);
+    // `regular` is open; a style without a face uses it.
+    FontFamily(std::shared_ptr<FontFace> regular, Faces faces, Fallbacks fallbacks);
 
     // The face that draws a code point: the style's face, else the first fallback that has it, else the style's face
     // (its missing-glyph box); null for code points that take no room (joiners, selectors,
@@ -34,8 +37,10 @@ public:
     bool Covers(char32_t codepoint, Engine::FontStyle style = Engine::FontStyle::Normal) const;
 
 private:
-    FontFace& regular() const { return *faces_[0]; }
+    FontFace& regular() const { return *regular_; }
+    FontFace& Styled(Engine::FontStyle style) const;
 
+    std::shared_ptr<FontFace> regular_;
     Faces faces_;
     Fallbacks fallbacks_;
 };

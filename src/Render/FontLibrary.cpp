@@ -36,23 +36,24 @@ bool IsFontFile(const std::string& name)
 FontLibrary::FontLibrary()
 {
     SdlLibraries::EnsureInitialised();
-    AddFallback(emojiPattern, "No emoji font was found; emoji draw as missing glyphs.");
-    AddFallback(symbolPattern, "No symbol font was found; symbols Noto Sans lacks draw as missing glyphs.");
+    fallbacks_.push_back(FaceLater(emojiPattern, "No emoji font was found; emoji draw as missing glyphs."));
+    fallbacks_.push_back(FaceLater(symbolPattern, "No symbol font was found; symbols Noto Sans lacks draw as missing glyphs."));
     defaultFamily_ = FromPattern(defaultPattern);
     if (!defaultFamily_)
         throw std::runtime_error("no font for Vietnamese text was found (fontconfig: \"" + std::string(defaultPattern) + "\")");
     families_[Engine::Font::defaultName] = defaultFamily_;
 }
 
-void FontLibrary::AddFallback(const std::string& pattern, const std::string& missingWarning)
+std::shared_ptr<LazyFace> FontLibrary::FaceLater(std::string pattern, std::string missingWarning) const
 {
-    std::shared_ptr<FontFace> face;
-    if (const std::string path = FontLocator::Find(pattern); !path.empty())
-        face = Face(path);
-    if (face)
-        fallbacks_.push_back(std::move(face));
-    else
-        Engine::Log::Warning(missingWarning);
+    return std::make_shared<LazyFace>([files = faces_, pattern = std::move(pattern), warning = std::move(missingWarning)] {
+        std::shared_ptr<FontFace> face;
+        if (const std::string path = FontLocator::Find(pattern); !path.empty())
+            face = files->Open(path);
+        if (!face && !warning.empty())
+            Engine::Log::Warning(warning);
+        return face;
+    });
 }
 
 const std::shared_ptr<FontLibrary>& FontLibrary::Shared()
@@ -77,23 +78,25 @@ std::shared_ptr<FontFamily> FontLibrary::Open(const std::string& name)
 {
     if (!IsFontFile(name))
         return FromPattern(name);
-    std::shared_ptr<FontFace> face = Face(name);
-    return face ? std::make_shared<FontFamily>(FontFamily::Faces{face}, fallbacks_) : nullptr;
+    std::shared_ptr<FontFace> face = faces_->Open(name);
+    return face ? std::make_shared<FontFamily>(std::move(face), FontFamily::Faces{}, fallbacks_) : nullptr;
 }
 
 std::shared_ptr<FontFamily> FontLibrary::FromPattern(const std::string& pattern)
 {
+    const std::string path = FontLocator::Find(pattern + stylePatterns[0]);
+    std::shared_ptr<FontFace> regular = path.empty() ? nullptr : faces_->Open(path);
+    if (!regular)
+        return nullptr;
     FontFamily::Faces faces;
-    for (size_t style = 0; style < faces.size(); ++style) {
-        if (const std::string path = FontLocator::Find(pattern + stylePatterns[style]); !path.empty())
-            faces[style] = Face(path);
-    }
-    return faces[0] ? std::make_shared<FontFamily>(std::move(faces), fallbacks_) : nullptr;
+    for (size_t style = 1; style < faces.size(); ++style)
+        faces[style] = FaceLater(pattern + stylePatterns[style], {});
+    return std::make_shared<FontFamily>(std::move(regular), std::move(faces), fallbacks_);
 }
 
-std::shared_ptr<FontFace> FontLibrary::Face(const std::string& path)
+std::shared_ptr<FontFace> FontLibrary::FaceFiles::Open(const std::string& path)
 {
-    if (auto found = faces_.find(path); found != faces_.end())
+    if (auto found = byPath.find(path); found != byPath.end())
         return found->second;
     std::shared_ptr<FontFace> face;
     try {
@@ -101,7 +104,7 @@ std::shared_ptr<FontFace> FontLibrary::Face(const std::string& path)
     } catch (const std::runtime_error& error) {
         Engine::Log::Warning(error.what());
     }
-    return faces_.emplace(path, std::move(face)).first->second;
+    return byPath.emplace(path, std::move(face)).first->second;
 }
 
 void FontLibrary::Install(const std::shared_ptr<FontLibrary>& library)

@@ -12,6 +12,8 @@ namespace Render {
 // finds it for Vietnamese; a name ending in ".ttf" or ".otf" is that file; any other name is a
 // fontconfig pattern ("Noto Serif", "DejaVu Sans:weight=bold"). Every font falls back glyph by
 // glyph to Noto Color Emoji. A name that does not open draws (and measures) as the default font.
+// Only a font's regular face opens with it; its other styles and the fallbacks open when text
+// first needs them.
 class FontLibrary {
 public:
     // Throws std::runtime_error when not even the default font can be opened.
@@ -28,12 +30,19 @@ public:
     static void Uninstall();
 
 private:
-    std::shared_ptr<FontFamily> Open(const std::string& name);
-    void AddFallback(const std::string& pattern, const std::string& missingWarning);
-    std::shared_ptr<FontFamily> FromPattern(const std::string& pattern);
-    std::shared_ptr<FontFace> Face(const std::string& path);
+    // Opened faces by file, shared with the faces that open later.
+    struct FaceFiles {
+        std::shared_ptr<FontFace> Open(const std::string& path);
+        std::map<std::string, std::shared_ptr<FontFace>> byPath;
+    };
 
-    std::map<std::string, std::shared_ptr<FontFace>> faces_;  // by file
+    std::shared_ptr<FontFamily> Open(const std::string& name);
+    // The face fontconfig finds for `pattern`, opened when first needed; `missingWarning` is logged
+    // then when there is none.
+    std::shared_ptr<LazyFace> FaceLater(std::string pattern, std::string missingWarning) const;
+    std::shared_ptr<FontFamily> FromPattern(const std::string& pattern);
+
+    std::shared_ptr<FaceFiles> faces_ = std::make_shared<FaceFiles>();
     std::map<std::string, std::shared_ptr<FontFamily>> families_;  // by name
     FontFamily::Fallbacks fallbacks_;  // colour emoji, then symbols
     std::shared_ptr<FontFamily> defaultFamily_;

@@ -60,7 +60,7 @@ SpanTexture TextCache::Make(const std::string& fontName, Engine::FontStyle style
 
 SdlPtr<SDL_Texture> TextCache::Upload(const SpanImage& image, const std::vector<uint8_t>& rgba)
 {
-    SdlPtr<SDL_Texture> texture = TextureUpload::Create(renderer_, image.width, image.height, rgba.data());
+    SdlPtr<SDL_Texture> texture = TextureUpload::Create(renderer_, image.width, image.height, rgba.data(), TextureUpload::Rows::FromTop);
     if (texture)
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

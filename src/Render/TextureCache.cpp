@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace Render {
 
@@ -28,22 +27,15 @@ bool TextureCache::Refresh(const Engine::Texture2D& texture, Entry& entry)
     const int width = texture.width();
     const int height = texture.height();
     // Texture2D rows run from the bottom, SDL's from the top.
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    const std::vector<uint8_t>& pixels = texture.pixels();
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.data() + static_cast<size_t>(row) * rowBytes, rowBytes,
-                    flipped.data() + static_cast<size_t>(height - 1 - row) * rowBytes);
+    constexpr auto rows = TextureUpload::Rows::FromBottom;
+    const uint8_t* pixels = texture.pixels().data();
     if (entry.texture) {
-        if (!TextureUpload::Update(entry.texture.get(), width, height, flipped.data()))
+        if (!TextureUpload::Update(entry.texture.get(), width, height, pixels, rows, &entry.opaque))
             return false;  // the old version stays recorded, so the next frame tries again
     } else {
-        entry.texture = TextureUpload::Create(renderer_, width, height, flipped.data());
+        entry.texture = TextureUpload::Create(renderer_, width, height, pixels, rows, &entry.opaque);
     }
     entry.version = texture.version();
-    entry.opaque = true;
-    for (size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)
-        entry.opaque = pixels[alpha] == 255;
     return entry.texture != nullptr;
 }
 

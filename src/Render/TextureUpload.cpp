@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <cstring>
 
 namespace Render {
 
@@ -12,30 +12,54 @@ namespace {
 
 constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// One row of RGBA bytes as ARGB8888 words; returns the AND of the source words (its top byte is
+// 0xFF when every alpha is).
+uint32_t ConvertRow(const uint8_t* rgba, uint32_t* argb, int width)
+{
+    uint32_t all = 0xFFFFFFFFu;
+    for (int x = 0; x < width; ++x) {
+        uint32_t word;
+        std::memcpy(&word, rgba + static_cast<size_t>(x) * 4, sizeof word);  // bytes r, g, b, a
+        all &= word;
+        argb[x] = (word & 0xFF00FF00u) | (word & 0x000000FFu) << 16 | (word >> 16 & 0x000000FFu);
+    }
+    return all;
+}
+
 }  // namespace
 
-SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba)
+SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba, Rows rows,
+                                          bool* allOpaque)
 {
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STATIC, width, height));
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture) {
         Engine::Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    if (!Update(texture.get(), width, height, rgba))
+    if (!Update(texture.get(), width, height, rgba, rows, allOpaque))
         return nullptr;
     return texture;
 }
 
-bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba)
+bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba, Rows rows, bool* allOpaque)
 {
-    const int pitch = width * 4;
-    std::vector<uint8_t> converted(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat, converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         Engine::Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
         return false;
     }
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    uint32_t all = 0xFFFFFFFFu;
+    for (int row = 0; row < height; ++row) {
+        const int sourceRow = rows == Rows::FromTop ? row : height - 1 - row;
+        auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row) * pitch);
+        all &= ConvertRow(rgba + static_cast<size_t>(sourceRow) * rowBytes, target, width);
+    }
+    SDL_UnlockTexture(texture);
+    if (allOpaque)
+        *allOpaque = (all >> 24) == 0xFFu;
     return true;
 }
 

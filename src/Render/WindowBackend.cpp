@@ -1,5 +1,7 @@
 #include "Render/WindowBackend.h"
 
+#include "Engine/Core/Redraw.h"
+#include "Engine/Core/Time.h"
 #include "Render/DrawListRenderer.h"
 #include "Render/FontLibrary.h"
 #include "Render/ImageDecoder.h"
@@ -8,14 +10,47 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace Render {
 namespace {
 
 constexpr Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-constexpr Uint32 idleMilliseconds = 50;
+// A hidden window shows nothing; it steps its animations at this pace only.
+constexpr double hiddenFramePeriod = 0.05;
+constexpr double defaultRefreshRate = 60.0;
+// Longest single wait; the loop waits again when the deadline is further.
+constexpr double longestWaitSeconds = 3600.0;
+
+std::atomic<Uint32> wakeEventType{0};
+
+// Any thread: ends the main thread's wait for events.
+void WakeUp()
+{
+    SDL_Event event{};
+    event.type = wakeEventType.load();
+    SDL_PushEvent(&event);
+}
+
+bool LosesPicture(const SDL_Event& event)
+{
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
+    if (event.type != SDL_WINDOWEVENT)
+        return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: return false;
+    }
+}
 
 // Without a display SDL falls back to drivers that show nothing: empty when the one in use is real.
 std::string NoDisplayDriver()
@@ -43,8 +78,12 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
         return false;
     }
     reason = NoDisplayDriver();
-    SDL_QuitSubSystem(subsystems);
-    return reason.empty();
+    if (!reason.empty()) {
+        SDL_QuitSubSystem(subsystems);
+        return false;
+    }
+    // Left open for the window, which would otherwise connect to the display a second time.
+    return true;
 }
 
 WindowBackend::WindowBackend(int width, int height, const std::string& title)
@@ -79,12 +118,16 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
     ImageDecoder::Install();
     events_ = std::make_unique<SdlEventTranslator>(window_.get(), renderer_.get());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts);
+    if (wakeEventType == 0)
+        wakeEventType = SDL_RegisterEvents(1);
+    Engine::Redraw::SetWaker(&WakeUp);
 }
 
 void WindowBackend::SetSafeAreaInsets(float top, float bottom) { events_->SetWindowInsets(top, bottom); }
 
 WindowBackend::~WindowBackend()
 {
+    Engine::Redraw::SetWaker(nullptr);
     drawer_.reset();
     events_.reset();
     renderer_.reset();
@@ -93,24 +136,68 @@ WindowBackend::~WindowBackend()
     SDL_QuitSubSystem(subsystems);
 }
 
+void WindowBackend::Handle(const SDL_Event& event)
+{
+    if (LosesPicture(event))
+        presentNeeded_ = true;
+    events_->Handle(event);
+}
+
 void WindowBackend::PollEvents()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        events_->Handle(event);
+        Handle(event);
+}
+
+void WindowBackend::WaitForEvents(double dueTime)
+{
+    const double earliest = frameStartedAt_ + FramePeriod();
+    double wakeAt = std::max(dueTime, earliest);
+    SDL_Event event;
+    for (double now = Engine::Time::realtimeSinceStartup(); now < wakeAt; now = Engine::Time::realtimeSinceStartup()) {
+        const double seconds = std::min(wakeAt - now, longestWaitSeconds);
+        const int milliseconds = std::isinf(wakeAt) ? -1 : static_cast<int>(seconds * 1000.0);
+        if (milliseconds == 0)
+            break;  // less than a millisecond: not worth a sleep
+        if (SDL_WaitEventTimeout(&event, milliseconds)) {
+            Handle(event);
+            wakeAt = earliest;  // input is answered at the next refresh
+        }
+    }
+    PollEvents();
+    frameStartedAt_ = Engine::Time::realtimeSinceStartup();
 }
 
 void WindowBackend::RenderFrame()
 {
-    // A hidden window presents without waiting for vertical sync; idle instead of spinning.
-    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
-        SDL_Delay(idleMilliseconds);
-        return;
-    }
     events_->SyncTextInput();
+    if (Hidden())
+        return;
     drawList_.Build();
+    if (!presentNeeded_ && drawList_.SamePicture(presented_))
+        return;
     drawer_->Draw(drawList_);
     SDL_RenderPresent(renderer_.get());
+    std::swap(drawList_, presented_);
+    presentNeeded_ = false;
+    // A change can take another frame to settle: components that follow others read them a frame late.
+    Engine::Redraw::Request();
+}
+
+bool WindowBackend::Hidden() const
+{
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+double WindowBackend::FramePeriod() const
+{
+    if (Hidden())
+        return hiddenFramePeriod;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : defaultRefreshRate);
 }
 
 }  // namespace Render

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
@@ -224,8 +225,10 @@ Engine::Routine KorvelAccountService::StartUp()
 
 void KorvelAccountService::Update()
 {
-    if (Engine::Time::realtimeSinceStartup() < nextSync)
+    if (Engine::Time::realtimeSinceStartup() < nextSync) {
+        Engine::Redraw::RequestAt(nextSync);
         return;
+    }
     ScheduleNextSync();
     if (busy)
         return;

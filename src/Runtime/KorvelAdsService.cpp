@@ -1,5 +1,6 @@
 #include "Runtime/KorvelAdsService.h"
 
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -168,8 +169,12 @@ void KorvelAdsService::OnAdLoaded(std::shared_ptr<IRewardedAd> loaded, std::opti
 void KorvelAdsService::LoadWhenDue()
 {
     // An ad that just closed is followed by the next one only after its delayed disposal.
-    if (initialized && !loading && !showing && !ad && !shownAd && Now() >= retryAt)
+    if (!initialized || loading || showing || ad || shownAd)
+        return;
+    if (Now() >= retryAt)
         Load();
+    else
+        Engine::Redraw::RequestAt(retryAt);
 }
 
 void KorvelAdsService::ShowRewardedHint()

@@ -20,6 +20,7 @@
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Demo/Scripts/WordConnectMenuBridge.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>
@@ -272,7 +273,9 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     object->SetActive(false);
     auto* handler = object->AddComponent<WordConnectLevelSelectHandler>();
     auto database = std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>();
-    handler->SetConfigurations(Vyn::WordConnect::AssetLibrary(assetsFolder).LoadPlayableLevels(database->LevelCount()));
+    Vyn::WordConnect::AssetLibrary library(assetsFolder);
+    handler->SetConfigurations(library.LoadPlayableLevels(database->LevelCount()));
+    handler->SetChapterNames(Vyn::WordConnect::ChapterFile::NamesByLevel(library.LoadChapters(), database->LevelCount()));
     handler->SetLevelDatabase(std::move(database));
 
     // The top bar names the level the handler started.

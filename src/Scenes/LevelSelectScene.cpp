@@ -32,6 +32,7 @@ namespace {
 constexpr Vector2 centre = Scenes::SceneWidgets::centre;
 constexpr Vector2 cellSize{180.0f, 150.0f};
 constexpr Vector2 cellSpacing{24.0f, 22.0f};
+constexpr Vector2 chapterTagSize{168.0f, 32.0f};
 constexpr int levelsPerPage = 15;
 constexpr int portraitColumns = 3;
 constexpr int landscapeColumns = 5;
@@ -97,11 +98,18 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     TextLabel* unavailable = ui_.Label(ui_.Rect("Unavailable", root, {0.5f, 0}, {0, 34}, {160, 40}), "CHƯA CÓ", 24, unavailableInk);
     unavailable->gameObject()->SetActive(false);
 
+    // The chapter's name on a tab across the button's top edge, over the gap to the row above.
+    RectTransform* tag = ui_.Rect("Chapter Tag", root, {0.5f, 1}, {0, -2}, chapterTagSize);
+    ui_.Rounded(tag, gold, chapterTagSize.y * 0.5f);
+    TextLabel* chapter = ui_.Label(ui_.Rect("Chapter Name", tag, centre, {}, chapterTagSize), "", 20, ink);
+    tag->gameObject()->SetActive(false);
+
     auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
     levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
     levelButton->SetUnavailableMark(unavailable->gameObject());
     levelButton->SetResumableMark(BuildResumableMark(root));
     levelButton->SetFocusMark(BuildFocusRing(root));
+    levelButton->SetChapterTag(tag->gameObject(), chapter);
     return levelButton;
 }
 
@@ -121,11 +129,11 @@ GameObject* Builder::BuildFocusRing(RectTransform* button) const
     return ring->gameObject();
 }
 
-// A level left unfinished: a tab on the button's top edge.
+// A level left unfinished: a tab across the button's bottom edge (the chapter's is on the top).
 GameObject* Builder::BuildResumableMark(RectTransform* button) const
 {
-    RectTransform* tab = ui_.Rect("Resumable", button, {0.5f, 1}, {0, 0}, {128, 34});
-    ui_.Rounded(tab, resumeColor, 17)->SetRaycastTarget(false);
+    RectTransform* tab = ui_.Rect("Resumable", button, {0.5f, 0}, {0, -6}, {128, 30});
+    ui_.Rounded(tab, resumeColor, 15)->SetRaycastTarget(false);
     ui_.Label(ui_.Stretch("Caption", tab), "ĐANG CHƠI", 18, white);
     tab->gameObject()->SetActive(false);
     return tab->gameObject();

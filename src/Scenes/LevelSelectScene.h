@@ -7,7 +7,8 @@
 namespace Scenes {
 
 // The level select "Vyn Level Select", loaded on top of the game screen: a title, pages of 15
-// level buttons (number, stars or lock), previous and next arrows and a row of page dots.
+// level buttons (number, stars or lock; the chapter's name on a tab where a chapter or the page
+// begins), previous and next arrows and a row of page dots.
 class LevelSelectScene {
 public:
     static constexpr const char* name = "Vyn Level Select";

@@ -3,7 +3,8 @@
 
 Arrows point down only: Engine stands on nothing of ours (Core below Input, UI and Audio); Platform
 and Render stand on Engine; the game subsystems on Engine and Platform; Scenes on those; App on
-everything. Only Render (and its tests and benchmarks) includes SDL. The account server includes
+everything. Only Render (and its tests and benchmarks) includes SDL, and the plain SDL program
+the start-up benchmarks measure the game against. The account server includes
 its own headers and those of the pure libraries it shares with the game: the headers found in the
 --shared include roots (the build's roots of those libraries). Prints one line per forbidden
 include and exits 1 when there is any.
@@ -30,7 +31,7 @@ LAYERS = [
     ("tools", ["Engine", "Platform", *GAME]),
     ("server", ["AccountServer"]),
 ]
-SDL_ALLOWED = ["src/Render", "tests/Render", "bench/Render"]
+SDL_ALLOWED = ["src/Render", "tests/Render", "bench/Render", "bench/Startup"]
 SCANNED = ["src", "server", "tools", "tests", "bench"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -80,7 +80,7 @@ private:
 
 TEST_F(InstalledTree, PutsTheToolsInBinAndTheAssetsWhereTheGameLooks)
 {
-    for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources", "Audio", "Words"})
+    for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources", "Audio", "Words", "Chapters"})
         EXPECT_TRUE(fs::is_directory(Assets() / folder)) << folder;
     EXPECT_EQ(Platform::FileSystem::AssetsPathBeside(Prefix() / "bin"), Assets().lexically_normal());
 

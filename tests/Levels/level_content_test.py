@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Content rules of the shipped levels, dictionaries and colour themes.
+"""The content gate of the shipped levels: answers, clues, difficulty, chapters and colour themes.
 
   level_content_test.py SOURCE_DIR [AUTHOR_TOOL]
 
-With the authoring tool, the game's built-in default theme (`wordconnect-author theme`) is held
-to the same colour rules as the theme files.
+The gate's rules are functions that list the problems of a campaign (levels and chapters), so the
+same rules pass the shipped assets and refuse the purpose-made bad levels of BadLevelsTest. With
+the authoring tool, the game's built-in default theme (`wordconnect-author theme`) is held to the
+same colour rules as the theme files.
 """
-import csv
+import dataclasses
 import json
-import re
+import statistics
 import subprocess
 import sys
 import unicodedata
@@ -18,6 +20,7 @@ from pathlib import Path
 
 SOURCE_DIR = Path(__file__).resolve().parents[2]
 LEVEL_COUNT = 60
+CHAPTER_LENGTH = 9
 TEXT_CONTRAST = 4.5
 SHAPE_CONTRAST = 3.0
 WHITE = "#FFFFFFFF"
@@ -29,14 +32,6 @@ DEFAULT_SCORING = {"MaxBonusTimeScore": 500, "ScorePerWordFound": 100, "StreakSc
 
 def read_json(path):
     return json.loads(path.read_text(encoding="utf-8"))
-
-
-def wheel_size(words):
-    """Buttons of the smallest wheel that spells every word: each letter as often as one word needs it."""
-    need = Counter()
-    for word in words:
-        need |= Counter(word)
-    return sum(need.values())
 
 
 def channels(colour):
@@ -73,15 +68,164 @@ def alpha(colour):
     return channels(colour)[3]
 
 
+
+# The clue bank and the difficulty score, from tools/levels of the source tree.
+clues = None
+difficulty = None
+
+
+def load_tools(root):
+    global clues, difficulty
+    sys.path.insert(0, str(root / "tools" / "levels"))
+    import clues as clue_bank
+    import difficulty as score
+    clues, difficulty = clue_bank, score
+
+
+@dataclasses.dataclass
+class Level:
+    number: int
+    pairs: list          # [(answer, clue)]
+    theme: str = ""
+
+    @property
+    def words(self):
+        return [word for word, _ in self.pairs]
+
+
+@dataclasses.dataclass
+class Campaign:
+    levels: list         # [Level] in play order
+    chapters: list       # [{"Name", "FirstLevel", "LastLevel", "ColorTheme"}] as in chapters.json
+
+    def chapter_levels(self):
+        """[(chapter, [Level])] in play order."""
+        by_number = {level.number: level for level in self.levels}
+        return [(chapter, [by_number[n] for n in range(chapter["FirstLevel"], chapter["LastLevel"] + 1) if n in by_number])
+                for chapter in self.chapters]
+
+
+def answer_problems(campaign, answer_words):
+    """Every answer an answer word of at least two letters, none in two levels."""
+    problems, first_level = [], {}
+    for level in campaign.levels:
+        for word in level.words:
+            if word not in answer_words:
+                problems.append(f"level {level.number}: {word} is not an answer word (tag A) of the word list")
+            if len(word) < 2:
+                problems.append(f"level {level.number}: {word} has fewer than two letters")
+            if word in first_level:
+                problems.append(f"level {level.number}: {word} is an answer of level {first_level[word]} already")
+            first_level.setdefault(word, level.number)
+    return problems
+
+
+def clue_problems(campaign, spelling):
+    """Each clue sound on its own (the bank's rules) and free of every answer of its level."""
+    problems = []
+    for level in campaign.levels:
+        for word, clue in level.pairs:
+            problem = clues.clue_problem(word, clue, spelling)
+            if problem:
+                problems.append(f"level {level.number}: the clue of {word}: {problem}")
+            syllables = clues.syllables(clue)
+            for other in level.words:
+                if other != word and other in syllables:
+                    problems.append(f"level {level.number}: the clue of {word} holds {other}, another answer")
+    return problems
+
+
+def difficulty_problems(campaign):
+    """The score never falls by more than one band between neighbours; each chapter above the last."""
+    problems = []
+    for before, after in zip(campaign.levels, campaign.levels[1:]):
+        fall = difficulty.band(difficulty.score(before.words)) - difficulty.band(difficulty.score(after.words))
+        if fall > 1:
+            problems.append(f"level {after.number}: the difficulty falls by {fall} bands after level {before.number}")
+    means = [(chapter["Name"], statistics.mean(difficulty.score(level.words) for level in levels))
+             for chapter, levels in campaign.chapter_levels() if levels]
+    for (_, before), (name, after) in zip(means, means[1:]):
+        if after <= before:
+            problems.append(f"chapter {name}: its mean difficulty {after:.1f} is not above the chapter before ({before:.1f})")
+    return problems
+
+
+def twin_levels(levels):
+    return [level for level in levels if difficulty.measures(level.words)["twins"]]
+
+
+def twin_problems(campaign):
+    """Marked twins (a with á) come from the second chapter on, in every later chapter and in most of the last."""
+    problems = []
+    chapters = campaign.chapter_levels()
+    for index, (chapter, levels) in enumerate(chapters):
+        twins = twin_levels(levels)
+        if index == 0:
+            problems += [f"level {level.number}: a marked twin in the first chapter" for level in twins]
+        elif not twins:
+            problems.append(f"chapter {chapter['Name']}: no level with a marked twin")
+        if index == len(chapters) - 1 and 2 * len(twins) <= len(levels):
+            problems.append(f"chapter {chapter['Name']}: only {len(twins)} of its {len(levels)} levels have a marked twin")
+    return problems
+
+
+def chapter_problems(campaign, theme_names, chapter_length=CHAPTER_LENGTH):
+    """Named chapters of nine levels (the last shorter) in order, each in a palette of its own."""
+    problems = []
+    expected_first = 1
+    for index, chapter in enumerate(campaign.chapters):
+        name, first, last = chapter["Name"], chapter["FirstLevel"], chapter["LastLevel"]
+        length = last - first + 1
+        if not name.strip():
+            problems.append(f"chapter {index + 1}: no name")
+        if first != expected_first:
+            problems.append(f"chapter {name}: starts at level {first}, not {expected_first}")
+        is_last = index == len(campaign.chapters) - 1
+        if length != chapter_length and not (is_last and 0 < length < chapter_length):
+            problems.append(f"chapter {name}: {length} levels")
+        if chapter["ColorTheme"] not in theme_names:
+            problems.append(f"chapter {name}: no theme file {chapter['ColorTheme']}")
+        expected_first = last + 1
+    if expected_first != len(campaign.levels) + 1:
+        problems.append(f"the chapters end at level {expected_first - 1} of {len(campaign.levels)}")
+    palettes = [chapter["ColorTheme"] for chapter in campaign.chapters]
+    if len(set(palettes)) != len(palettes):
+        problems.append("two chapters share a palette")
+    names = [chapter["Name"] for chapter in campaign.chapters]
+    if len(set(names)) != len(names):
+        problems.append("two chapters share a name")
+    for chapter, levels in campaign.chapter_levels():
+        for level in levels:
+            if level.theme != chapter["ColorTheme"]:
+                problems.append(f"level {level.number}: palette {level.theme}, not its chapter's {chapter['ColorTheme']}")
+    return problems
+
+
+def gate_problems(campaign, answer_words, spelling, theme_names):
+    return (answer_problems(campaign, answer_words) + clue_problems(campaign, spelling) + difficulty_problems(campaign)
+            + twin_problems(campaign) + chapter_problems(campaign, theme_names))
+
+
 class Assets:
     def __init__(self, root):
         self.root = root / "assets"
         self.levels = [read_json(self.root / "Levels" / f"level-{n:02d}.json") for n in range(1, LEVEL_COUNT + 1)]
         self.dictionaries = [read_json(self.root / "Dictionaries" / f"{level['Dictionary']}.json") for level in self.levels]
         self.themes = {path.stem: read_json(path) for path in (self.root / "Themes").glob("*.json")}
+        self.chapters = read_json(self.root / "Chapters" / "chapters.json")["Chapters"]
+        self.answer_words = set(read_json(self.root / "Words" / "vi-words.json")["A"])
+        self.spelling = clues.hunspell_syllables()
 
     def words(self, index):
         return [pair["Word"] for pair in self.dictionaries[index]["WordHintPairs"]]
+
+    def campaign(self):
+        levels = [Level(n + 1, [(pair["Word"], pair.get("Hint", "")) for pair in dictionary["WordHintPairs"]], level.get("ColorTheme", ""))
+                  for n, (level, dictionary) in enumerate(zip(self.levels, self.dictionaries))]
+        return Campaign(levels, [dict(chapter) for chapter in self.chapters])
+
+    def gate(self, campaign):
+        return gate_problems(campaign, self.answer_words, self.spelling, set(self.themes))
 
 
 ASSETS = None
@@ -92,15 +236,7 @@ class LevelFilesTest(unittest.TestCase):
     def test_exactly_the_sixty_level_files(self):
         names = sorted(path.name for path in (ASSETS.root / "Levels").glob("*.json"))
         self.assertEqual(names, [f"level-{n:02d}.json" for n in range(1, LEVEL_COUNT + 1)])
-
-    def test_levels_are_distinct(self):
-        word_sets = [frozenset(ASSETS.words(i)) for i in range(LEVEL_COUNT)]
-        self.assertEqual(len(set(word_sets)), LEVEL_COUNT)
         self.assertEqual(len({level["Dictionary"] for level in ASSETS.levels}), LEVEL_COUNT)
-        for i, words in enumerate(word_sets):
-            for j, other in enumerate(word_sets):
-                with self.subTest(level=i + 1, inside=j + 1):
-                    self.assertFalse(i != j and words < other, "a level's words are all in another level")
 
     def test_every_word_is_placed_once(self):
         for i, level in enumerate(ASSETS.levels):
@@ -113,8 +249,6 @@ class LevelFilesTest(unittest.TestCase):
             with self.subTest(level=i + 1):
                 self.assertEqual({key: level.get(key, value) for key, value in DEFAULT_SCORING.items()}, DEFAULT_SCORING)
 
-
-class WordsAndCluesTest(unittest.TestCase):
     def test_words_are_nfc_lower_case_letters(self):
         for i in range(LEVEL_COUNT):
             for word in ASSETS.words(i):
@@ -124,40 +258,59 @@ class WordsAndCluesTest(unittest.TestCase):
                     # One UTF-16 unit per letter: the wheel's buttons hold one unit each.
                     self.assertTrue(all(letter.isalpha() and ord(letter) <= 0xFFFF for letter in word))
 
-    def test_every_word_has_a_clue_without_the_word(self):
-        for i, dictionary in enumerate(ASSETS.dictionaries):
-            for pair in dictionary["WordHintPairs"]:
-                clue = pair.get("Hint", "")
-                with self.subTest(level=i + 1, word=pair["Word"]):
-                    self.assertEqual(clue, unicodedata.normalize("NFC", clue))
-                    self.assertTrue(clue.strip())
-                    self.assertNotIn(pair["Word"], re.findall(r"\w+", clue.lower()))
-
-    def test_dictionaries_match_the_source_list(self):
+    def test_dictionaries_are_the_source_list_with_the_banks_clues(self):
         source = SOURCE_DIR / "tools" / "levels" / "levels.tsv"
-        rows = [row for row in csv.reader(source.read_text(encoding="utf-8").splitlines(), delimiter="\t")
-                if row and not row[0].startswith("#")]
+        rows = [line.split("\t") for line in source.read_text(encoding="utf-8").splitlines()
+                if line.strip() and not line.startswith("#")]
+        bank = {word: clue for _, word, clue in clues.read_bank()}
         for i, dictionary in enumerate(ASSETS.dictionaries):
             with self.subTest(level=i + 1):
-                expected = [[str(i + 1), word, clue] for word, clue in
-                            ((pair["Word"], pair["Hint"]) for pair in dictionary["WordHintPairs"])]
-                self.assertEqual([row for row in rows if row[0] == str(i + 1)], expected)
+                pairs = [(pair["Word"], pair["Hint"]) for pair in dictionary["WordHintPairs"]]
+                self.assertEqual([(word, bank.get(word)) for level, word in rows if level == str(i + 1)], pairs)
 
 
-class DifficultyTest(unittest.TestCase):
-    def sizes(self):
-        return [(len(ASSETS.words(i)), wheel_size(ASSETS.words(i))) for i in range(LEVEL_COUNT)]
+class ClueBankTest(unittest.TestCase):
+    def test_every_answer_word_has_one_sound_clue(self):
+        problems = clues.bank_problems(clues.read_bank(), clues.answer_words(), ASSETS.spelling)
+        self.assertEqual(problems, [])
+
+    def test_the_bank_refuses_faulty_clues(self):
+        cases = [("mèo", "Con mèo hay bắt chuột", "holds the word itself"),
+                 ("mèo", "Con vật nuôi hay bắt chuột, thích ăn pizza", "not in the spelling list: pizza"),
+                 ("mèo", "Con vật nuôi <b>hay</b> bắt chuột", "unexpected characters"),
+                 ("mèo", "Con vật nuôi kêu “meo meo”, hay bắt chuột, rất sợ chó, thích ăn cá", "longer than"),
+                 ("mèo", " Con vật nuôi hay bắt chuột", "stray spaces"),
+                 ("mèo", "", "empty")]
+        for word, clue, problem in cases:
+            with self.subTest(clue=clue):
+                self.assertIn(problem, clues.clue_problem(word, clue, ASSETS.spelling) or "")
+        self.assertIsNone(clues.clue_problem("toang", "Mở ___ cửa", ASSETS.spelling))
+        entries = [(1, "chó", "Con vật nuôi hay bắt chuột"), (2, "mèo", "Con vật nuôi hay bắt chuột"),
+                   (3, "cá", "Con vật bơi dưới nước"), (4, "bò", "Con vật ăn cỏ")]
+        self.assertEqual(clues.bank_problems(entries, ["cá", "chó", "mèo", "gà"], ASSETS.spelling),
+                         ["2: mèo: the same clue as chó", "3: 'cá' is out of the word list's order or repeated",
+                          "4: 'bò' is not an answer word", "no clue for gà"])
+
+
+class GateTest(unittest.TestCase):
+    def test_the_shipped_levels_pass_the_gate(self):
+        self.assertEqual(ASSETS.gate(ASSETS.campaign()), [])
+
+    def test_the_difficulty_table_in_the_docs_is_current(self):
+        docs = (SOURCE_DIR / "docs" / "difficulty.md").read_text(encoding="utf-8")
+        table = difficulty.table([(level.number, level.words) for level in ASSETS.campaign().levels])
+        self.assertIn(table, docs, "docs/difficulty.md is stale: paste `tools/levels/difficulty.py table` into it")
 
     def test_first_level_is_three_words_on_three_letters(self):
         words = ASSETS.words(0)
-        self.assertEqual((len(words), wheel_size(words)), (3, 3))
+        self.assertEqual((len(words), difficulty.measures(words)["letters"]), (3, 3))
         self.assertTrue(all(len(word) <= 3 for word in words))
 
-    def test_wheel_never_shrinks_and_ends_at_six_or_seven_letters(self):
-        wheels = [wheel for _, wheel in self.sizes()]
-        self.assertEqual(wheels, sorted(wheels))
-        self.assertIn(wheels[-1], (6, 7))
-        self.assertTrue(all(3 <= wheel <= 7 for wheel in wheels))
+    def test_wheels_grow_from_three_letters_to_seven_by_chapters(self):
+        chapters = ASSETS.campaign().chapter_levels()
+        smallest = [min(difficulty.measures(level.words)["letters"] for level in levels) for _, levels in chapters]
+        self.assertEqual(smallest, sorted(smallest))
+        self.assertEqual((smallest[0], smallest[-1]), (3, 7))
 
     def test_last_chapter_has_seven_or_more_words_and_longer_words(self):
         for i in range(LEVEL_COUNT - 6, LEVEL_COUNT):
@@ -181,6 +334,72 @@ class DifficultyTest(unittest.TestCase):
                     with self.subTest(bigger=i + 1, smaller=j + 1):
                         self.assertTrue(all(a >= b for a, b in zip(allowance(ASSETS.levels[i]), allowance(ASSETS.levels[j]))))
         self.assertTrue(all(level["ExpectedTimeCompletion"] > 0 for level in ASSETS.levels))
+
+
+def with_level(campaign, number, words, clue_of=None):
+    """The campaign with level `number` holding `words`, each clued from the bank unless clue_of says."""
+    bank = {word: clue for _, word, clue in clues.read_bank()}
+    clue_of = clue_of or {}
+    levels = [dataclasses.replace(level, pairs=[(word, clue_of.get(word, bank.get(word, "Một từ"))) for word in words])
+              if level.number == number else level for level in campaign.levels]
+    return Campaign(levels, campaign.chapters)
+
+
+def with_chapter(campaign, index, **changes):
+    chapters = [dict(chapter, **changes) if i == index else chapter for i, chapter in enumerate(campaign.chapters)]
+    return Campaign(campaign.levels, chapters)
+
+
+def with_palette(campaign, number, theme):
+    return Campaign([dataclasses.replace(level, theme=theme) if level.number == number else level for level in campaign.levels],
+                    campaign.chapters)
+
+
+class BadLevelsTest(unittest.TestCase):
+    """Purpose-made bad levels dropped into the shipped campaign: the gate names each fault."""
+
+    def cases(self, shipped):
+        return [
+            ("a one-letter answer inside a longer word",
+             with_level(shipped, 5, ["ông", "ngô", "ôn", "ô"]), "level 5: ô has fewer than two letters"),
+            ("a function word as an answer",
+             with_level(shipped, 19, ["nai", "đai", "đan", "nay"]), "level 19: nay is not an answer word"),
+            ("a word that is not in the list",
+             with_level(shipped, 20, ["mít", "tổ", "tím", "mịt"]), "level 20: mịt is not an answer word"),
+            ("the same answer in two levels",
+             with_level(shipped, 47, ["giống", "gối", "tối", "nối", "nốt", "tin", "tám"]), "level 47: tám is an answer of level 1 already"),
+            ("a clue holding its own word",
+             with_level(shipped, 12, ["cua", "cá", "cau", "cáu"], {"cáu": "Cáu kỉnh, bực bội"}), "the clue of cáu: holds the word itself"),
+            ("a clue holding another answer of the level",
+             with_level(shipped, 24, ["chồi", "chồn", "chi", "hồn", "nồi", "cây"], {"chồi": "Mầm non mới nhú trên cây"}),
+             "level 24: the clue of chồi holds cây, another answer"),
+            ("a clue with a word outside the spelling list",
+             with_level(shipped, 29, ["cam", "cay", "chay", "ham", "may"], {"cay": "Có vị nóng như ớt, như sốt chili"}),
+             "not in the spelling list: chili"),
+            ("a clue too long for the panel",
+             with_level(shipped, 30, ["miến", "nếm", "tiến", "mến", "nết"],
+                        {"miến": "Sợi trong, dai, làm từ bột dong, nấu với lươn, với gà, với cua, ăn rất ngon"}), "longer than"),
+            ("a tiny level after a hard one",
+             with_level(shipped, 45, ["ma", "mù"]), "level 45: the difficulty falls by"),
+            ("a marked twin in the first chapter",
+             with_level(shipped, 3, ["bò", "bó", "bọ"]), "level 3: a marked twin in the first chapter"),
+            ("a last chapter mostly without marked twins",
+             with_level(with_level(with_level(shipped, 56, ["lương", "lưng", "lươn"]),
+                                   57, ["tháp", "pháo", "tháo", "phá"]), 58, ["xanh", "xinh", "xin"]),
+             "chapter Đường xa: only"),
+            ("a level in another chapter's palette", with_palette(shipped, 20, "Ocean"), "level 20: palette Ocean"),
+            ("a chapter of ten levels", with_chapter(with_chapter(shipped, 0, LastLevel=10), 1, FirstLevel=11),
+             "chapter Gia đình: 10 levels"),
+            ("a chapter without a name", with_chapter(shipped, 2, Name=" "), "chapter 3: no name"),
+            ("a palette with no theme file", with_chapter(shipped, 4, ColorTheme="Lotos"), "no theme file Lotos"),
+        ]
+
+    def test_the_gate_refuses_each_bad_level(self):
+        shipped = ASSETS.campaign()
+        for what, campaign, expected in self.cases(shipped):
+            with self.subTest(what):
+                problems = ASSETS.gate(campaign)
+                self.assertTrue(any(expected in problem for problem in problems), problems)
 
 
 def backgrounds(theme):
@@ -258,18 +477,12 @@ class ThemesTest(unittest.TestCase):
         self.assertLess(contrast(WHITE, "#F2B233FF"), 2.0)
         self.assertLess(contrast("#FFFFFF40", "#1E2A4AFF"), SHAPE_CONTRAST)
 
-    def test_themes_come_in_chapters_and_all_are_used(self):
-        assigned = [level["ColorTheme"] for level in ASSETS.levels]
-        self.assertEqual(assigned[0], "Standard")
-        chapters = [theme for n, theme in enumerate(assigned) if n == 0 or assigned[n - 1] != theme]
-        self.assertEqual(len(chapters), len(set(chapters)), "a theme comes back after another chapter")
-        self.assertEqual(set(assigned), set(ASSETS.themes))
-
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         SOURCE_DIR = Path(sys.argv.pop(1))
     if len(sys.argv) > 1:
         AUTHOR_TOOL = sys.argv.pop(1)
+    load_tools(SOURCE_DIR)
     ASSETS = Assets(SOURCE_DIR)
     unittest.main()

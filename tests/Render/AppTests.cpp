@@ -46,8 +46,9 @@ TEST(AppOptions, ReadsEveryOption)
 {
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
-                                                  "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3", "--autoplay-input", "keyboard",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute"});
+                                                  "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
+                                                  "--autoplay-input", "keyboard", "--api", "https://127.0.0.1:8443/api", "--ca-file",
+                                                  caFile, "--mute", "--report-first-frame"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -60,6 +61,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.autoplayInput, AppOptions::AutoplayInput::Keyboard);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
+    EXPECT_TRUE(options.reportFirstFrame);
     EXPECT_TRUE(options.mute);
 
     const AppOptions defaults = AppOptions::Parse({});
@@ -67,6 +69,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(defaults.windowHeight, 800);
     EXPECT_EQ(defaults.safeAreaTop + defaults.safeAreaBottom, 0);
     EXPECT_TRUE(defaults.screenshotPath.empty());
+    EXPECT_FALSE(defaults.reportFirstFrame);
     EXPECT_FALSE(defaults.mute);
     EXPECT_EQ(defaults.autoplayInput, AppOptions::AutoplayInput::Pointer);
 }

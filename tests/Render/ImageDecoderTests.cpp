@@ -1,11 +1,17 @@
 #include "Engine/Core/LogCapture.h"
 #include "Engine/UI/Texture2D.h"
 #include "Render/HeadlessBackend.h"
+#include "Render/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace RenderTests {
 namespace {
@@ -18,17 +24,22 @@ constexpr const char* halvesSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 
 class ImageDecoderTest : public testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove(file_); }
+    void TearDown() override
+    {
+        for (const auto& file : files_)
+            std::filesystem::remove(file);
+    }
 
     std::string Write(const std::string& name, const std::string& contents)
     {
-        file_ = std::filesystem::temp_directory_path() / name;
-        std::ofstream(file_) << contents;
-        return file_.string();
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        std::ofstream(file, std::ios::binary) << contents;
+        files_.push_back(file);
+        return file.string();
     }
 
     Render::HeadlessBackend backend_;
-    std::filesystem::path file_;
+    std::vector<std::filesystem::path> files_;
 };
 
 TEST_F(ImageDecoderTest, SvgArtLoadsAsATextureWithRowsFromTheBottom)
@@ -50,6 +61,112 @@ TEST_F(ImageDecoderTest, UnreadableFileGivesNoTextureAndAnError)
     EXPECT_EQ(Engine::Texture2D::LoadFromFile("/no/such/art.svg"), nullptr);
     EXPECT_TRUE(log.Contains("broken.png"));
     EXPECT_TRUE(log.Contains("/no/such/art.svg"));
+}
+
+TEST_F(ImageDecoderTest, AFileIsDecodedOnceAndItsTextureShared)
+{
+    const std::string path = Write("wordconnect-shared.svg", halvesSvg);
+    const auto first = Engine::Texture2D::LoadFromFile(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Engine::Texture2D::LoadFromFile(path), first);
+}
+
+// A PNG whose header chunk declares the size and nothing after it: decoding it would fail with
+// another message, so the refusal shows that the header alone decided.
+std::string PngHeaderOnly(uint32_t width, uint32_t height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST_F(ImageDecoderTest, ImagesOverTheSizeLimitAreRefusedBeforeDecodingAndLogged)
+{
+    struct Case {
+        const char* file;
+        std::string contents;
+    };
+    const std::vector<Case> oversized{
+        {"wordconnect-wide.png", PngHeaderOnly(5000, 10)},
+        {"wordconnect-tall.png", PngHeaderOnly(10, 4097)},
+        {"wordconnect-wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000px" height="20"><rect width="5" height="5"/></svg>)"},
+        {"wordconnect-inches.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50in" height="1in"><rect width="5" height="5"/></svg>)"},
+        {"wordconnect-viewbox.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 9000"><rect width="5" height="5"/></svg>)"},
+    };
+    for (const Case& image : oversized) {
+        Engine::LogCapture log;
+        Engine::Texture2D::DecodedImage decoded;
+        EXPECT_FALSE(Render::ImageDecoder::Decode(Write(image.file, image.contents), decoded)) << image.file;
+        EXPECT_TRUE(log.Contains(image.file) && log.Contains("over 4096 x 4096")) << image.file;
+        EXPECT_TRUE(decoded.rgba.empty()) << image.file;
+    }
+    Engine::Texture2D::DecodedImage largest;
+    EXPECT_TRUE(Render::ImageDecoder::Decode(
+        Write("wordconnect-edge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4096" height="2"><rect width="5" height="2"/></svg>)"),
+        largest));
+    EXPECT_EQ(largest.width, 4096);
+}
+
+class RasterCacheTest : public ImageDecoderTest {
+protected:
+    RasterCacheTest() { Render::ImageDecoder::SetRasterCacheFolder(folder_); }
+    ~RasterCacheTest() override
+    {
+        Render::ImageDecoder::SetRasterCacheFolder({});
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::vector<std::filesystem::path> Kept() const
+    {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(folder_)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder_))
+                files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("wordconnect-raster-" + std::to_string(getpid()));
+};
+
+TEST_F(RasterCacheTest, SvgArtIsRasterisedOnceAndReadBackByContentAndSize)
+{
+    const std::string path = Write("wordconnect-cached.svg", halvesSvg);
+    Engine::Texture2D::DecodedImage first;
+    ASSERT_TRUE(Render::ImageDecoder::Decode(path, first));
+    const auto kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].filename().string().find("-40x20.rgba"), std::string::npos) << kept[0];
+
+    // What is read back is the kept raster: paint it over and the decoder returns the paint.
+    std::string raster;
+    {
+        std::ifstream in(kept[0], std::ios::binary);
+        raster.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::fill(raster.end() - 40 * 20 * 4, raster.end(), '\x7f');
+    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << raster;
+    Engine::Texture2D::DecodedImage second;
+    ASSERT_TRUE(Render::ImageDecoder::Decode(path, second));
+    EXPECT_EQ(second.width, 40);
+    EXPECT_EQ(second.rgba, std::vector<uint8_t>(40 * 20 * 4, 0x7f));
+
+    // A cut-short raster does not check out: the art is rasterised again and kept anew.
+    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << raster.substr(0, 100);
+    Engine::Texture2D::DecodedImage third;
+    ASSERT_TRUE(Render::ImageDecoder::Decode(path, third));
+    EXPECT_EQ(third.rgba, first.rgba);
+    EXPECT_EQ(std::filesystem::file_size(kept[0]), raster.size());
+
+    // Other content is other art.
+    Engine::Texture2D::DecodedImage other;
+    const std::string otherSvg = std::string(halvesSvg).replace(std::string(halvesSvg).find("#ff0000"), 7, "#00ff00");
+    ASSERT_TRUE(Render::ImageDecoder::Decode(Write("wordconnect-cached.svg", otherSvg), other));
+    EXPECT_EQ(Kept().size(), 2u);
+    EXPECT_NE(other.rgba, first.rgba);
 }
 
 }  // namespace

@@ -84,14 +84,14 @@ public:
     LetterInputUI* wheel = nullptr;
 };
 
-// The clue panel on level 3's across word "sao": its three cells stand bright above the dimming
-// layer and the cell of "ao" above it stays dim (clue-spotlight-across.png).
+// The clue panel on level 3's across word "xem": its three cells stand bright above the dimming
+// layer and the cell of "em" above it stays dim (clue-spotlight-across.png).
 TEST(SceneInPlayTest, TheClueSpotlightOnAnAcrossWordLightsItsCells)
 {
     DrawnScene scene(3);
     ASSERT_TRUE(scene.controller->IsGameActive());
     for (const auto& hint : scene.controller->WordConnectState()->HintOptions)
-        hint->DescriptionRevealed = hint->Word != u"sao";
+        hint->DescriptionRevealed = hint->Word != u"xem";
     scene.controller->RevealDescriptiveHint();
     scene.host.StepSeconds(0.8f);
     KeepPicture(scene.backend, "clue-spotlight-across.png");
@@ -101,9 +101,9 @@ TEST(SceneInPlayTest, TheClueSpotlightOnAnAcrossWordLightsItsCells)
         return **std::find_if(tiles.begin(), tiles.end(), [&](const auto& tile) { return tile->WordHint->Word == word; });
     };
     const auto rectOf = [](const Ref<LetterTile>& tile) -> const RectTransform& { return *static_cast<RectTransform*>(tile->transform()); };
-    const float dim = Brightness(scene.backend, rectOf(tileOf(u"ao").LetterTiles()[0]));  // a, above the across word
-    for (const auto& letter : tileOf(u"sao").LetterTiles())
-        EXPECT_GT(Brightness(scene.backend, rectOf(letter)), dim + 0.3f) << "a cell of sao is not spotlit";
+    const float dim = Brightness(scene.backend, rectOf(tileOf(u"em").LetterTiles()[0]));  // e, above the across word
+    for (const auto& letter : tileOf(u"xem").LetterTiles())
+        EXPECT_GT(Brightness(scene.backend, rectOf(letter)), dim + 0.3f) << "a cell of xem is not spotlit";
 }
 
 // Level 1 solved slowly through the wheel, for two of three stars: the results panel draws the

@@ -64,21 +64,39 @@ struct BrokenLevel {
     std::string dictionary = {};   // a dictionary of its own, "name\tjson"
 };
 
-// Level 3 of the game ("so" down, "sao" across, "ao" down through its o), broken in every way a
-// level file can be: malformed, out of range or inconsistent.
+// A small level of the test's own ("so" down, "sao" across, "ao" down through its o) and its
+// dictionary, broken in every way a level file can be: malformed, out of range or inconsistent.
+const char* const baseDictionary = R"({"WordHintPairs": [{"Word": "sao"}, {"Word": "ao"}, {"Word": "so"}]})";
+const char* const baseLevel = R"({
+  "GameName": "Màn 3", "ColorTheme": "Standard", "Dictionary": "broken-base",
+  "WordHintsAvailable": 1, "LetterHintsAvailable": 2, "DescriptionHintsAvailable": 1,
+  "CompletionPointTimeCurve": {"Keys": [
+    {"Time": 0.0, "Value": 1.0, "InTangent": 0.0, "OutTangent": 0.0},
+    {"Time": 2.0, "Value": 0.0, "InTangent": 0.0, "OutTangent": 0.0}]},
+  "ExpectedTimeCompletion": 50, "MaxBonusTimeScore": 500, "ScorePerWordFound": 100, "StreakScoreIncrement": 20,
+  "PrioritizeLongestWordHint": false,
+  "WordVectors": [
+    {"Word": "so", "OriginPosition": [0, 0], "IsDown": true},
+    {"Word": "sao", "OriginPosition": [0, 0], "IsDown": false},
+    {"Word": "ao", "OriginPosition": [2, 1], "IsDown": true}
+  ],
+  "GridWidth": 3,
+  "FlattenedLetterLayout": ["$", "$", "a", "s", "a", "o", "o", "$", "$"]
+})";
+
 std::vector<BrokenLevel> BrokenLevels()
 {
-    const std::string base = ReadFile(sourceAssets / "Levels/level-03.json");
+    const std::string base = baseLevel;
     const std::string ao = R"({"Word": "ao", "OriginPosition": [2, 1], "IsDown": true})";
     const auto withAo = [&](const std::string& vector) { return Replaced(base, ao, vector); };
     const auto withDictionary = [&](const std::string& name, const std::string& vector) {
-        return Replaced(Replaced(base, "\"level-03\"", "\"" + name + "\""), ao, vector);
+        return Replaced(Replaced(base, "\"broken-base\"", "\"" + name + "\""), ao, vector);
     };
     return {
         {"not JSON", base.substr(0, base.size() / 2), "not valid JSON"},
         {"an unknown member", Replaced(base, "\"ScorePerWordFound\"", "\"ScorePerWordFund\""), "ScorePerWordFund: unknown member"},
         {"a word not in its dictionary", withAo(R"({"Word": "oa", "OriginPosition": [2, 1], "IsDown": true})"),
-         "WordVectors[2].Word: \"oa\" is not a word of dictionary level-03"},
+         "WordVectors[2].Word: \"oa\" is not a word of dictionary broken-base"},
         {"a cell claimed twice along a line", withAo(R"({"Word": "ao", "OriginPosition": [1, 0], "IsDown": false})"),
          "WordVectors[2]: \"ao\" runs along \"sao\" (WordVectors[1]) over cell (1, 0)"},
         {"crossings that disagree", withAo(R"({"Word": "ao", "OriginPosition": [1, 1], "IsDown": true})"),
@@ -89,10 +107,10 @@ std::vector<BrokenLevel> BrokenLevels()
          "WordVectors[2]: \"ao\" is not joined to the crossword of \"so\" (WordVectors[0])"},
         {"a word lying far away", withAo(R"({"Word": "ao", "OriginPosition": [2, 5000], "IsDown": true})"),
          "WordVectors[2].OriginPosition: lies farther than 1000 cells from the origin"},
-        {"no layout", R"({"Dictionary": "level-03"})", "WordVectors: no crossword layout is stored"},
+        {"no layout", R"({"Dictionary": "broken-base"})", "WordVectors: no crossword layout is stored"},
         {"a stale letter grid", Replaced(base, "\"GridWidth\": 3", "\"GridWidth\": 1"),
          "GridWidth, FlattenedLetterLayout: do not match the word vectors"},
-        {"a missing dictionary", Replaced(base, "\"level-03\"", "\"missing\""), "Dictionary: no dictionary file Dictionaries/missing.json"},
+        {"a missing dictionary", Replaced(base, "\"broken-base\"", "\"missing\""), "Dictionary: no dictionary file Dictionaries/missing.json"},
         {"a negative hint count", Replaced(base, "\"LetterHintsAvailable\": 2", "\"LetterHintsAvailable\": -1"),
          "LetterHintsAvailable: must be between 0 and 99 (is -1)"},
         {"a score beyond 32 bits", Replaced(base, "\"MaxBonusTimeScore\": 500", "\"MaxBonusTimeScore\": 4294967296"),
@@ -124,6 +142,7 @@ int LevelOf(size_t brokenIndex) { return static_cast<int>(brokenIndex) + 2; }
 
 void Break(const AssetsCopy& assets, const std::vector<BrokenLevel>& broken)
 {
+    WriteFile(assets.Root() / "Dictionaries" / "broken-base.json", baseDictionary);
     for (size_t i = 0; i < broken.size(); ++i) {
         WriteFile(assets.Level(LevelOf(i)), broken[i].text);
         if (const std::string& dictionary = broken[i].dictionary; !dictionary.empty()) {

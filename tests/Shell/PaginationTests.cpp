@@ -4,6 +4,11 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
 #include "Progress/ProgressStore.h"
 #include "Shell/ShellFixture.h"
+#include "WebTestSupport/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace ShellTests {
 namespace {
@@ -114,6 +119,54 @@ TEST_F(PaginationTest, LocksFollowTheProgressAndCannotBeSet)
     EXPECT_FALSE(database.Data()[1].locked);  // reloaded by the store's change
     EXPECT_FLOAT_EQ(database.Data()[0].score, 0.5f);
     EXPECT_EQ(database.LevelCount(), 60);
+}
+
+// The game's assets under chapters of the test's own: "Một" 1–4, "Hai" 5–20, "Ba" 21–60.
+struct ChapteredAssets {
+    ChapteredAssets()
+    {
+        namespace fs = std::filesystem;
+        const fs::path source = fs::path(WORDCONNECT_SOURCE_DIR) / "assets";
+        for (const char* folder : {"Levels", "Dictionaries", "Themes", "Art", "Resources"})
+            fs::create_directory_symlink(source / folder, Root() / folder);
+        fs::create_directory(Root() / "Chapters");
+        std::ofstream(Root() / "Chapters" / "chapters.json") << R"({"Chapters": [
+          {"Name": "Một", "FirstLevel": 1, "LastLevel": 4, "ColorTheme": "Standard"},
+          {"Name": "Hai", "FirstLevel": 5, "LastLevel": 20, "ColorTheme": "Ocean"},
+          {"Name": "Ba", "FirstLevel": 21, "LastLevel": 60, "ColorTheme": "Forest"}]})";
+    }
+    std::filesystem::path Root() const { return folder.path(); }
+
+    WebTestSupport::TempFolder folder;
+};
+
+class ChapterTagTest : protected ChapteredAssets, public ShellFixture {
+protected:
+    ChapterTagTest() : ShellFixture(Root()) {}
+
+    // Level number → the chapter name its button shows, for the buttons whose tag is up.
+    std::map<int, std::string> Tags() const
+    {
+        std::map<int, std::string> tags;
+        for (const auto& button : Screen().LevelButtons()) {
+            if (button->ChapterTag()->activeSelf())
+                tags[button->LevelNumber()] = button->ChapterNameText()->text();
+        }
+        return tags;
+    }
+};
+
+// Each chapter is named over its first level, and a page that opens inside a chapter names it over
+// its first button.
+TEST_F(ChapterTagTest, ChaptersAreNamedWhereTheyBeginAndWhereAPageBegins)
+{
+    EXPECT_EQ(Tags(), (std::map<int, std::string>{{1, "Một"}, {5, "Hai"}}));
+    Click("Next Button");
+    WaitForRebuild();
+    EXPECT_EQ(Tags(), (std::map<int, std::string>{{16, "Hai"}, {21, "Ba"}}));
+    Click("Next Button");
+    WaitForRebuild();
+    EXPECT_EQ(Tags(), (std::map<int, std::string>{{31, "Ba"}}));
 }
 
 }  // namespace

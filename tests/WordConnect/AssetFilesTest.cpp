@@ -4,6 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
@@ -189,6 +190,44 @@ TEST_F(AssetFilesTest, LevelWithoutAStoredLayoutIsRefusedForPlay)
     EXPECT_NE(library.LoadLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_EQ(library.LoadPlayableLevel(folder.Path() / "Levels/level-01.json"), nullptr);
     EXPECT_TRUE(log.Contains("WordVectors: no crossword layout is stored"));
+}
+
+TEST_F(AssetFilesTest, ChaptersNameTheirLevelsAndABrokenFileIsLoggedAndIgnored)
+{
+    AssetLibrary library(folder.Path());
+    Engine::LogCapture log;
+    EXPECT_TRUE(library.LoadChapters().empty());  // no file: no chapters, nothing to say
+    EXPECT_TRUE(log.Entries().empty());
+
+    folder.Write("Chapters/chapters.json", R"({"Chapters": [
+      {"Name": "Gia đình", "FirstLevel": 1, "LastLevel": 2, "ColorTheme": "Standard"},
+      {"Name": "Sông nước", "FirstLevel": 4, "LastLevel": 9, "ColorTheme": "Ocean"}]})");
+    const std::vector<LevelChapter> chapters = library.LoadChapters();
+    EXPECT_EQ(chapters, (std::vector<LevelChapter>{{"Gia đình", 1, 2}, {"Sông nước", 4, 9}}));
+    // Level 3 lies in no chapter; levels past the count are left out.
+    EXPECT_EQ(ChapterFile::NamesByLevel(chapters, 5),
+              (std::vector<std::string>{"Gia đình", "Gia đình", "", "Sông nước", "Sông nước"}));
+
+    const std::string file = (folder.Path() / "Chapters/chapters.json").string();
+    const struct {
+        std::string chapter;
+        std::string expected;
+    } broken[] = {
+        {R"({"Name": "Gia đình", "FirstLevel": 1, "LastLevel": 9, "Colour": "Standard"})", "Chapters[0].Colour: unknown member"},
+        {R"({"Name": " ", "FirstLevel": 1, "LastLevel": 9})", "Chapters[0].Name: is empty"},
+        {R"({"Name": "Gia đình", "FirstLevel": 5, "LastLevel": 4})", "Chapters[0].LastLevel: the chapter must run from"},
+        {R"({"Name": "Gia đình", "FirstLevel": 0, "LastLevel": 4})", "Chapters[0].LastLevel: the chapter must run from"},
+        {R"({"Name": "Gia đình", "LastLevel": 4})", "Chapters[0].FirstLevel"},
+    };
+    for (const auto& test : broken) {
+        SCOPED_TRACE(test.chapter);
+        folder.Write("Chapters/chapters.json", "{\"Chapters\": [" + test.chapter + "]}");
+        log.Clear();
+        EXPECT_TRUE(library.LoadChapters().empty());
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].message.rfind("Chapters ignored: " + file + ": ", 0), 0u) << log.Entries()[0].message;
+        EXPECT_TRUE(log.Contains(test.expected)) << log.Entries()[0].message;
+    }
 }
 
 }  // namespace

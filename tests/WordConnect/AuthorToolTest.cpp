@@ -210,6 +210,19 @@ TEST_F(AuthorLevelTest, LayoutStoresAValidLayoutThatShowPrints)
     EXPECT_EQ(wheel, u"AHNÀ");
     EXPECT_NE(show.out.find("Maximum score: 1020\n"), std::string::npos) << show.out;
     EXPECT_NE(show.out.find("NHÀ"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("Bonus words: no word list at "), std::string::npos) << show.out;
+}
+
+// Bonus words: A and B words of two letters or more that the wheel (a, n, h, à) spells, answers
+// left out: not "nhàn" (two n), "a" (one letter) nor the X word "ah".
+TEST_F(AuthorLevelTest, ShowListsTheWheelsBonusWordsFromTheWordList)
+{
+    folder.Write("assets/Words/vi-words.json", R"({"Language": "vi", "A": ["an", "anh", "hà", "hàn", "nhà", "nhàn"],
+                                                    "B": ["a", "ha", "na"], "X": ["ah"]})");
+    ASSERT_EQ(Author(folder, {"layout", level.string(), "--seed", "3", "--best-of", "20"}).exitCode, 0);
+    const ToolRun show = Author(folder, {"show", level.string()});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_NE(show.out.find("\nBonus words (3): ha hà na\n"), std::string::npos) << show.out;
 }
 
 TEST_F(AuthorLevelTest, ValidateReportsEveryProblemWithFileAndLevel)

@@ -3,9 +3,11 @@
 
   build_levels.py [--author PATH] [--only N...]
 
-Hint counts and the expected time follow the size of the level; scoring keeps the defaults.
-Layouts come from `wordconnect-author layout --best-of 200` with a fixed seed per level, so the
-same source gives the same files. A level whose layout leaves a word out is an error.
+Every answer takes its clue from the clue bank (clues.tsv) and every level the palette of its
+chapter (assets/Chapters/chapters.json). Hint counts and the expected time follow the size of the
+level; scoring keeps the defaults. Layouts come from `wordconnect-author layout --best-of 200`
+with a fixed seed per level, so the same source gives the same files. A level whose layout leaves
+a word out is an error.
 """
 import argparse
 import json
@@ -15,14 +17,13 @@ import unicodedata
 from collections import defaultdict
 from pathlib import Path
 
+import clues
+
 ROOT = Path(__file__).resolve().parents[2]
 SOURCE = Path(__file__).with_name("levels.tsv")
 ASSETS = ROOT / "assets"
-DEFAULT_AUTHOR = ROOT / "build" / "levels" / "tools" / "author" / "wordconnect-author"
-
-# One theme per chapter of nine levels.
-THEMES = ["Standard", "Ocean", "Forest", "Sunset", "Lotus", "Night", "Desert"]
-CHAPTER_LENGTH = 9
+CHAPTERS = ASSETS / "Chapters" / "chapters.json"
+DEFAULT_AUTHOR = ROOT / "build" / "release" / "tools" / "author" / "wordconnect-author"
 LAYOUT_RUNS = 200
 
 # Full bonus for an instant finish, half at the expected time, none at twice the expected time.
@@ -33,17 +34,31 @@ TIME_BONUS_CURVE = {"Keys": [
 
 
 def read_levels(path=SOURCE):
-    """{level number: [(word, clue), ...]} in file order."""
+    """{level number: [word, ...]} in file order."""
     levels = defaultdict(list)
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 3:
-            sys.exit(f"{path}:{number}: expected level, word and clue separated by tabs")
-        level, word, clue = fields
-        levels[int(level)].append((unicodedata.normalize("NFC", word), unicodedata.normalize("NFC", clue)))
+        if len(fields) != 2 or not fields[0].isdigit():
+            sys.exit(f"{path}:{number}: expected level and word separated by a tab")
+        levels[int(fields[0])].append(unicodedata.normalize("NFC", fields[1]))
     return dict(sorted(levels.items()))
+
+
+def clued(words, bank):
+    """[(word, clue)] with each clue from the bank; a word the bank lacks is an error."""
+    missing = [word for word in words if word not in bank]
+    if missing:
+        sys.exit(f"{clues.SOURCE}: no clue for " + " ".join(missing))
+    return [(word, bank[word]) for word in words]
+
+
+def chapter_themes(path=CHAPTERS):
+    """{level number: colour theme of its chapter}."""
+    chapters = json.loads(path.read_text(encoding="utf-8"))["Chapters"]
+    return {level: chapter["ColorTheme"] for chapter in chapters
+            for level in range(chapter["FirstLevel"], chapter["LastLevel"] + 1)}
 
 
 def asset_name(level):
@@ -56,11 +71,11 @@ def expected_seconds(pairs):
     return 5 * round(seconds / 5)
 
 
-def level_json(level, pairs):
+def level_json(level, pairs, theme):
     count = len(pairs)
     return {
         "GameName": f"Màn {level}",
-        "ColorTheme": THEMES[(level - 1) // CHAPTER_LENGTH],
+        "ColorTheme": theme,
         "Dictionary": asset_name(level),
         "WordHintsAvailable": 1 + count // 5,
         "LetterHintsAvailable": 1 + count // 3,
@@ -102,13 +117,16 @@ def main(argv):
     parser.add_argument("--author", type=Path, default=DEFAULT_AUTHOR)
     parser.add_argument("--only", type=int, nargs="+")
     options = parser.parse_args(argv)
+    bank = {word: clue for _, word, clue in clues.read_bank()}
+    themes = chapter_themes()
     unplaced = []
-    for level, pairs in read_levels().items():
+    for level, words in read_levels().items():
         if options.only and level not in options.only:
             continue
+        pairs = clued(words, bank)
         write_dictionary(ASSETS / "Dictionaries" / f"{asset_name(level)}.json", level, pairs)
         level_file = ASSETS / "Levels" / f"{asset_name(level)}.json"
-        write_json(level_file, level_json(level, pairs))
+        write_json(level_file, level_json(level, pairs, themes[level]))
         if not store_layout(options.author, level_file, seed=level):
             unplaced.append(level)
     if unplaced:

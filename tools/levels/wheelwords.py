@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Candidate search for level words: which words of the Vietnamese word list share a small wheel.
+"""Candidate search for level words: which answer words (tag A) of the word list share a small wheel.
 
   wheelwords.py sub SEED            words spellable from the letters of SEED
   wheelwords.py seeds LEN MIN       seeds of LEN letters with at least MIN spellable words
@@ -13,6 +13,8 @@ import random
 import sys
 import unicodedata
 from collections import Counter
+
+import clues
 
 WORD_LIST = "/usr/share/hunspell/vi_VN.dic"
 
@@ -108,7 +110,7 @@ def placement_rate(words, trials=300, seed=1):
 
 
 def main(argv):
-    words = load_words()
+    words = clues.answer_words()
     if len(argv) >= 2 and argv[0] == "sub":
         for seed in argv[1:]:
             found = sorted(sub_words(seed, words), key=lambda w: (-len(w), w))

@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/ObjectRegistry.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/RoutineScheduler.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -52,7 +53,7 @@ void ForEachBehaviour(Notify notify)
         if (!object)
             continue;
         for (const auto& component : object->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            if (Behaviour* behaviour = BehaviourIn(component))
                 behaviours.emplace_back(behaviour);
         }
     }
@@ -68,6 +69,7 @@ void Application::RunFrame(double unscaledDeltaSeconds)
 {
     AppState& s = app();
     s.inFrame = true;
+    Redraw::BeginFrame();
     Time::BeginFrame(unscaledDeltaSeconds);
     RunHooks(FramePhase::EarlyUpdate);
     ObjectRegistry::RunStarts();
@@ -118,6 +120,7 @@ void Application::Start(const std::string& firstScene)
 
 void Application::NotifyPause(bool paused)
 {
+    Redraw::Request();
     ForEachBehaviour([paused](Behaviour& b) { Lifecycle::NotifyPause(b, paused); });
 }
 
@@ -155,6 +158,7 @@ void Application::Reset()
     RoutineScheduler::Reset();
     SceneManager::Reset();
     Time::Reset();
+    Redraw::Reset();
     AppState& s = app();
     s.inFrame = false;
     s.quitRequested = false;

@@ -1,6 +1,7 @@
 #include "Engine/Core/Behaviour.h"
 
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/ObjectRegistry.h"
 #include "Engine/Core/RoutineScheduler.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 
 Behaviour::~Behaviour()
 {
+    if (enableCalled_)
+        ObjectRegistry::RemoveEnabled(*this);
     RoutineScheduler::StopAll(*this);
     RoutineScheduler::CancelInvokes(*this);
 }

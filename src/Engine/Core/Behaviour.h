@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other);  // copies `enabled` only, never running routines or timers
     ~Behaviour() override;
+
+    Behaviour* asBehaviour() override { return this; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -48,10 +51,12 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class ObjectRegistry;
     friend class RoutineScheduler;
 
     bool enabled_ = true;
     bool awoken_ = false;
+    uint64_t attachOrder_ = 0;  // among the components of its object, for the order of Update
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyCalled_ = false;

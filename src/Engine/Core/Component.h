@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,10 +30,18 @@ public:
 
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // The component as a behaviour, or null: the frame loop asks this of every component, and a
+    // virtual call costs less than a type search.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    const Behaviour* asBehaviour() const { return const_cast<Component*>(this)->asBehaviour(); }
+
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
 };
+
+// The behaviour in a component slot, or null (an empty slot too).
+inline Behaviour* BehaviourIn(const std::unique_ptr<Component>& slot) { return slot ? slot->asBehaviour() : nullptr; }
 
 }  // namespace Engine
 

@@ -27,6 +27,8 @@ GameObject::GameObject(const GameObject& original) : Object(original), activeSel
             continue;
         std::unique_ptr<Component> copy = component->Clone();
         copy->gameObject_ = this;
+        if (Behaviour* behaviour = copy->asBehaviour())
+            ObjectRegistry::NoteAttached(*behaviour);
         if (auto* transform = dynamic_cast<Transform*>(copy.get()); transform && !transform_)
             transform_ = transform;
         components_.push_back(std::move(copy));
@@ -52,12 +54,31 @@ GameObject* GameObject::Register(std::unique_ptr<GameObject> object, Transform* 
     return raw;
 }
 
+const std::vector<Component*>& GameObject::FindTyped(const void* type, TypeTest test) const
+{
+    for (const TypedComponents& entry : typed_) {
+        if (entry.type == type)
+            return *entry.components;
+    }
+    auto found = std::make_unique<std::vector<Component*>>();
+    for (const auto& component : components_) {
+        if (component && test(component.get()))
+            found->push_back(component.get());
+    }
+    typed_.push_back({type, std::move(found)});
+    return *typed_.back().components;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw); behaviour && activeInHierarchy_)
+    ForgetTypedComponents();
+    Behaviour* behaviour = raw->asBehaviour();
+    if (behaviour)
+        ObjectRegistry::NoteAttached(*behaviour);
+    if (behaviour && activeInHierarchy_)
         Lifecycle::Activate(*behaviour);
     return raw;
 }
@@ -68,6 +89,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     replacement->TakeOver(*transform_);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    ForgetTypedComponents();
 }
 
 void GameObject::SetActive(bool active)
@@ -210,7 +232,7 @@ void DestroyImmediate(GameObject* object)
     }
     for (auto it = hierarchy.rbegin(); it != hierarchy.rend(); ++it) {
         for (const auto& component : (*it)->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            if (Behaviour* behaviour = BehaviourIn(component))
                 Lifecycle::Destroy(*behaviour);
         }
     }
@@ -228,12 +250,13 @@ void DestroyImmediate(Component* component)
         Log::Error("Can't destroy a Transform; destroy its GameObject instead.");
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+    if (auto* behaviour = component->asBehaviour())
         Lifecycle::Destroy(*behaviour);
     auto& components = owner->components_;
     auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == component; });
     if (it != components.end()) {
         it->reset();
+        owner->ForgetTypedComponents();
         ObjectRegistry::NoteComponentHole(owner);
     }
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,7 +47,13 @@ public:
 
     // Components in order (slots of destroyed components read null until the end of the frame).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components of type T in order, from a list kept until components are added or removed,
+    // so that per-frame lookups search no types. T is a component class. The list stays valid
+    // while no component is added to or removed from the object.
+    template <class T> const std::vector<Component*>& ComponentsOfType() const;
     bool IsBeingDestroyed() const { return destroying_; }
+    // Orders objects by creation (copies made by Instantiate in hierarchy order).
+    uint64_t creationOrder() const { return creationOrder_; }
 
 private:
     friend class ObjectRegistry;
@@ -69,13 +76,24 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    // Components of one type, found once; the list itself stays put while other types are added.
+    struct TypedComponents {
+        const void* type;
+        std::unique_ptr<std::vector<Component*>> components;
+    };
+    using TypeTest = bool (*)(const Component*);
+    const std::vector<Component*>& FindTyped(const void* type, TypeTest test) const;
+    void ForgetTypedComponents() { typed_.clear(); }
+
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypedComponents> typed_;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     size_t registryIndex_ = 0;
+    uint64_t creationOrder_ = 0;
 };
 
 // Copies `original` and its whole hierarchy, with every component's current field values;
@@ -104,6 +122,23 @@ std::vector<T*> FindObjectsByType(bool includeInactive = false);
 
 // ---- templates ----
 
+namespace detail {
+// One address per type, to tell cached component lists apart without comparing type names.
+template <class T>
+const void* TypeKey()
+{
+    static constexpr char key = 0;
+    return &key;
+}
+}  // namespace detail
+
+template <class T>
+const std::vector<Component*>& GameObject::ComponentsOfType() const
+{
+    static_assert(std::is_base_of_v<Component, T>);
+    return FindTyped(detail::TypeKey<T>(), [](const Component* component) { return dynamic_cast<const T*>(component) != nullptr; });
+}
+
 template <class TTransform>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent)
 {
@@ -130,20 +165,30 @@ T* GameObject::AddComponent(Args&&... args)
 template <class T>
 T* GameObject::GetComponent() const
 {
-    for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get()))
-            return match;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const auto& typed = ComponentsOfType<T>();
+        return typed.empty() ? nullptr : static_cast<T*>(typed.front());
+    } else {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
+        }
+        return nullptr;
     }
-    return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
-    for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get()))
-            out.push_back(match);
+    if constexpr (std::is_base_of_v<Component, T>) {
+        for (Component* component : ComponentsOfType<T>())
+            out.push_back(static_cast<T*>(component));
+    } else {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                out.push_back(match);
+        }
     }
     return out;
 }
@@ -153,12 +198,10 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
 {
     if (!includeInactive && !activeInHierarchy_)
         return;
-    for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
-            out.push_back(match);
-            if (firstOnly)
-                return;
-        }
+    for (T* match : GetComponents<T>()) {
+        out.push_back(match);
+        if (firstOnly)
+            return;
     }
     for (Transform* child : transform_->children()) {
         child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);

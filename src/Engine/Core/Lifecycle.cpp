@@ -16,6 +16,7 @@ void Lifecycle::Activate(Behaviour& behaviour)
     }
     if (behaviour.enabled_ && !behaviour.enableCalled_ && behaviour.gameObject()->activeInHierarchy()) {
         behaviour.enableCalled_ = true;
+        ObjectRegistry::AddEnabled(behaviour);
         behaviour.OnEnable();
         if (!behaviour.started_)
             ObjectRegistry::QueueStart(&behaviour);
@@ -27,6 +28,7 @@ void Lifecycle::Deactivate(Behaviour& behaviour)
     if (!behaviour.enableCalled_)
         return;
     behaviour.enableCalled_ = false;
+    ObjectRegistry::RemoveEnabled(behaviour);
     behaviour.OnDisable();
 }
 
@@ -34,7 +36,7 @@ void Lifecycle::ActivateObject(GameObject& object)
 {
     // Index loop: a hook may add components.
     for (size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get()))
+        if (Behaviour* behaviour = BehaviourIn(object.components()[i]))
             Activate(*behaviour);
     }
 }
@@ -42,7 +44,7 @@ void Lifecycle::ActivateObject(GameObject& object)
 void Lifecycle::DeactivateObject(GameObject& object)
 {
     for (size_t i = 0; i < object.components().size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+        if (Behaviour* behaviour = BehaviourIn(object.components()[i])) {
             Deactivate(*behaviour);
             RoutineScheduler::StopAll(*behaviour);
         }

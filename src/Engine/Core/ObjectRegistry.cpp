@@ -9,6 +9,12 @@ namespace Engine {
 
 struct ObjectRegistry::State {
     std::vector<std::unique_ptr<GameObject>> objects;
+    uint64_t createdObjects = 0;
+    uint64_t attachedBehaviours = 0;
+    std::vector<Behaviour*> enabled;
+    // The position of the pass over `enabled` (-1 between passes); moves with insertions and removals
+    // before it, so that the pass neither repeats nor skips a behaviour.
+    std::ptrdiff_t passAt = -1;
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<Ref<GameObject>> componentHoles;
@@ -24,6 +30,7 @@ ObjectRegistry::State& ObjectRegistry::state()
 GameObject* ObjectRegistry::Add(std::unique_ptr<GameObject> object)
 {
     object->registryIndex_ = state().objects.size();
+    object->creationOrder_ = ++state().createdObjects;
     state().objects.push_back(std::move(object));
     return state().objects.back().get();
 }
@@ -32,7 +39,40 @@ const std::vector<std::unique_ptr<GameObject>>& ObjectRegistry::Objects() { retu
 
 void ObjectRegistry::QueueStart(Behaviour* behaviour) { state().pendingStart.emplace_back(behaviour); }
 
+bool ObjectRegistry::RunsBefore(const Behaviour* a, const Behaviour* b)
+{
+    const uint64_t objectA = a->gameObject()->creationOrder();
+    const uint64_t objectB = b->gameObject()->creationOrder();
+    return objectA != objectB ? objectA < objectB : a->attachOrder_ < b->attachOrder_;
+}
+
+void ObjectRegistry::NoteAttached(Behaviour& behaviour) { behaviour.attachOrder_ = ++state().attachedBehaviours; }
+
+void ObjectRegistry::AddEnabled(Behaviour& behaviour)
+{
+    State& s = state();
+    const auto at = std::upper_bound(s.enabled.begin(), s.enabled.end(), &behaviour, RunsBefore);
+    const std::ptrdiff_t index = at - s.enabled.begin();
+    s.enabled.insert(at, &behaviour);
+    if (s.passAt >= 0 && index <= s.passAt)
+        ++s.passAt;
+}
+
+void ObjectRegistry::RemoveEnabled(Behaviour& behaviour)
+{
+    State& s = state();
+    const auto at = std::lower_bound(s.enabled.begin(), s.enabled.end(), &behaviour, RunsBefore);
+    if (at == s.enabled.end() || *at != &behaviour)
+        return;
+    const std::ptrdiff_t index = at - s.enabled.begin();
+    s.enabled.erase(at);
+    if (s.passAt >= 0 && index <= s.passAt)
+        --s.passAt;
+}
+
 void ObjectRegistry::QueueDestroy(Object* object) { state().pendingDestroy.emplace_back(object); }
+
+bool ObjectRegistry::HasPendingWork() { return !state().pendingStart.empty() || !state().pendingDestroy.empty(); }
 
 void ObjectRegistry::RunStarts()
 {
@@ -44,32 +84,20 @@ void ObjectRegistry::RunStarts()
     }
 }
 
-namespace {
-
 template <class Step>
-void ForEachBehaviour(const std::vector<std::unique_ptr<GameObject>>& objects, Step step)
+void ObjectRegistry::ForEachEnabled(Step step)
 {
-    // Objects created during the pass wait for the next frame.
-    const size_t count = objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects[i].get();
-        if (!object || !object->activeInHierarchy())
-            continue;
-        const auto& components = object->components();
-        for (size_t c = 0; c < components.size(); ++c) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(components[c].get()))
-                step(*behaviour);
-            if (!objects[i])
-                break;
-        }
-    }
+    // Behaviours enabled during the pass run if they come later in order and have started (the
+    // ones made during the pass start next frame).
+    State& s = state();
+    for (s.passAt = 0; s.passAt < static_cast<std::ptrdiff_t>(s.enabled.size()); ++s.passAt)
+        step(*s.enabled[static_cast<size_t>(s.passAt)]);
+    s.passAt = -1;
 }
 
-}  // namespace
+void ObjectRegistry::RunUpdates() { ForEachEnabled(&Lifecycle::RunUpdate); }
 
-void ObjectRegistry::RunUpdates() { ForEachBehaviour(state().objects, &Lifecycle::RunUpdate); }
-
-void ObjectRegistry::RunLateUpdates() { ForEachBehaviour(state().objects, &Lifecycle::RunLateUpdate); }
+void ObjectRegistry::RunLateUpdates() { ForEachEnabled(&Lifecycle::RunLateUpdate); }
 
 void ObjectRegistry::RunPendingDestroys()
 {
@@ -119,6 +147,8 @@ void ObjectRegistry::DestroyAll()
             DestroyImmediate(s.objects[i].get());
     }
     s.objects.clear();
+    s.enabled.clear();
+    s.passAt = -1;
     s.pendingStart.clear();
     s.pendingDestroy.clear();
     s.componentHoles.clear();

@@ -16,7 +16,16 @@ public:
     static const std::vector<std::unique_ptr<GameObject>>& Objects();
 
     static void QueueStart(Behaviour* behaviour);
+    // The behaviours whose Update and LateUpdate run: enabled ones of active objects, kept in
+    // object creation order and component order as they are enabled and disabled.
+    static void AddEnabled(Behaviour& behaviour);
+    static void RemoveEnabled(Behaviour& behaviour);
+    // Orders a behaviour after the components already attached.
+    static void NoteAttached(Behaviour& behaviour);
     static void QueueDestroy(Object* object);
+
+    // Starts or destroys wait for the next frame.
+    static bool HasPendingWork();
 
     static void RunStarts();
     static void RunUpdates();
@@ -30,6 +39,10 @@ public:
     static void DestroyAll();
 
 private:
+    static bool RunsBefore(const Behaviour* a, const Behaviour* b);
+    template <class Step>
+    static void ForEachEnabled(Step step);
+
     struct State;
     static State& state();
 };

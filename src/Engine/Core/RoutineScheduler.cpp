@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,25 @@ void LogRoutineError(const std::exception_ptr& error)
         Log::Error(std::string("Routine failed: ") + e.what());
     } catch (...) {
         Log::Error("Routine failed with an unknown exception.");
+    }
+}
+
+// The next frame advances game time by the real time since the last one began, at the time
+// scale; a stopped clock never reaches a game-time deadline alone.
+double RealTimeOfGameTime(double gameTime)
+{
+    const double scale = Time::timeScale();
+    if (scale <= 0.0)
+        return std::numeric_limits<double>::infinity();
+    return Time::realtimeAtFrameStart() + std::max(0.0, gameTime - Time::timeAsDouble()) / scale;
+}
+
+double DueTime(const RoutineWait& wait)
+{
+    switch (wait.kind) {
+    case RoutineWait::Kind::GameTime: return RealTimeOfGameTime(wait.until);
+    case RoutineWait::Kind::RealTime: return wait.until;
+    default: return -std::numeric_limits<double>::infinity();
     }
 }
 
@@ -203,6 +223,20 @@ size_t RoutineScheduler::RunningCount()
 {
     return static_cast<size_t>(std::count_if(scheduler().routines.begin(), scheduler().routines.end(),
         [](const auto& s) { return !s->stopped && !s->finished; }));
+}
+
+double RoutineScheduler::NextDue()
+{
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& state : scheduler().routines) {
+        if (!state->stopped && !state->finished)
+            due = std::min(due, DueTime(state->stack.back().promise().wait));
+    }
+    for (const auto& timer : scheduler().invokes) {
+        if (!timer.cancelled)
+            due = std::min(due, RealTimeOfGameTime(timer.nextTime));
+    }
+    return due;
 }
 
 void RoutineScheduler::Reset()

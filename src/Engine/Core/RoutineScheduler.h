@@ -33,6 +33,9 @@ public:
     static void StepInvokes();
 
     static size_t RunningCount();
+    // The real time the next routine or timer can resume: -infinity for one that checks every
+    // frame (a frame wait, a condition, a pending operation), infinity when none is waiting.
+    static double NextDue();
     static void Reset();
 
 private:

@@ -210,6 +210,8 @@ void SceneManager::StepAsyncOperations()
     }
 }
 
+bool SceneManager::HasPendingLoads() { return !scenes().pending.empty(); }
+
 void SceneManager::RunDeferredLoads()
 {
     auto& s = scenes();

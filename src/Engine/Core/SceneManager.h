@@ -49,6 +49,8 @@ public:
     // Engine internals.
     static Scene* SceneForNewObjects();
     static void StepAsyncOperations();
+    // A scene load is waiting to be run or activated.
+    static bool HasPendingLoads();
     static void RunDeferredLoads();
     static void Reset();
 

@@ -1,5 +1,7 @@
 #include "Engine/Core/Screen.h"
 
+#include "Engine/Core/Redraw.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -12,6 +14,8 @@ Screen::State& Screen::state()
 
 void Screen::SetSize(int width, int height)
 {
+    if (width != state().width || height != state().height)
+        Redraw::Request();
     state().width = width;
     state().height = height;
     UpdateSafeArea();
@@ -31,7 +35,11 @@ void Screen::UpdateSafeArea()
     const auto height = static_cast<float>(s.height);
     const float bottom = std::min(s.bottomInset, height);
     const float top = std::min(s.topInset, height - bottom);
-    s.safeArea = Rect(0, bottom, static_cast<float>(s.width), height - top - bottom);
+    const Rect area(0, bottom, static_cast<float>(s.width), height - top - bottom);
+    // A change asks for a frame: layouts follow the screen.
+    if (!(area == s.safeArea))
+        Redraw::Request();
+    s.safeArea = area;
 }
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ void Time::BeginFrame(double unscaledDelta)
     s.unscaledTime += unscaledDelta;
     s.time += unscaledDelta * s.timeScale;
     ++s.frameCount;
+    s.frameStartRealtime = realtimeSinceStartup();
 }
 
 void Time::SetClock(Clock clock) { state().clock = std::move(clock); }

@@ -19,6 +19,8 @@ public:
     static void SetTimeScale(float scale) { state().timeScale = scale < 0.0f ? 0.0f : scale; }
     static int frameCount() { return state().frameCount; }
     static double realtimeSinceStartup();
+    // The real time the current (or last) frame began at.
+    static double realtimeAtFrameStart() { return state().frameStartRealtime; }
 
     // Frame loop only: starts a frame that lasted `unscaledDelta` seconds of real time.
     static void BeginFrame(double unscaledDelta);
@@ -34,6 +36,7 @@ private:
         float unscaledDeltaTime = 0.0f;
         float timeScale = 1.0f;
         int frameCount = 0;
+        double frameStartRealtime = 0.0;
         Clock clock;
     };
     static State& state();

@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSystem.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputAction.h"
 
@@ -217,7 +218,11 @@ std::vector<InputDevice*> InputSystem::devices()
     return attached;
 }
 
-void InputSystem::QueueEvent(InputEvent event) { state().queue.push_back(std::move(event)); }
+void InputSystem::QueueEvent(InputEvent event)
+{
+    state().queue.push_back(std::move(event));
+    Redraw::Request();
+}
 
 void InputSystem::Update()
 {

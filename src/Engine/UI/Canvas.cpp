@@ -19,16 +19,13 @@ std::vector<Canvas*>& activeCanvases()
 
 // Draw order among canvases of equal sorting order: the root object's creation order, then the
 // sibling indices down to the canvas.
-std::vector<int> HierarchyPath(const Transform* transform)
+std::vector<uint64_t> HierarchyPath(const Transform* transform)
 {
-    std::vector<int> path;
+    std::vector<uint64_t> path;
     const Transform* t = transform;
     for (; t->parent(); t = t->parent())
-        path.push_back(t->GetSiblingIndex());
-    const auto& objects = AllGameObjects();
-    const auto root = std::find_if(objects.begin(), objects.end(),
-                                   [t](const auto& object) { return object.get() == t->gameObject(); });
-    path.push_back(static_cast<int>(root - objects.begin()));
+        path.push_back(static_cast<uint64_t>(t->GetSiblingIndex()));
+    path.push_back(t->gameObject()->creationOrder());
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -69,7 +66,7 @@ Canvas* Canvas::rootCanvas() const
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 Camera* Canvas::eventCamera() const
 {
@@ -133,7 +130,7 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() { return activeCanvases(); 
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
 {
-    std::vector<std::pair<Canvas*, std::vector<int>>> roots;
+    std::vector<std::pair<Canvas*, std::vector<uint64_t>>> roots;
     for (Canvas* canvas : activeCanvases()) {
         if (canvas->isRootCanvas() && detail::InLoadedScene(canvas->gameObject()))
             roots.emplace_back(canvas, HierarchyPath(canvas->transform()));

@@ -23,12 +23,9 @@ struct Inherited {
 
 void ApplyGroups(const GameObject& object, Inherited& state)
 {
-    for (const auto& component : object.components()) {
-        // The transform is never a group; skipping it saves a failing cast per object.
-        if (component.get() == object.transform())
-            continue;
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (!group || !group->enabled())
+    for (const Component* component : object.ComponentsOfType<CanvasGroup>()) {
+        const auto* group = static_cast<const CanvasGroup*>(component);
+        if (!group->enabled())
             continue;
         if (group->ignoreParentGroups()) {
             state.alpha = group->alpha();
@@ -45,7 +42,7 @@ void Visit(const Transform& transform, Inherited state, std::vector<GraphicPlace
     const GameObject& object = *transform.gameObject();
     if (!object.activeInHierarchy())
         return;
-    const auto* rectTransform = dynamic_cast<const RectTransform*>(&transform);
+    const auto* rectTransform = object.GetComponent<RectTransform>();
     const Vector3 position = rectTransform ? rectTransform->LocalPositionIn(state.parentRect) : transform.localPosition();
     const Affine toScreen =
         state.parentToScreen * Affine::TRS(position, transform.localRotationZ(), transform.localScale());
@@ -53,19 +50,15 @@ void Visit(const Transform& transform, Inherited state, std::vector<GraphicPlace
 
     ApplyGroups(object, state);
     // Masks clip the graphics of their own object too, so they are found first.
-    for (const auto& component : object.components()) {
-        if (component.get() == &transform)
-            continue;
-        if (auto* mask = dynamic_cast<const RectMask2D*>(component.get()); mask && mask->enabled()) {
+    for (const Component* component : object.ComponentsOfType<RectMask2D>()) {
+        if (static_cast<const RectMask2D*>(component)->enabled()) {
             const Rect bounds = CanvasTraversal::ScreenBounds(toScreen, rect);
             state.clip = state.clipped ? CanvasTraversal::Intersect(state.clip, bounds) : bounds;
             state.clipped = true;
         }
     }
-    for (const auto& component : object.components()) {
-        if (component.get() == &transform)
-            continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
+    for (Component* component : object.ComponentsOfType<Graphic>()) {
+        if (auto* graphic = static_cast<Graphic*>(component); graphic->enabled())
             out.push_back({graphic, toScreen, rect, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
     }
     state.parentToScreen = toScreen;
@@ -121,7 +114,7 @@ void CanvasTraversal::Collect(const Canvas& root, std::vector<GraphicPlacement>&
     Inherited state;
     const Transform* parent = transform.parent();
     state.parentToScreen = root.worldToScreenMatrix() * (parent ? parent->localToWorldMatrix() : Affine{});
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent))
+    if (const RectTransform* parentRect = RectTransform::Of(parent))
         state.parentRect = parentRect->rect();
     for (const Transform* t = parent; t; t = t->parent())
         ApplyGroups(*t->gameObject(), state);

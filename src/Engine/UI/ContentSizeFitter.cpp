@@ -17,7 +17,7 @@ void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
 
 void ContentSizeFitter::Fit(int axis)
 {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rect = RectTransform::Of(transform());
     if (!rect || fit_[axis] == FitMode::Unconstrained)
         return;
     const float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)

@@ -57,6 +57,7 @@ struct DrawCommand {
     DrawCommandType type = DrawCommandType::Mesh;
     const Graphic* graphic = nullptr;          // what produced it (for tests and tools)
     std::shared_ptr<const Texture2D> texture;  // mesh: null draws white
+    uint64_t textureVersion = 0;               // the texture's version when the list was built
     std::shared_ptr<const Font> font;          // text
     int firstVertex = 0;                       // mesh: vertices[firstVertex, +vertexCount)
     int vertexCount = 0;
@@ -83,6 +84,8 @@ public:
 
     // The first command a graphic produced, or null.
     const DrawCommand* Find(const Graphic* graphic) const;
+    // Whether drawing this list gives the same picture as drawing `other`.
+    bool SamePicture(const DrawList& other) const;
 };
 
 }  // namespace Engine

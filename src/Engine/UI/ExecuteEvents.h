@@ -49,7 +49,7 @@ std::vector<Handler*> ExecuteEvents::HandlersOn(const GameObject* object)
 
 inline bool ExecuteEvents::Listens(const Component* component)
 {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    const Behaviour* behaviour = component ? component->asBehaviour() : nullptr;
     return !behaviour || behaviour->isActiveAndEnabled();
 }
 

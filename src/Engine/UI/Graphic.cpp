@@ -34,15 +34,13 @@ bool Overlaps(const std::vector<DrawVertex>& vertices, size_t first, const Rect&
 
 }  // namespace
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 Canvas* Graphic::canvas() const
 {
     for (const Transform* t = transform(); t; t = t->parent()) {
-        for (const auto& component : t->gameObject()->components()) {
-            if (component.get() == t)
-                continue;  // transforms are never canvases; skipping them saves a failing cast
-            if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->enabled())
+        for (Component* component : t->gameObject()->ComponentsOfType<Canvas>()) {
+            if (auto* canvas = static_cast<Canvas*>(component); canvas->enabled())
                 return canvas;
         }
     }
@@ -58,10 +56,8 @@ void Graphic::BuildMesh(VertexHelper& mesh, const Rect& rect) const
 {
     mesh.Clear();
     OnPopulateMesh(mesh, rect);
-    for (const auto& component : gameObject()->components()) {
-        if (component.get() == transform() || component.get() == this)
-            continue;
-        if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get()); effect && effect->isActiveAndEnabled())
+    for (Component* component : gameObject()->ComponentsOfType<BaseMeshEffect>()) {
+        if (auto* effect = static_cast<BaseMeshEffect*>(component); effect->isActiveAndEnabled())
             effect->ModifyMesh(mesh);
     }
 }

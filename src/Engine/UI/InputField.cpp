@@ -199,7 +199,7 @@ void InputField::ActivateInputField()
     MoveCaret(static_cast<int>(value_.size()));
     if (EventSystem* system = EventSystem::current())
         system->SetSelectedGameObject(gameObject());
-    const auto* rect = dynamic_cast<const RectTransform*>(transform());
+    const RectTransform* rect = RectTransform::Of(transform());
     Input::BeginTextInput(rect ? RectTransformUtility::ScreenRect(*rect) : Rect{});
 }
 

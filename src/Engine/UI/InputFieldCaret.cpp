@@ -1,6 +1,8 @@
 #include "Engine/UI/InputFieldCaret.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
@@ -75,7 +77,11 @@ void InputFieldCaret::Show(TextLabel& label, int index, float sinceEdit)
     const RectTransform* labelRect = label.rectTransform();
     const Rect rect = labelRect ? labelRect->rect() : Rect{};
     const CaretSpot spot = SpotIn(label, rect, index);
-    const bool blinkOn = std::fmod(sinceEdit, blinkPeriod) < blinkPeriod * 0.5f;
+    const float phase = std::fmod(sinceEdit, blinkPeriod);
+    const bool blinkOn = phase < blinkPeriod * 0.5f;
+    // The next blink is a change of the picture.
+    const float halfPeriod = blinkPeriod * 0.5f;
+    Redraw::RequestAt(Time::realtimeSinceStartup() + (blinkOn ? halfPeriod - phase : blinkPeriod - phase));
     Image* image = Ensure(label);
     image->SetEnabled(spot.shown && blinkOn);
     image->SetColor(label.color());

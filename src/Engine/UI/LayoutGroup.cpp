@@ -20,13 +20,13 @@ void LayoutGroup::OnEnable()
 
 void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal()
 {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        RectTransform* rect = RectTransform::Of(child);
         if (rect && child->gameObject()->activeInHierarchy())
             rectChildren_.push_back(rect);
     }

@@ -17,7 +17,7 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (!element)
             continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->isActiveAndEnabled())
+        if (const auto* behaviour = component->asBehaviour(); behaviour && !behaviour->isActiveAndEnabled())
             continue;
         sizes.min = std::max(sizes.min, axis == 0 ? element->minWidth() : element->minHeight());
         sizes.preferred = std::max(sizes.preferred, axis == 0 ? element->preferredWidth() : element->preferredHeight());

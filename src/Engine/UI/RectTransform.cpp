@@ -43,9 +43,14 @@ void RectTransform::SetOffsetMax(Vector2 value)
     anchoredPosition_ += Vector2::Scale(change, pivot_);
 }
 
+RectTransform* RectTransform::Of(const Transform* transform)
+{
+    return transform ? transform->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
 Rect RectTransform::parentRect() const
 {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent()))
+    if (const RectTransform* parentRect = Of(parent()))
         return parentRect->rect();
     return {};
 }

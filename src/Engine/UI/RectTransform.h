@@ -15,6 +15,10 @@ class RectTransform : public Transform {
 public:
     ENGINE_COMPONENT(RectTransform)
 
+    // The rectangle transform of an object, or null when it has a plain transform (found without a
+    // type search).
+    static RectTransform* Of(const Transform* transform);
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 

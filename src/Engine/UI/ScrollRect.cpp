@@ -1,6 +1,7 @@
 #include "Engine/UI/ScrollRect.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasTraversal.h"
 #include "Engine/UI/PointerEventData.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float offsetTolerance = 0.001f;
 constexpr float stopSpeed = 1.0f;
+// Layout units a frame below which a settling scroll is no longer worth drawing.
+constexpr float visibleMovement = 0.01f;
 
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -66,7 +69,7 @@ RectTransform* ScrollRect::viewRect() const
 {
     if (RectTransform* view = viewport_.get())
         return view;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const
@@ -274,7 +277,11 @@ void ScrollRect::LateUpdate()
     const float deltaTime = Time::unscaledDeltaTime();
     if (deltaTime <= 0.0f)
         return;
+    const Vector2 before = content_->anchoredPosition();
     ApplyMovement(deltaTime);
+    // Inertia and elastic return go on while the content visibly moves.
+    if (!dragging_ && (content_->anchoredPosition() - before).Magnitude() >= visibleMovement)
+        Redraw::Request();
     if (dragging_ && inertia_) {
         const Vector2 measured = (content_->anchoredPosition() - previousPosition_) / deltaTime;
         velocity_ = Vector2::Lerp(velocity_, measured, std::min(1.0f, deltaTime * 10.0f));

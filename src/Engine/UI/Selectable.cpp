@@ -1,5 +1,6 @@
 #include "Engine/UI/Selectable.h"
 
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
@@ -137,6 +138,8 @@ void Selectable::Update()
     const float t = std::min(1.0f, fadeElapsed_ / colors_.fadeDuration);
     ApplyTint(Color::Lerp(fadeFrom_, fadeTo_, t));
     fading_ = t < 1.0f;
+    if (fading_)
+        Redraw::Request();
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData)

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -17,6 +20,30 @@ Texture2D::FileDecoder& fileDecoder()
     return decoder;
 }
 
+// Decoded files by path, with the size and time of the file they were read from.
+struct LoadedFile {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::shared_ptr<Texture2D> texture;
+};
+
+std::map<std::string, LoadedFile>& loadedFiles()
+{
+    static std::map<std::string, LoadedFile> files;
+    return files;
+}
+
+std::shared_ptr<Texture2D> Decode(const std::string& path)
+{
+    Texture2D::DecodedImage image;
+    if (!fileDecoder()(path, image) || image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
+        Log::Error("Cannot load image '" + path + "'.");
+        return nullptr;
+    }
+    return std::make_shared<Texture2D>(image.width, image.height, std::move(image.rgba));
+}
+
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -27,6 +54,13 @@ Texture2D::Texture2D(int width, int height)
       id_(nextTextureId++),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)
 {
+}
+
+Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextTextureId++), pixels_(std::move(rgba))
+{
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4)
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
 void Texture2D::SetPixel(int x, int y, Color color)
@@ -61,7 +95,11 @@ bool Texture2D::SetPixels32(std::vector<uint8_t> rgba)
     return true;
 }
 
-void Texture2D::SetFileDecoder(FileDecoder decoder) { fileDecoder() = std::move(decoder); }
+void Texture2D::SetFileDecoder(FileDecoder decoder)
+{
+    fileDecoder() = std::move(decoder);
+    loadedFiles().clear();
+}
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path)
 {
@@ -69,15 +107,15 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path)
         Log::Error("Cannot load image '" + path + "': no image decoder is installed.");
         return nullptr;
     }
-    DecodedImage image;
-    if (!fileDecoder()(path, image) || image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
-        Log::Error("Cannot load image '" + path + "'.");
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(image.width, image.height);
-    texture->pixels_ = std::move(image.rgba);
-    return texture;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return Decode(path);  // the decoder says what is wrong with it
+    LoadedFile& loaded = loadedFiles()[path];
+    if (!loaded.texture || loaded.size != size || loaded.written != written)
+        loaded = {size, written, Decode(path)};
+    return loaded.texture;
 }
 
 }  // namespace Engine

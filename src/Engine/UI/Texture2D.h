@@ -20,6 +20,9 @@ class Texture2D {
 public:
     // A texture of transparent black pixels, bilinear and repeating (the usual defaults).
     Texture2D(int width, int height);
+    // A texture of these pixels (width × height × 4 bytes, rows from the bottom); transparent
+    // black when the size does not match.
+    Texture2D(int width, int height, std::vector<uint8_t> rgba);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
@@ -50,7 +53,9 @@ public:
     };
     using FileDecoder = std::function<bool(const std::string& path, DecodedImage& out)>;
     static void SetFileDecoder(FileDecoder decoder);
-    // A texture from an image file, or null (with an error logged) when it cannot be read.
+    // A texture from an image file, or null (with an error logged) when it cannot be read. A file
+    // is decoded once and its texture shared by every caller (until the file or the decoder
+    // changes): treat it as read-only.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
 
 private:

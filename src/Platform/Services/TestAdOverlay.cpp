@@ -1,6 +1,7 @@
 #include "Platform/Services/TestAdOverlay.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -67,7 +68,10 @@ void TestAdOverlay::Update()
 
 void TestAdOverlay::ShowRemaining(double remaining)
 {
-    countdown_->SetText("Nhận thưởng sau " + std::to_string(static_cast<int>(std::ceil(remaining))) + " giây");
+    const double shownSeconds = std::ceil(remaining);
+    countdown_->SetText("Nhận thưởng sau " + std::to_string(static_cast<int>(shownSeconds)) + " giây");
+    // The count goes down by one (or the ad ends) this much later.
+    Redraw::RequestAt(Time::realtimeSinceStartup() + remaining - (shownSeconds - 1.0));
 }
 
 void TestAdOverlay::Close()

@@ -14,6 +14,12 @@ void LevelButton::SetParts(Engine::TextLabel* levelNumberText, Engine::GameObjec
     _button = button;
 }
 
+void LevelButton::SetChapterTag(Engine::GameObject* tag, Engine::TextLabel* name)
+{
+    _chapterTag = tag;
+    _chapterName = name;
+}
+
 void LevelButton::OnEnable()
 {
     if (_button)
@@ -84,6 +90,14 @@ void LevelButton::SetFocused(bool state)
 {
     if (_focusMark && _focusMark->activeSelf() != state)
         _focusMark->SetActive(state);
+}
+
+void LevelButton::SetChapterName(const std::string& name)
+{
+    if (_chapterName)
+        _chapterName->SetText(name);
+    if (_chapterTag)
+        _chapterTag->SetActive(!name.empty());
 }
 
 int LevelButton::ShownStars() const

@@ -9,11 +9,13 @@
 #include "Engine/UI/TextLabel.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vyn::MinigameBase::LevelSelect {
 
-// One level's button on the level select: its number, 0 to 3 stars, or a lock.
+// One level's button on the level select: its number, 0 to 3 stars, or a lock, and the name of its
+// chapter where the chapter begins.
 class LevelButton : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(LevelButton)
@@ -26,6 +28,8 @@ public:
     void SetUnavailableMark(Engine::GameObject* mark) { _unavailableMark = mark; }
     void SetResumableMark(Engine::GameObject* mark) { _resumableMark = mark; }
     void SetFocusMark(Engine::GameObject* mark) { _focusMark = mark; }
+    // The tag that names the chapter over the button; its label holds the name.
+    void SetChapterTag(Engine::GameObject* tag, Engine::TextLabel* name);
 
     int32_t LevelNumber() const { return _levelNumber; }
     void SetLevelNumber(int32_t levelNumber);
@@ -37,6 +41,8 @@ public:
     void SetResumable(bool state);
     // The keyboard's focus: its mark around the button.
     void SetFocused(bool state);
+    // Shows the chapter's name on the tag; an empty name hides the tag.
+    void SetChapterName(const std::string& name);
 
     Engine::Button* ClickableButton() const { return _button.get(); }
     Engine::TextLabel* LevelNumberText() const { return _levelNumberText.get(); }
@@ -45,6 +51,8 @@ public:
     Engine::GameObject* UnavailableMark() const { return _unavailableMark.get(); }
     bool IsResumable() const { return _resumableMark && _resumableMark->activeSelf(); }
     bool IsFocused() const { return _focusMark && _focusMark->activeSelf(); }
+    Engine::GameObject* ChapterTag() const { return _chapterTag.get(); }
+    Engine::TextLabel* ChapterNameText() const { return _chapterName.get(); }
     // Stars shown (0 while locked).
     int ShownStars() const;
 
@@ -63,6 +71,8 @@ private:
     Engine::Ref<Engine::GameObject> _unavailableMark;
     Engine::Ref<Engine::GameObject> _resumableMark;
     Engine::Ref<Engine::GameObject> _focusMark;
+    Engine::Ref<Engine::GameObject> _chapterTag;
+    Engine::Ref<Engine::TextLabel> _chapterName;
     int32_t _levelNumber = 0;
 };
 

@@ -117,7 +117,18 @@ void LevelSelect::AddLevels()
             button->SetLocked(true);
         button->SetUnavailable(level.unavailable);
         button->SetResumable(level.resumable);
+        button->SetChapterName(ChapterTagOf(level.levelNumber, i == 0));
     }
+}
+
+std::string LevelSelect::ChapterTagOf(int32_t levelNumber, bool firstOfPage) const
+{
+    const auto nameOf = [this](int32_t level) {
+        return level >= 1 && static_cast<size_t>(level) <= _chapterNames.size() ? _chapterNames[static_cast<size_t>(level - 1)]
+                                                                                : std::string();
+    };
+    const std::string name = nameOf(levelNumber);
+    return firstOfPage || name != nameOf(levelNumber - 1) ? name : std::string();
 }
 
 void LevelSelect::GrowIn(LevelButton* button, int position, bool lastOfPage)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
         "The scene 'Level Select' should be added to the Build Settings so it can be loaded in!";
 
     void SetLevelDatabase(std::shared_ptr<LevelDatabase> database) { _levelDatabase = std::move(database); }
+    // The chapter name of each level, for the level select (position = level number − 1).
+    void SetChapterNames(std::vector<std::string> names) { _chapterNames = std::move(names); }
     void SetReturnToLevelSelectOnFinish(bool value) { _returnToLevelSelectOnFinish = value; }
 
     Engine::Event<> LevelSelectOpened;
@@ -162,11 +165,13 @@ private:
         _levelSelectCanvasGroup = _levelSelect->transform()->root()->gameObject()->template AddComponent<Engine::CanvasGroup>();
         _levelDatabase->SetUnavailableLevels(UnavailableLevels());
         _levelDatabase->Load();
+        _levelSelect->SetChapterNames(_chapterNames);
         _levelSelect->Populate(_levelDatabase);
         _levelSelect->LevelSelected.Subscribe(this, &LevelSelectHandler::OnLevelSelected);
     }
 
     std::shared_ptr<LevelDatabase> _levelDatabase;
+    std::vector<std::string> _chapterNames;
     bool _returnToLevelSelectOnFinish = false;
     int _currentLevel = 0;
     Engine::Ref<LevelSelect> _levelSelect;

@@ -1,5 +1,8 @@
 #include "WordConnect/Demo/Scripts/TimeUI.h"
 
+#include "Engine/Core/Redraw.h"
+#include "Engine/Core/Time.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +16,15 @@ void TimeUI::Update()
         UpdateText();
 }
 
-void TimeUI::UpdateText() { _textField->SetText(FormatElapsed(_gameManager->GameTimer().ElapsedSeconds(), _useMinuteFormatting)); }
+void TimeUI::UpdateText()
+{
+    const Engine::Stopwatch& timer = _gameManager->GameTimer();
+    const double elapsed = timer.ElapsedSeconds();
+    _textField->SetText(FormatElapsed(elapsed, _useMinuteFormatting));
+    // The shown time changes at the next whole second.
+    if (timer.IsRunning())
+        Engine::Redraw::RequestAt(Engine::Time::realtimeSinceStartup() + std::floor(elapsed) + 1.0 - elapsed);
+}
 
 std::string TimeUI::FormatElapsed(double elapsedSeconds, bool useMinuteFormatting)
 {

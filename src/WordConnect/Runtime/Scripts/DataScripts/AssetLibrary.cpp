@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
@@ -103,6 +104,20 @@ std::vector<std::shared_ptr<WordConnectConfigurationData>> AssetLibrary::LoadPla
                                " numbers it");
     }
     return levels;
+}
+
+std::vector<LevelChapter> AssetLibrary::LoadChapters() const
+{
+    const std::filesystem::path file = root_ / "Chapters" / "chapters.json";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return {};
+    try {
+        return ChapterFile::Load(file);
+    } catch (const AssetError& problem) {
+        Engine::Log::Error(std::string("Chapters ignored: ") + problem.what());
+        return {};
+    }
 }
 
 std::shared_ptr<WordHintDictionary> AssetLibrary::FindDictionary(const std::string& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WordConnect/Runtime/Scripts/ColorTheme.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/LevelChapter.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordHintDictionary.h"
 
@@ -14,8 +15,8 @@
 
 namespace Vyn::WordConnect {
 
-// The asset files of one assets folder (Levels/, Dictionaries/, Themes/). Dictionaries and themes
-// are loaded once and shared by the levels that name them.
+// The asset files of one assets folder (Levels/, Dictionaries/, Themes/, Chapters/). Dictionaries
+// and themes are loaded once and shared by the levels that name them.
 class AssetLibrary {
 public:
     explicit AssetLibrary(std::filesystem::path root);
@@ -37,6 +38,9 @@ public:
     // no file numbers the level or its file was refused (each logged), so no level takes another's
     // place.
     std::vector<std::shared_ptr<WordConnectConfigurationData>> LoadPlayableLevels(int levelCount);
+
+    // Chapters/chapters.json; none without the file, and none (logged) when it does not read.
+    std::vector<LevelChapter> LoadChapters() const;
 
     // Null when there is no such file; a malformed file throws AssetError.
     std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);
