@@ -165,16 +165,22 @@ Engine::RectTransform* WordFeedbackUI::MakeFlight(const Engine::GameObject& orig
     return static_cast<Engine::RectTransform*>(copy->transform());
 }
 
-// The centres of the word's letters as the bubble would show them, in the bubble's own space.
+// The centres of the word's letters as the bubble would show them, in the bubble's own space:
+// each is the width of the letters before it and half its own, measured in the bubble's type.
 std::vector<Vector3> WordFeedbackUI::BubbleLetterPoints(const std::u16string& word) const
 {
-    _letterTemplate->SetText(Engine::Text::ToUtf8(word));
-    const float width = _letterTemplate->preferredWidth();
-    const float step = word.empty() ? 0.0f : width / static_cast<float>(word.size());
+    const auto widthOf = [this](std::u16string_view text) {
+        _letterTemplate->SetText(Engine::Text::ToUtf8(text));
+        return _letterTemplate->preferredWidth();
+    };
+    const float width = widthOf(word);
     const Engine::Vector2 centre = _bubble->rect().center();
     std::vector<Vector3> points;
-    for (size_t i = 0; i < word.size(); ++i)
-        points.emplace_back(centre.x - width * 0.5f + (static_cast<float>(i) + 0.5f) * step, centre.y, 0.0f);
+    for (size_t i = 0; i < word.size(); ++i) {
+        const float before = widthOf(std::u16string_view(word).substr(0, i));
+        const float own = widthOf(std::u16string_view(word).substr(i, 1));
+        points.emplace_back(centre.x - width * 0.5f + before + own * 0.5f, centre.y, 0.0f);
+    }
     return points;
 }
 
