@@ -1,12 +1,17 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/TestHost.h"
+#include "Platform/FileSystem.h"
+#include "Progress/ProgressStore.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,6 +44,23 @@ std::shared_ptr<WordConnectConfigurationData> TwelveByTwelveLevel()
     return level;
 }
 
+// The hint buttons and the coins read the progress store: one of the run's own, never the user's.
+struct ScratchData {
+    ScratchData() : path(std::filesystem::temp_directory_path() / ("screen-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+        Platform::FileSystem::SetPersistentDataPath(path);
+    }
+    ~ScratchData()
+    {
+        Korvel::WordConnect::ProgressStore::Reset();
+        Platform::FileSystem::SetPersistentDataPath({});
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
 struct Screen {
     Screen()
     {
@@ -53,6 +75,7 @@ struct Screen {
         host.StepFrames(2);
     }
 
+    ScratchData data;
     TestHost host;
     WordConnectManager* controller = nullptr;
     WordConnectGridManager* grid = nullptr;

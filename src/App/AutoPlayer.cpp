@@ -10,6 +10,7 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
+#include "Progress/WalletStore.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/SceneRegistry.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
@@ -25,6 +26,7 @@ namespace App {
 using namespace Engine;
 using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
+using Korvel::WordConnect::WalletStore;
 using Vyn::MinigameBase::LevelSelect::LevelSelect;
 using Vyn::MinigameBase::LevelSelect::LevelSelectKeyboard;
 using Vyn::WordConnect::WordConnectManager;
@@ -37,8 +39,9 @@ namespace {
 
 // Long enough for every fade and appear animation of the screens, with room to spare.
 constexpr float screenSeconds = 5.0f;
-// A player's moment to find the next word.
+// A player's moment to find the next word, and to try one more word on the wheel.
 constexpr float thinkSeconds = 1.5f;
+constexpr float bonusThinkSeconds = 0.5f;
 
 bool SameLetter(char16_t a, char16_t b) { return Text::EqualsIgnoreCase(std::u16string(1, a), std::u16string(1, b)); }
 
@@ -48,7 +51,8 @@ std::string AutoPlayer::LevelReport::ToJson() const
 {
     return "{\"level\": " + std::to_string(level) + ", \"timeTaken\": " + ResultsUI::FormatFloat(result.timeTaken) +
            ", \"finalScore\": " + ResultsUI::FormatFloat(result.finalScore) +
-           ", \"displayScore\": " + ResultsUI::FormatFloat(result.displayScore) + ", \"stars\": " + std::to_string(stars) + "}";
+           ", \"displayScore\": " + ResultsUI::FormatFloat(result.displayScore) + ", \"stars\": " + std::to_string(stars) +
+           ", \"bonusWords\": " + std::to_string(bonusWords) + ", \"coins\": " + std::to_string(coins) + "}";
 }
 
 AutoPlayer::AutoPlayer(TestHost& host, Input input) : host_(host), input_(input), driver_(host)
@@ -200,16 +204,22 @@ AutoPlayer::LevelReport AutoPlayer::SolveLevel()
     // The handler refers to this frame: the subscription ends with it, however it is left.
     const Engine::ScopedConnection onFinish =
         controller_->Finish.Subscribe([&finished](WordConnectResult result) { finished = result; });
-    const auto configuration = controller_->Configuration();
-    for (const auto& placed : configuration->WordVectors()) {
-        if (finished)
-            break;
+    const auto& placed = controller_->Configuration()->WordVectors();
+    const auto& bonusWords = controller_->LevelBonusWords();
+    for (size_t i = 0; i < placed.size() && !finished; ++i) {
+        if (i + 1 == placed.size() && bonusWords) {
+            for (const std::u16string& word : bonusWords->All()) {
+                host_.StepSeconds(bonusThinkSeconds);
+                Spell(word);
+            }
+        }
         host_.StepSeconds(thinkSeconds);
-        Spell(placed.WordHintPair->Word);
+        Spell(placed[i].WordHintPair->Word);
     }
     if (!finished)
         throw Stuck("level " + std::to_string(handler_->CurrentLevel()) + " did not finish after every word was spelled");
-    return {handler_->CurrentLevel(), *finished, ResultsUI::StarCount(finished->finalScore)};
+    const int found = static_cast<int>(controller_->WordConnectState()->BonusWordsFound.size());
+    return {handler_->CurrentLevel(), *finished, ResultsUI::StarCount(finished->finalScore), found, WalletStore::Balance()};
 }
 
 void AutoPlayer::PressNextLevel()

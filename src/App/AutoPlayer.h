@@ -6,6 +6,7 @@
 #include "App/AppOptions.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -36,8 +37,11 @@ public:
         int level = 0;
         Vyn::WordConnect::WordConnectResult result;
         int stars = 0;
+        int bonusWords = 0;  // found in the level, this play and before
+        int64_t coins = 0;   // the balance once the level is recorded
 
-        // {"level": n, "timeTaken": t, "finalScore": f, "displayScore": d, "stars": s}
+        // {"level": n, "timeTaken": t, "finalScore": f, "displayScore": d, "stars": s,
+        //  "bonusWords": b, "coins": c}
         std::string ToJson() const;
     };
 
@@ -54,7 +58,8 @@ public:
     static std::optional<int> NextLevelToPlay();
     // Pages to the level and presses its button; the level is in play on return.
     void OpenLevel(int level);
-    // Spells every word of the level in play through the wheel; returns when the level finished.
+    // Spells the level's answers through the wheel, and every bonus word of it before the last
+    // answer; returns when the level finished.
     LevelReport SolveLevel();
     // Waits for the results panel and presses its next button; the next level is in play on return.
     void PressNextLevel();

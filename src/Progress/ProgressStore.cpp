@@ -6,7 +6,11 @@
 #include "Platform/FileSystem.h"
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
+#include "Progress/BonusWordStore.h"
+#include "Progress/CoinRules.h"
 #include "Progress/ProgressRules.h"
+#include "Progress/StoredRecords.h"
+#include "Progress/WalletStore.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,18 +89,8 @@ std::string ProgressStore::ReadProtectedString(const std::string& key, const std
 // Never fails: a damaged record reads as empty progress and leaves the store corrupted.
 ProgressData ProgressStore::Read(const std::string& id)
 {
-    const std::string key = ProgressKey(id);
-    try {
-        const std::string text = ReadProtectedString(key, "");
-        if (!text.empty())
-            return ProgressRules::Normalize(Platform::Json::FromJson<ProgressData>(text));
-        if (Prefs().HasKey(key))  // stored empty, or failed its check just now
-            MarkStorageCorrupted(key);
-        return ProgressRules::Normalize(ProgressData{});
-    } catch (const std::exception&) {
-        MarkStorageCorrupted(key);
-        return ProgressRules::Normalize(ProgressData{});
-    }
+    const auto normalize = [](const ProgressData& data) { return ProgressRules::Normalize(data); };
+    return StoredRecords::Read<ProgressData>(ProgressKey(id), normalize).value_or(ProgressRules::Normalize(ProgressData{}));
 }
 
 void ProgressStore::Persist()
@@ -130,10 +124,14 @@ void ProgressStore::CompleteLevel(int level, float score)
     if (!ProgressRules::IsUnlocked(snapshot, level) || !(score >= 0.0f && score <= 1.0f))
         return;
     LevelProgress& entry = snapshot.levels[level - 1];
+    const int64_t coins = CoinRules::ForCompletion(entry.completed, entry.score, score);
     entry.completed = true;
     entry.score = std::max(score, entry.score);
     State().current = std::move(snapshot);
+    WalletStore::StageEarn(coins);
     Persist();
+    if (coins > 0)
+        WalletStore::Changed.Raise();
 }
 
 void ProgressStore::MergeCloud(const std::optional<ProgressData>& cloud)
@@ -159,14 +157,31 @@ void ProgressStore::SelectProfile(const std::string& id, const std::optional<Pro
         merged = ProgressRules::Merge(merged, *local);
     if (guest && !Quarantined())
         merged = ProgressRules::Merge(merged, *guest);
+    const std::string previous = state.profileId;
     state.profileId = id;
     state.current = std::move(merged);
     if (!Quarantined()) {
         Prefs().SetString(ProfileKey, id);
         if (wasGuest)
             Prefs().DeleteKey(ProgressKey(GuestProfileId));
+        if (wasGuest || preserveCurrent)
+            CarryProfileRecords(previous, id, wasGuest);
     }
+    ForgetProfileRecords();
     Persist();
+}
+
+// The wallet and bonus words go where the progress goes, in the same save.
+void ProgressStore::CarryProfileRecords(const std::string& from, const std::string& to, bool deleteFrom)
+{
+    WalletStore::StageCarry(from, to, deleteFrom);
+    BonusWordStore::StageCarry(from, to, deleteFrom);
+}
+
+void ProgressStore::ForgetProfileRecords()
+{
+    WalletStore::Forget();
+    BonusWordStore::Forget();
 }
 
 void ProgressStore::UseGuest()
@@ -176,6 +191,7 @@ void ProgressStore::UseGuest()
     state.current = Read(state.profileId);
     if (!Quarantined())
         Prefs().SetString(ProfileKey, GuestProfileId);
+    ForgetProfileRecords();
     Persist();
 }
 
@@ -207,6 +223,7 @@ bool ProgressStore::RecoverFromAuthenticatedCloud(const std::string& localProfil
     state.current = std::move(record);
     prefs.SetString(ProfileKey, authenticatedProfileId);
     prefs.SetString(TokenKey, sessionToken);
+    ForgetProfileRecords();
     Persist();
     return true;
 }
@@ -320,6 +337,8 @@ void ProgressStore::Reset()
 {
     State() = StoreState{};
     Changed.Clear();
+    ForgetProfileRecords();
+    WalletStore::Changed.Clear();
     Platform::PlayerPrefs::CloseShared();
 }
 

@@ -13,7 +13,8 @@
 namespace Korvel::WordConnect {
 
 // The one owner of the player's level progress: the active profile (the guest or a signed-in
-// account) and its record, kept in the app's preference store. A stored value that fails its check
+// account) and its record, kept in the app's preference store. The profile's other records (its
+// wallet and bonus words) follow it: signing in carries them along as it carries the progress. A stored value that fails its check
 // puts the store in quarantine until a recovery succeeds or the app restarts: it then writes no
 // progress and no profile, and the account service uploads nothing. Main thread only.
 class ProgressStore {
@@ -55,6 +56,7 @@ public:
     // recovered record is written.
     static bool RecoverFromAuthenticatedCloud(const std::string& localProfileId, const std::string& authenticatedProfileId,
                                               const std::optional<ProgressData>& cloud, const std::string& sessionToken);
+    // A first completion, and one that raises the level's stars, earns coins in the same save.
     static void CompleteLevel(int level, float score);
 
     // Records of the active profile kept beside its progress, never inside it (a level left
@@ -69,13 +71,18 @@ public:
 
     static std::string EscapeJson(std::string_view value);
 
+    // Marks a stored value as damaged (the store enters quarantine) and logs the warning; for the
+    // other records kept per profile too.
+    static void MarkStorageCorrupted(const std::string& key);
+
     // Back to the state of a fresh start (nothing loaded or marked, no subscribers) with the app's
     // preference store closed, so the next use opens it in the data folder set then.
     static void Reset();
 
 private:
     static ProgressData Read(const std::string& id);
-    static void MarkStorageCorrupted(const std::string& key);
+    static void CarryProfileRecords(const std::string& from, const std::string& to, bool deleteFrom);
+    static void ForgetProfileRecords();
     static void Persist();
     static ProgressData& Current();
     static std::string ProgressKey(std::string_view id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Progress/ProgressData.h"
+#include "Progress/WalletData.h"
 #include "Runtime/AccountProfile.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct ApiReply {
     std::optional<AccountProfile> profile;
     std::optional<ProgressData> progress;
     int64_t revision = 0;  // read and not used
+    std::optional<WalletData> wallet;  // the /wallet replies
 
     template <class Self, class Visit>
     static void Members(Self& self, Visit&& visit)
@@ -25,6 +27,7 @@ struct ApiReply {
         visit("profile", self.profile);
         visit("progress", self.progress);
         visit("revision", self.revision);
+        visit("wallet", self.wallet);
     }
 };
 

@@ -15,7 +15,9 @@
 #include "Progress/ProgressStore.h"
 #include "Runtime/GoogleBody.h"
 #include "Runtime/LoginBody.h"
+#include "Progress/WalletStore.h"
 #include "Runtime/ProgressBody.h"
+#include "Runtime/WalletBody.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <algorithm>
@@ -81,6 +83,7 @@ std::optional<ApiReply> ParseReply(const std::string& text)
 // The upload of the current profile's whole record. Bodies are built before a co_await: GCC 12
 // destroys some temporaries of a co_await expression twice.
 std::string ProgressUpload() { return Platform::Json::ToJson(ProgressBody{ProgressStore::Snapshot()}); }
+std::string WalletUpload() { return Platform::Json::ToJson(WalletBody{WalletStore::Coins()}); }
 
 // Progress store operations that refuse a record or profile id sent by the server (a reply the
 // flow cannot use) report it instead of throwing out of the flow.
@@ -159,7 +162,7 @@ Engine::Routine KorvelAccountService::Request(std::string method, std::string pa
 
 void KorvelAccountService::ReportFailure(const std::string& path, long statusCode, const std::optional<ApiReply>& reply)
 {
-    if (statusCode == 401 && (path == "/progress" || path == "/auth/logout")) {
+    if (statusCode == 401 && (path == "/progress" || path == "/wallet" || path == "/auth/logout")) {
         ClearToken();
         profile.reset();
     }
@@ -414,8 +417,20 @@ Engine::Routine KorvelAccountService::SyncFlow()
         StoreAccepts([&] { ProgressStore::MergeCloud(*reply->progress); })) {
         status = Text::synced;
         RefreshLevels();
+        co_await WalletSyncFlow(owner);
     }
     busy = false;
+}
+
+// The coins go up and come back merged with those of the profile's other devices; a failure
+// shows in the status line like the progress's.
+Engine::Routine KorvelAccountService::WalletSyncFlow(std::string owner)
+{
+    std::optional<ApiReply> reply;
+    std::string upload = WalletUpload();
+    co_await Request("PUT", "/wallet", std::move(upload), &reply);
+    if (reply && reply->wallet && owner == ProgressStore::ProfileId() && !ProgressStore::Quarantined())
+        StoreAccepts([&] { WalletStore::MergeCloud(*reply->wallet); });
 }
 
 void KorvelAccountService::RecoverFromCloud()

@@ -13,9 +13,10 @@
 namespace Korvel::WordConnect {
 
 // Connects the local progress store with the Korvel account API: password and game-services
-// sign-in, linking, periodic sync, cloud recovery of a damaged store and sign-out. One flow runs at
-// a time (Busy); every outcome, failures included, shows in one Vietnamese status line. The game
-// stays playable offline: a failure never touches local progress.
+// sign-in, linking, periodic sync (of the progress, then the wallet), cloud recovery of a damaged
+// store and sign-out. One flow runs at a time (Busy); every outcome, failures included, shows in
+// one Vietnamese status line. The game stays playable offline: a failure never touches local
+// progress.
 class KorvelAccountService final : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(KorvelAccountService)
@@ -63,6 +64,7 @@ private:
     Engine::Routine RestoreFlow();
     Engine::Routine LoginFlow(std::string identifier, std::string password, bool link);
     Engine::Routine SyncFlow();
+    Engine::Routine WalletSyncFlow(std::string owner);
     Engine::Routine RecoveryFlow();
     Engine::Routine LogoutFlow();
     Engine::Routine CodeExchange(std::string code, int id);

@@ -16,12 +16,18 @@
 #include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameFeedbackLayer.h"
+#include "Scenes/CoinWidgets.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
+#include "Engine/Core/Log.h"
+#include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
+#include "WordConnect/Demo/Scripts/BonusWordBook.h"
+#include "WordConnect/Demo/Scripts/BonusWordsUI.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
+#include "WordConnect/Demo/Scripts/HintShop.h"
 #include "WordConnect/Demo/Scripts/InputHandler.h"
 #include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
@@ -33,6 +39,8 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordList.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -61,6 +69,8 @@ constexpr Vector2 wheelPanelSize{720.0f, 608.0f};
 constexpr float wheelCentreY = 290.0f;  // above the panel's bottom edge
 constexpr float hintColumnX = 292.0f;   // either side of the wheel's centre
 constexpr float hintRowOffset = 70.0f;  // above and below the wheel's centre
+constexpr float coinRowOffset = 140.0f;  // the bonus counter and the coins, above the upper hint row
+constexpr float hintButtonSize = 104.0f;
 constexpr float portraitTopBar = 130.0f;
 constexpr float landscapeTopBar = 110.0f;
 constexpr float edgeMargin = 20.0f;
@@ -131,8 +141,10 @@ private:
     HintCountUI* BuildHintButton(const std::string& name, const std::string& icon, Vector2 position,
                                  HintCountUI* view);
     void BuildAdControls();
+    void BuildCoins(Transform* canvas);
     void BuildCluePanel(Transform* canvas);
     void BuildTheme(GameObject* canvas);
+    void ConnectBonusWords();
 
     const Scenes::DemoPortraitScene::Options& options_;
     const Scenes::SceneWidgets ui_;
@@ -146,6 +158,8 @@ private:
     InputLine* inputLine_ = nullptr;
     TextLabel* levelTitle_ = nullptr;
     ArrangedParts arranged_;
+    RectTransform* spelledWord_ = nullptr;
+    HintShop* shop_ = nullptr;
 };
 
 // No art: the icon keeps its place and draws nothing.
@@ -288,6 +302,7 @@ void Builder::BuildWheel(Transform* safeArea)
     const Vector2 wheelCentre{0, wheelCentreY - wheelPanelSize.y * 0.5f};
 
     RectTransform* spelled = ui_.Rect("Spelled Word", panel, top, {0, -4}, {340, 72}, top);
+    spelledWord_ = spelled;
     Image* bubble = ui_.Rounded(spelled, white, 36);
     bubble->SetRaycastTarget(false);
     theme_->HighlightElements().emplace_back(bubble);
@@ -350,27 +365,60 @@ HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string
     badgeFace->SetRaycastTarget(false);
     TextLabel* count = ui_.Label(ui_.Stretch("Value", badge), "0", 24, inkColor);
     view->SetParts(count, button, rect->gameObject()->AddComponent<CanvasGroup>());
+    Scenes::CoinWidgets(ui_).PriceTag(view, badge->gameObject());
     theme_->HintButtons().emplace_back(face);
     theme_->HintHighlights().emplace_back(badgeFace);
     return view;
 }
 
-// Letter and word hints left of the wheel, the clue and the rewarded hint right of it.
+// Letter and word hints left of the wheel, the clue and the rewarded hint right of it. Each press
+// goes through the shop, which spends the level's hints first and sells more.
 void Builder::BuildHints()
 {
-    auto make = [&](auto* view, const std::string& name, const std::string& icon, Vector2 position, void (WordConnectManager::*reveal)()) {
+    auto make = [&](HintCountUI* view, const std::string& name, const std::string& icon, Vector2 position) {
         BuildHintButton(name, icon, position, view);
-        WordConnectManager* controller = controller_;
-        view->HintButton()->onClick().Subscribe(controller, [controller, reveal] { (controller->*reveal)(); });
+        HintShop* shop = shop_;
+        const HintShop::HintKind kind = view->Kind();
+        view->HintButton()->onClick().Subscribe(shop, [shop, kind] { shop->Press(kind); });
     };
     Transform* panel = arranged_.wheelPanel.get();
     auto object = [panel](const char* name) { return GameObject::CreateWith<RectTransform>(name, panel); };
-    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {-hintColumnX, hintRowOffset},
-         &WordConnectManager::RevealLetterHint);
-    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {-hintColumnX, -hintRowOffset},
-         &WordConnectManager::RevealWordHint);
+    make(object("Letter Hint")->AddComponent<LetterHintUI>(), "Letter Hint", "HintLetter.svg", {-hintColumnX, hintRowOffset});
+    make(object("Word Hint")->AddComponent<WordHintUI>(), "Word Hint", "HintWord.svg", {-hintColumnX, -hintRowOffset});
     make(object("Clue Hint")->AddComponent<DescriptiveHintButtonUI>(), "Clue Hint", "HintClue.svg",
-         {hintColumnX, hintRowOffset}, &WordConnectManager::RevealDescriptiveHint);
+         {hintColumnX, hintRowOffset});
+}
+
+// Above the hint columns, beside the spelled word: the bonus counter over the letter hint, where
+// the words fly from the bubble, and the coins over the clue hint, near what they buy. The flying
+// words are drawn above the whole screen.
+void Builder::BuildCoins(Transform* canvas)
+{
+    const Scenes::CoinWidgets coins(ui_);
+    Transform* panel = arranged_.wheelPanel.get();
+    const float aboveHints = wheelCentreY - wheelPanelSize.y * 0.5f + hintRowOffset + coinRowOffset;
+    BonusWordsUI* counter = coins.BonusCounter(panel, centre, {-hintColumnX, aboveHints}, *theme_);
+    // Kept inside the panel's edge, which a hint button's column reaches.
+    const float coinsX = hintColumnX - (Scenes::CoinWidgets::pillSize.x - hintButtonSize) * 0.5f - edgeMargin * 0.5f;
+    coins.CoinPill(panel, centre, {coinsX, aboveHints}, Color{0.1f, 0.06f, 0.2f, 0.85f}, white);
+    coins.BonusFlight(canvas, Templates(), spelledWord_, counter, *theme_);
+}
+
+// The curated word list of the assets folder judges what is a bonus word; without it every word
+// that is not an answer stays a wrong word.
+void Builder::ConnectBonusWords()
+{
+    const std::filesystem::path file = options_.assetsFolder / WordList::RelativePath;
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        Engine::Log::Warning("No word list at " + file.string() + ": bonus words are off");
+        return;
+    }
+    try {
+        controller_->SetBonusWordSources(WordList::Load(file), std::make_shared<BonusWordBook>());
+    } catch (const AssetError& error) {
+        Engine::Log::Error(std::string("The word list was refused, bonus words are off: ") + error.what());
+    }
 }
 
 void Builder::BuildAdControls()
@@ -444,6 +492,9 @@ void Builder::Build()
     auto* controllerObject = GameObject::Create("WordConnectManager");
     controllerObject->SetActive(false);
     controller_ = controllerObject->AddComponent<WordConnectManager>();
+    shop_ = controllerObject->AddComponent<HintShop>();
+    shop_->SetController(controller_);
+    ConnectBonusWords();
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
@@ -463,6 +514,7 @@ void Builder::Build()
     BuildHints();
     BuildAdControls();
     Scenes::GameFeedbackLayer::Build({canvas, templates_, gridManager_, options_.artFolder});
+    BuildCoins(canvas);
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
     theme_->SetTemplates(letterButton_, inputLine_, letterTile_);

@@ -1,5 +1,6 @@
 #include "Scenes/LevelSelectScene.h"
 
+#include "Scenes/CoinWidgets.h"
 #include "Scenes/SceneWidgets.h"
 
 #include "Engine/Core/GameObject.h"
@@ -217,6 +218,9 @@ void Builder::Build()
     ui_.Label(parts.title.get(), "CHỌN MÀN", 64, white);
     parts.subtitle = ui_.Rect("Subtitle", safeArea, {0.5f, 1}, {}, {640, 40});
     ui_.Label(parts.subtitle.get(), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    // Across from the account button, in the top corner of the safe area.
+    constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
+    Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
 
     RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
     parts.levelArea = levelArea;

@@ -1,18 +1,15 @@
 #include "ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
+#include "KilledChild.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 using namespace ProgressTest;
 
@@ -100,26 +97,8 @@ protected:
     // Starts a child on the store and kills it after `delay`; returns the last state it reported.
     std::optional<SavedState> RunAndKill(std::chrono::microseconds delay)
     {
-        Restart();  // no open database crosses the fork
-        int report[2];
-        EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            RunChild(report[1]);
-        }
-        ::close(report[1]);
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
-        std::optional<SavedState> last;
-        SavedState state;
-        while (::read(report[0], &state, sizeof state) == sizeof state)
-            last = state;
-        ::close(report[0]);
-        return last;
+        Restart();
+        return ProgressTest::RunAndKill<SavedState>(RunChild, delay);
     }
 };
 

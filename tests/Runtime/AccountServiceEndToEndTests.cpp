@@ -1,5 +1,6 @@
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
+#include "Progress/WalletStore.h"
 #include "Progress/ProgressTestRecords.h"
 #include "Platform/Json.h"
 #include "Platform/Services/DesktopGameServices.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -20,6 +22,7 @@ using Korvel::WordConnect::KorvelAccountService;
 using Korvel::WordConnect::ProgressData;
 using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
+using Korvel::WordConnect::WalletStore;
 using ProgressTest::Completed;
 using ProgressTest::CompletedCount;
 
@@ -91,6 +94,39 @@ TEST_F(AccountEndToEndTest, PasswordLoginFromGuestCarriesGuestProgressIntoTheAcc
     WaitUntilIdle();  // the sync of the merged record that follows the login
     EXPECT_EQ(service->Status(), "Đã lưu tiến trình lên Korvel");
     EXPECT_EQ(CloudProgress(), merged);
+}
+
+// The guest's coins go into the account on sign-in, up to the cloud with the sync that follows,
+// and come back merged with another device's; what is spent later goes up with the next sync.
+TEST_F(AccountEndToEndTest, TheWalletSyncsWithTheProgressAndBringsOtherDevicesCoins)
+{
+    const std::string tablet = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+    server->Call("PUT", "/wallet", {{"wallet", {{"devices", {{{"device", tablet}, {"earned", 50}, {"spent", 5}}}}}}}, accountToken);
+    StartApp(Api());
+    WalletStore::StageEarn(30);
+    WalletStore::Save();
+    const std::string guestDevice = WalletStore::Snapshot().device;
+
+    SignInWithPassword();
+    EXPECT_EQ(service->Status(), "Đã lưu tiến trình lên Korvel");
+    EXPECT_EQ(WalletStore::Balance(), 30 + 45);
+    // Each device's counters as the cloud keeps them: earned, spent.
+    const auto cloud = [this] {
+        std::map<std::string, std::pair<int64_t, int64_t>> devices;
+        const nlohmann::json reply = server->Call("GET", "/wallet", {}, accountToken);
+        for (const auto& entry : reply["wallet"]["devices"])
+            devices[entry["device"]] = {entry["earned"], entry["spent"]};
+        return devices;
+    };
+    EXPECT_EQ(cloud(), (std::map<std::string, std::pair<int64_t, int64_t>>{{tablet, {50, 5}}, {guestDevice, {30, 0}}}));
+
+    // The account's wallet on this device counts under an id of its own, not the guest's.
+    ASSERT_TRUE(WalletStore::Buy(Korvel::WordConnect::HintKind::Clue));
+    ReachNextPeriodicSync();
+    WaitUntilIdle();
+    EXPECT_EQ(cloud(), (std::map<std::string, std::pair<int64_t, int64_t>>{
+                           {tablet, {50, 5}}, {guestDevice, {30, 0}}, {WalletStore::Snapshot().device, {0, 20}}}));
+    EXPECT_EQ(WalletStore::Balance(), 30 + 45 - 20);
 }
 
 TEST_F(AccountEndToEndTest, WrongPasswordKeepsTheExistingSession)

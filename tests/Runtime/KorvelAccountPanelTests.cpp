@@ -132,7 +132,7 @@ TEST_F(AccountPanelTest, LinkingUsesTheFormUntilThePasswordAccountIsJoined)
     session = Session(true, true, "Lan");
     SignIn();
     const auto requests = server.Requests();
-    EXPECT_EQ(requests[requests.size() - 2].path, std::string(apiPath) + "/auth/link");
+    EXPECT_EQ(requests[requests.size() - 3].path, std::string(apiPath) + "/auth/link");  // then the sync of progress and coins
     EXPECT_FALSE(panel->linkingAccount());
     EXPECT_TRUE(panel->loggedInView()->activeSelf());
     EXPECT_FALSE(panel->linkBtn()->gameObject()->activeSelf());

@@ -7,11 +7,14 @@
 #include "Screen/ScreenFixture.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/TextLabel.h"
+#include "Progress/WalletStore.h"
 #include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
+#include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/SpelledWordUI.h"
 #include "WordConnect/Demo/Scripts/StreakUI.h"
 #include "WordConnect/Demo/Scripts/WordFeedbackUI.h"
+#include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 
 #include <algorithm>
@@ -157,7 +160,7 @@ TEST(SceneInPlayTest, TheWrongWordFlashAndTheFoundWordsPointsAreDrawn)
 {
     DrawnScene scene(1);
     scene.host.StepSeconds(0.5f);
-    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"tá");
+    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"tm");  // no word at all
     scene.host.StepFrames(4);
     KeepPicture(scene.backend, "feedback-wrong.png");
     const auto* bubble = static_cast<const RectTransform*>(FindFirstObjectByType<SpelledWordUI>()->transform());
@@ -185,7 +188,7 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
     AssetLibrary library(sourceAssets);
     if (library.LevelFiles().empty())
         GTEST_SKIP() << "no levels in " << sourceAssets;
-    const ScratchData data;
+    ScratchData data;
     TestHost host;
     UITestDriver driver(host);
     Render::OffscreenBackend backend(720, 1280);
@@ -246,6 +249,43 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
     ASSERT_NE(dimmed, gridLetters.end());
     EXPECT_GT(brightness(*hintedTile.LetterTiles().back()), brightness(**dimmed) + 0.3f)
         << "the hinted word is spotlit above the dimming layer";
+}
+
+// Level 59's longest bonus words: the third on its way from the bubble to the bonus counter,
+// which the two found before it already count (bonus-word-flight.png).
+TEST(SceneInPlayTest, ABonusWordIsDrawnOnItsWayToTheCounter)
+{
+    DrawnScene scene(59);
+    ASSERT_TRUE(scene.controller->LevelBonusWords());
+    std::vector<std::u16string> words = scene.controller->LevelBonusWords()->All();
+    ASSERT_GE(words.size(), 3u);
+    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    words.resize(3);
+    for (size_t i = 0; i < words.size(); ++i) {
+        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, words[i]);
+        scene.host.StepSeconds(i + 1 < words.size() ? 1.0f : 0.3f);
+    }
+    KeepPicture(scene.backend, "bonus-word-flight.png");
+    EXPECT_EQ(scene.controller->WordConnectState()->BonusWordsFound, words);
+}
+
+// Level 2 with its letter hints spent and 60 coins: the letter hint offers one for 35 coins, the
+// word hint (90) is out of reach (hint-purchase.png).
+TEST(SceneInPlayTest, ASpentHintButtonIsDrawnWithItsPrice)
+{
+    DrawnScene scene(2);
+    auto* letterHint = FindFirstObjectByType<LetterHintUI>();
+    while (scene.controller->WordConnectState()->LetterHintBalance > 0)
+        scene.controller->RevealLetterHint();
+    scene.controller->AddHints(0, -scene.controller->WordConnectState()->WordHintBalance, 0);
+    Korvel::WordConnect::WalletStore::StageEarn(60);
+    Korvel::WordConnect::WalletStore::Save();
+    scene.host.StepSeconds(1.0f);
+    KeepPicture(scene.backend, "hint-purchase.png");
+    ASSERT_NE(letterHint->PriceTag(), nullptr);
+    EXPECT_TRUE(letterHint->PriceTag()->activeSelf());
+    EXPECT_TRUE(letterHint->HintButton()->interactable());
+    EXPECT_FALSE(FindFirstObjectByType<WordHintUI>()->HintButton()->interactable());
 }
 
 }  // namespace

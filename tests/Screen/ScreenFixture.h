@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Core/TestHost.h"
+#include "Screen/ScratchData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
-#include "Screen/ScratchData.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -33,7 +33,7 @@ protected:
     // Presses on the first letter, drags over the others and, when asked, releases on the last.
     void Spell(const std::u16string& letters, bool release = true);
 
-    ScratchData data;
+    ScratchData data;  // before the scene, which reads the store
     Engine::TestHost host;
     Engine::UITestDriver driver{host};
     Vyn::WordConnect::WordConnectManager* controller = nullptr;

@@ -45,7 +45,7 @@ Outcome RunGame(const std::string& arguments)
 int LevelOf(const std::string& line)
 {
     static const std::regex shape(
-        R"(^\{"level": (\d+), "timeTaken": [0-9.e+-]+, "finalScore": [0-9.e+-]+, "displayScore": [0-9.e+-]+, "stars": [0-3]\}$)");
+        R"(^\{"level": (\d+), "timeTaken": [0-9.e+-]+, "finalScore": [0-9.e+-]+, "displayScore": [0-9.e+-]+, "stars": [0-3], "bonusWords": \d+, "coins": \d+\}$)");
     std::smatch match;
     return std::regex_match(line, match, shape) ? std::stoi(match[1]) : 0;
 }
@@ -131,8 +131,9 @@ TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
 
 TEST(AutoplayTest, AReportIsOneJsonLine)
 {
-    App::AutoPlayer::LevelReport report{7, Vyn::WordConnect::WordConnectResult(42.0f, 0.75f, 987.5f), 2};
-    EXPECT_EQ(report.ToJson(), R"({"level": 7, "timeTaken": 42, "finalScore": 0.75, "displayScore": 987.5, "stars": 2})");
+    App::AutoPlayer::LevelReport report{7, Vyn::WordConnect::WordConnectResult(42.0f, 0.75f, 987.5f), 2, 5, 61};
+    EXPECT_EQ(report.ToJson(),
+              R"({"level": 7, "timeTaken": 42, "finalScore": 0.75, "displayScore": 987.5, "stars": 2, "bonusWords": 5, "coins": 61})");
 }
 
 }  // namespace

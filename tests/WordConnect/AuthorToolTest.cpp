@@ -174,6 +174,13 @@ protected:
     {
         folder.Write("assets/Dictionaries/family.json", DictionaryJson({"anh", "nhà", "hàn", "an"}));
         level = folder.Write("assets/Levels/level-01.json", LevelJson(""));
+        WriteWordList(R"(["ana", "anh", "hà", "hàn", "nhà"], "B": ["an", "na", "à"], "X": ["àn"])");
+    }
+
+    // The lists after "A": of the level's word list.
+    void WriteWordList(const std::string& lists) const
+    {
+        folder.Write("assets/Words/vi-words.json", R"({"Language": "vi", "A": )" + lists + "}");
     }
 
     static std::string LevelJson(const std::string& extra)
@@ -198,7 +205,8 @@ TEST_F(AuthorLevelTest, LayoutStoresAValidLayoutThatShowPrints)
 
     const ToolRun validate = Author(folder, {"validate", (folder.Path() / "assets/Levels").string()});
     EXPECT_EQ(validate.exitCode, 0) << validate.out;
-    EXPECT_EQ(validate.out, "checked 1 levels: 0 problems\n");
+    EXPECT_EQ(validate.out, level.string() + ": Màn 1: warning: answer \"an\" is a bonus word (B) of the word list, not an answer word (A)\n"
+                            "checked 1 levels: 0 problems, 1 warnings\n");
 
     const ToolRun show = Author(folder, {"show", level.string()});
     ASSERT_EQ(show.exitCode, 0) << show.err;
@@ -210,7 +218,33 @@ TEST_F(AuthorLevelTest, LayoutStoresAValidLayoutThatShowPrints)
     EXPECT_EQ(wheel, u"AHNÀ");
     EXPECT_NE(show.out.find("Maximum score: 1020\n"), std::string::npos) << show.out;
     EXPECT_NE(show.out.find("NHÀ"), std::string::npos) << show.out;
-    EXPECT_NE(show.out.find("Bonus words: no word list at "), std::string::npos) << show.out;
+}
+
+TEST_F(AuthorLevelTest, ValidateWarnsOfEveryAnswerThatIsNotAnAnswerWordWithoutFailing)
+{
+    ASSERT_EQ(Author(folder, {"layout", level.string(), "--seed", "3", "--best-of", "20"}).exitCode, 0);
+    const std::string prefix = level.string() + ": Màn 1: warning: answer ";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {R"(["anh", "hàn", "nhà"], "B": [], "X": ["an"])", {"\"an\" is a rejected word (X) of the word list"}},
+        {R"(["anh", "hàn"], "B": [], "X": [])", {"\"nhà\" is not in the word list", "\"an\" is not in the word list"}},
+    };
+    for (const auto& [lists, warnings] : cases) {
+        WriteWordList(lists);
+        const ToolRun run = Author(folder, {"validate", level.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        for (const std::string& warning : warnings)
+            EXPECT_NE(run.out.find(prefix + warning + "\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(", " + std::to_string(warnings.size()) + " warnings\n"), std::string::npos) << run.out;
+    }
+
+    // Without a word list, said once for the assets folder; show says so too.
+    std::filesystem::remove(folder.Path() / "assets/Words/vi-words.json");
+    EXPECT_NE(Author(folder, {"show", level.string()}).out.find("Bonus words: no word list at "), std::string::npos);
+    std::filesystem::copy_file(level, folder.Path() / "assets/Levels/level-02.json");
+    const ToolRun run = Author(folder, {"validate", (folder.Path() / "assets/Levels").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, level.string() + ": Màn 1: warning: no word list (" + (folder.Path() / "assets/Words/vi-words.json").string() +
+                           ") to check the answers with\nchecked 2 levels: 0 problems, 1 warnings\n");
 }
 
 // Bonus words: A and B words of two letters or more that the wheel (a, n, h, à) spells, answers

@@ -1,4 +1,5 @@
 #include "TestLevel.h"
+#include "WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/TestHost.h"
@@ -49,21 +50,7 @@ protected:
 
     WordConnectState& State() const { return *manager->WordConnectState(); }
 
-    // Drags over wheel buttons holding these letters (each button once) and releases.
-    void Spell(const std::u16string& word)
-    {
-        std::vector<bool> used(manager->AvailableLetters().size(), false);
-        for (char16_t letter : word) {
-            const auto& wheel = manager->AvailableLetters();
-            size_t button = 0;
-            while (button < wheel.size() && (used[button] || wheel[button].letter != letter))
-                ++button;
-            ASSERT_LT(button, wheel.size()) << "no free button for a letter of the word";
-            used[button] = true;
-            manager->HandleLetterInput(wheel[button]);
-        }
-        manager->SubmitWord();
-    }
+    void Spell(const std::u16string& word) { SpellOnWheel(*manager, word); }
 
     // Leaves only the given letter of an entry hidden.
     void RevealAllBut(const std::u16string& word, int hiddenIndex)

@@ -2,6 +2,7 @@
 // the point where the store is consulted, runs inside the API's own reply wrapper. Any body must
 // be answered with a refusal (4xx, an "error" text) or success, never with an internal error.
 #include "AccountServer/Accounts/CloudProgress.h"
+#include "AccountServer/Accounts/CloudWallet.h"
 #include "AccountServer/Api/ApiController.h"
 #include "AccountServer/Api/JsonBody.h"
 #include "AccountServer/Auth/CredentialRules.h"
@@ -49,6 +50,15 @@ void ReadProgressUpload(const JsonBody& body)
     CloudProgress::ToJson(merged);
 }
 
+// PUT /wallet: the same, and merging a wallet into itself changes nothing.
+void ReadWalletUpload(const JsonBody& body)
+{
+    const std::string upload = CloudWallet::Normalize(body.Object("wallet"));
+    FuzzRequire(CloudWallet::Merge(CloudWallet::Empty(), upload) == upload, "an upload merged into an empty wallet is the upload");
+    FuzzRequire(CloudWallet::Merge(upload, upload) == upload, "a wallet merged into itself is the same wallet");
+    CloudWallet::ToJson(upload);
+}
+
 void Answer(const std::string& text, const Reading& read)
 {
     httplib::Response response;
@@ -68,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const Reading& read : {Reading(ReadRegistration), Reading(ReadSignIn), Reading(ReadGameServicesCode),
-                                Reading(ReadProgressUpload)})
+                                Reading(ReadProgressUpload), Reading(ReadWalletUpload)})
         Answer(text, read);
     return 0;
 }

@@ -17,12 +17,14 @@ struct ErrorCase {
 };
 
 json Progress(const json& levels) { return {{"progress", {{"levels", levels}}}}; }
+json WalletOf(const json& device) { return {{"wallet", {{"devices", json::array({device})}}}}; }
 
 std::vector<ErrorCase> ErrorCases()
 {
     const json login = {{"identifier", "an"}, {"password", "correct horse"}};
     const json skipped = json::array({{{"levelNumber", 2}, {"score", 1.0}, {"completed", true}}});
     const json outside = json::array({{{"levelNumber", 61}, {"score", 0}, {"completed", false}}});
+    const std::string deviceId = "0f8fad5b-d9cb-469f-a165-70867728950e";
     return {
         {"NotJson", "POST", "/auth/korvel", "{identifier:", false, 400, "Dữ liệu gửi lên không phải JSON hợp lệ."},
         {"NotAnObject", "POST", "/auth/korvel", "[1,2]", false, 400, "Dữ liệu gửi lên phải là một đối tượng JSON."},
@@ -61,8 +63,23 @@ std::vector<ErrorCase> ErrorCases()
             "Tiến trình không hợp lệ (Skipped level)."},
         {"InvalidLevel", "PUT", "/progress", Progress(outside).dump(), true, 422,
             "Tiến trình không hợp lệ (Invalid level)."},
+        {"WalletMissing", "PUT", "/wallet", "{}", true, 400, "Thiếu trường wallet."},
+        {"WalletNotARecord", "PUT", "/wallet", json({{"wallet", {{"devices", "many"}}}}).dump(), true, 400,
+            "Trường wallet không hợp lệ."},
+        {"WalletNotAnObject", "PUT", "/wallet", json({{"wallet", 12}}).dump(), true, 400,
+            "Trường wallet phải là một đối tượng JSON."},
+        {"WalletWithoutToken", "GET", "/wallet", "", false, 401, "Phiên đăng nhập không hợp lệ hoặc đã hết hạn."},
+        {"WalletUploadWithoutToken", "PUT", "/wallet", WalletOf({{"device", deviceId}, {"earned", 1}, {"spent", 0}}).dump(), false,
+            401, "Phiên đăng nhập không hợp lệ hoặc đã hết hạn."},
+        {"DeviceNotAGuid", "PUT", "/wallet", WalletOf({{"device", "phone"}, {"earned", 1}, {"spent", 0}}).dump(), true, 422,
+            "Ví xu không hợp lệ (Invalid device)."},
+        {"NegativeCoins", "PUT", "/wallet", WalletOf({{"device", deviceId}, {"earned", 1}, {"spent", -5}}).dump(), true, 422,
+            "Ví xu không hợp lệ (Invalid device)."},
+        {"FractionalCoins", "PUT", "/wallet", WalletOf({{"device", deviceId}, {"earned", 1.5}, {"spent", 0}}).dump(), true,
+            400, "Trường wallet không hợp lệ."},
         {"UnknownPath", "GET", "/nothing-here", "", false, 404, "Không tìm thấy địa chỉ này."},
         {"WrongMethod", "DELETE", "/progress", "", true, 405, "Phương thức này không được hỗ trợ ở địa chỉ này."},
+        {"WrongWalletMethod", "POST", "/wallet", "{}", true, 405, "Phương thức này không được hỗ trợ ở địa chỉ này."},
     };
 }
 
@@ -80,8 +97,9 @@ TEST_P(ApiErrorTest, EveryRefusalHasItsStatusAndAJsonErrorText)
         EXPECT_EQ(reply.body, json({{"error", c.error}})) << reply.text;
         EXPECT_TRUE(reply.Header("Content-Type").starts_with("application/json")) << reply.Header("Content-Type");
     }
-    // None of the refused uploads changed the record.
+    // None of the refused uploads changed the record or the wallet.
     EXPECT_EQ(api.Get("/progress", token).body.at("revision"), 0);
+    EXPECT_EQ(api.Get("/wallet", token).body.at("wallet"), json({{"devices", json::array()}}));
 }
 
 TEST_P(ApiErrorTest, TooManyAttemptsOnOneIdentifierAre429WithRetryAfter)

@@ -33,6 +33,19 @@ TEST_P(StoreMigrationTest, ReopeningAMigratedDatabaseKeepsItsAccounts)
     EXPECT_FALSE(reopened->CreateAccount(account)) << "the id and the game-services id stay unique";
 }
 
+// A database of the first schema gains the wallet: its accounts hold the empty one.
+TEST_P(StoreMigrationTest, AnEarlierDatabaseGainsEmptyWallets)
+{
+    NewAccount account;
+    account.id = "45c48cce-2e2d-4fbd-9c68-3a0e5a1a2b3c";
+    account.displayName = "Cũ";
+    account.progress = "{}";
+    ASSERT_TRUE(database_->Open()->CreateAccount(account));
+    database_->Execute("ALTER TABLE accounts DROP COLUMN wallet");
+    database_->Execute("DELETE FROM schema_migrations WHERE version = 2");
+    EXPECT_EQ(database_->Open()->FindWallet(account.id), std::optional<std::string>(R"({"devices":[]})"));
+}
+
 TEST_P(StoreMigrationTest, ADatabaseOfANewerServerIsNotTouched)
 {
     database_->Open();

@@ -2,15 +2,13 @@
 
 #include "ArgumentParser.h"
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonReader.h"
+#include "WordConnect/Runtime/Scripts/BonusWords.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <map>
 
 namespace Vyn::WordConnect::Author {
 namespace {
@@ -49,38 +47,17 @@ std::string WheelText(const std::vector<char16_t>& wheel)
     return Engine::Text::ToUtf8(text);
 }
 
-// The words a player may spell beside the answers: answer and bonus words of the word list (tags
-// A and B) of two letters or more whose letters the wheel holds, each as often as it is needed.
-std::string BonusText(const std::filesystem::path& wordList, const std::vector<char16_t>& wheel,
-                      const std::vector<std::u16string>& answers)
+// The words the game counts as the level's bonus words, from the word list of its assets folder.
+std::string BonusWordsText(AssetLibrary& library, const std::vector<std::u16string>& answers)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(wordList, error))
-        return "Bonus words: no word list at " + wordList.string();
-    std::map<char16_t, int> buttons;
-    for (char16_t letter : wheel)
-        ++buttons[letter];
-    const auto spellable = [&](const std::u16string& word) {
-        std::map<char16_t, int> need;
-        for (char16_t letter : word)
-            ++need[letter];
-        return std::all_of(need.begin(), need.end(), [&](const auto& entry) { return buttons[entry.first] >= entry.second; });
-    };
-    const auto document = AssetJsonReader::ParseFile(wordList);
-    const AssetJsonReader reader(wordList.string(), document);
-    std::vector<std::u16string> bonus;
-    for (const char* tag : {"A", "B"}) {
-        for (const AssetJsonReader& entry : reader.Member(tag).Elements()) {
-            const std::u16string word = entry.Text();
-            if (word.size() >= 2 && spellable(word) && std::find(answers.begin(), answers.end(), word) == answers.end())
-                bonus.push_back(word);
-        }
-    }
-    std::sort(bonus.begin(), bonus.end());
-    std::u16string text = u"Bonus words (" + Engine::Text::ToUtf16(std::to_string(bonus.size())) + u"):";
-    for (const std::u16string& word : bonus)
+    const auto wordList = library.FindWordList();
+    if (!wordList)
+        return "Bonus words: no word list at " + (library.Root() / WordList::RelativePath).string();
+    const std::vector<std::u16string> words = BonusWords(wordList, answers).All();
+    std::u16string text;
+    for (const std::u16string& word : words)
         text += u" " + word;
-    return Engine::Text::ToUtf8(text);
+    return "Bonus words (" + std::to_string(words.size()) + "):" + Engine::Text::ToUtf8(text);
 }
 
 }  // namespace
@@ -93,11 +70,10 @@ int ShowCommand::Run(const std::vector<std::string>& arguments)
     const auto level = library.LoadLevel(file);
     const auto& layout = level->WordVectors();
     const std::vector<std::u16string> answers = AnswersOf(layout);
-    const std::vector<char16_t> wheel = WordConnectManager::GetAllLettersFromWords(answers);
     std::cout << Engine::Text::ToUtf8(level->GameName()) << "\n"
-              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(wheel) << "\n"
+              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(WordConnectManager::GetAllLettersFromWords(answers)) << "\n"
               << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n"
-              << BonusText(library.Root() / "Words" / "vi-words.json", wheel, answers) << "\n";
+              << BonusWordsText(library, answers) << "\n";
     return 0;
 }
 

@@ -1,19 +1,16 @@
 #include "AccountServer/Accounts/CloudProgress.h"
 
-#include "AccountServer/Core/ServiceError.h"
-#include "AccountServer/Core/ServiceMessages.h"
-#include "Platform/Json.h"
+#include "AccountServer/Accounts/CloudRecord.h"
 #include "Progress/ProgressRules.h"
-
-#include <stdexcept>
 
 namespace Korvel::AccountServer {
 namespace {
 
 using Korvel::WordConnect::ProgressData;
 using Korvel::WordConnect::ProgressRules;
+using Cloud = CloudRecord<ProgressData>;
 
-constexpr std::string_view ProgressField = "progress";
+std::string Refusal(std::string_view rule) { return ServiceMessages::InvalidProgress(rule); }
 
 }  // namespace
 
@@ -21,23 +18,13 @@ std::string CloudProgress::Empty() { return Platform::Json::ToJson(ProgressRules
 
 std::string CloudProgress::Normalize(const nlohmann::ordered_json& upload)
 {
-    ProgressData data;
-    try {
-        Platform::Json::Read(upload, data, std::string(ProgressField));
-    } catch (const Platform::Json::Error&) {
-        throw ServiceError(400, ServiceMessages::FieldInvalid(ProgressField));
-    }
-    try {
-        return Platform::Json::ToJson(ProgressRules::Normalize(data));
-    } catch (const std::invalid_argument& rule) {
-        throw ServiceError(422, ServiceMessages::InvalidProgress(rule.what()));
-    }
+    return Cloud::Read(upload, "progress", [](const ProgressData& data) { return ProgressRules::Normalize(data); }, Refusal);
 }
 
 std::string CloudProgress::Merge(const std::string& left, const std::string& right)
 {
-    return Platform::Json::ToJson(ProgressRules::Merge(
-        Platform::Json::FromJson<ProgressData>(left), Platform::Json::FromJson<ProgressData>(right)));
+    return Cloud::Merge(
+        left, right, [](const ProgressData& a, const ProgressData& b) { return ProgressRules::Merge(a, b); }, Refusal);
 }
 
 nlohmann::ordered_json CloudProgress::ToJson(const std::string& text) { return Platform::Json::Parse(text); }

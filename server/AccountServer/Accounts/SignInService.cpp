@@ -2,6 +2,7 @@
 
 #include "AccountServer/Accounts/AccountIds.h"
 #include "AccountServer/Accounts/CloudProgress.h"
+#include "AccountServer/Accounts/CloudWallet.h"
 #include "AccountServer/Auth/CredentialRules.h"
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
@@ -128,7 +129,7 @@ SessionGrant SignInService::AttachTo(const Account& current, const std::string& 
 
 SessionGrant SignInService::JoinInto(const Account& current, const Account& owner)
 {
-    switch (store_.JoinAccount(current.id, owner.id, &CloudProgress::Merge)) {
+    switch (store_.JoinAccount(current.id, owner.id, &CloudProgress::Merge, &CloudWallet::Merge)) {
     case JoinOutcome::Joined: return Grant(owner.id);
     case JoinOutcome::SourceHasCredentials: Fail(409, ServiceMessages::AlreadyHasCredentials);
     case JoinOutcome::GameServicesClash: Fail(409, ServiceMessages::GameServicesClash);

@@ -1,6 +1,7 @@
 #include "AccountServer/Api/ApiController.h"
 
 #include "AccountServer/Accounts/CloudProgress.h"
+#include "AccountServer/Accounts/CloudWallet.h"
 #include "AccountServer/Api/ApiReply.h"
 #include "AccountServer/Api/JsonBody.h"
 #include "AccountServer/Core/ServiceError.h"
@@ -32,8 +33,9 @@ std::string BearerToken(const httplib::Request& request)
 
 }  // namespace
 
-ApiController::ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress)
-    : signIn_(signIn), sessions_(sessions), progress_(progress)
+ApiController::ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress,
+    WalletService& wallets)
+    : signIn_(signIn), sessions_(sessions), progress_(progress), wallets_(wallets)
 {
 }
 
@@ -50,6 +52,8 @@ void ApiController::AddRoutes(HttpRouter& router, const std::string& basePath)
     add("POST", "/auth/google", 200, &ApiController::GameServices);
     add("GET", "/progress", 200, &ApiController::GetProgress);
     add("PUT", "/progress", 200, &ApiController::PutProgress);
+    add("GET", "/wallet", 200, &ApiController::GetWallet);
+    add("PUT", "/wallet", 200, &ApiController::PutWallet);
     add("POST", "/auth/logout", 200, &ApiController::Logout);
 }
 
@@ -101,6 +105,19 @@ nlohmann::ordered_json ApiController::PutProgress(const httplib::Request& reques
     const Account account = Bearer(request);
     const std::string upload = CloudProgress::Normalize(JsonBody::Parse(request.body).Object("progress"));
     return ApiReply::Progress(progress_.Upload(account.id, upload));
+}
+
+nlohmann::ordered_json ApiController::GetWallet(const httplib::Request& request)
+{
+    const Account account = Bearer(request);
+    return ApiReply::Wallet(account, wallets_.Read(account.id));
+}
+
+nlohmann::ordered_json ApiController::PutWallet(const httplib::Request& request)
+{
+    const Account account = Bearer(request);
+    const std::string upload = CloudWallet::Normalize(JsonBody::Parse(request.body).Object("wallet"));
+    return ApiReply::Wallet(account, wallets_.Upload(account.id, upload));
 }
 
 nlohmann::ordered_json ApiController::Logout(const httplib::Request& request)

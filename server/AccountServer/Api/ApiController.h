@@ -2,6 +2,7 @@
 
 #include "AccountServer/Accounts/ProgressService.h"
 #include "AccountServer/Accounts/SignInService.h"
+#include "AccountServer/Accounts/WalletService.h"
 #include "AccountServer/Auth/SessionManager.h"
 #include "AccountServer/Http/HttpRouter.h"
 
@@ -15,7 +16,7 @@ namespace Korvel::AccountServer {
 // The game's JSON API under the base path.
 class ApiController {
 public:
-    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress);
+    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress, WalletService& wallets);
 
     void AddRoutes(HttpRouter& router, const std::string& basePath);
 
@@ -31,6 +32,8 @@ private:
     nlohmann::ordered_json GameServices(const httplib::Request& request);
     nlohmann::ordered_json GetProgress(const httplib::Request& request);
     nlohmann::ordered_json PutProgress(const httplib::Request& request);
+    nlohmann::ordered_json GetWallet(const httplib::Request& request);
+    nlohmann::ordered_json PutWallet(const httplib::Request& request);
     nlohmann::ordered_json Logout(const httplib::Request& request);
 
     Account Bearer(const httplib::Request& request);
@@ -38,6 +41,7 @@ private:
     SignInService& signIn_;
     SessionManager& sessions_;
     ProgressService& progress_;
+    WalletService& wallets_;
 };
 
 }  // namespace Korvel::AccountServer

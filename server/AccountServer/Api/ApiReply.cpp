@@ -1,6 +1,7 @@
 #include "AccountServer/Api/ApiReply.h"
 
 #include "AccountServer/Accounts/CloudProgress.h"
+#include "AccountServer/Accounts/CloudWallet.h"
 
 namespace Korvel::AccountServer {
 
@@ -14,6 +15,11 @@ nlohmann::ordered_json ApiReply::Progress(const Account& account)
 {
     return {{"profile", Profile(account)}, {"progress", CloudProgress::ToJson(account.progress)},
         {"revision", account.revision}};
+}
+
+nlohmann::ordered_json ApiReply::Wallet(const Account& account, const std::string& wallet)
+{
+    return {{"profile", Profile(account)}, {"wallet", CloudWallet::ToJson(wallet)}};
 }
 
 nlohmann::ordered_json ApiReply::Session(const SessionGrant& grant)

@@ -11,11 +11,13 @@
 namespace Korvel::AccountServer {
 
 // The API's reply bodies: the members of the game's ApiReply record (token, error, profile,
-// progress, revision) that apply, in that order; absent members read as empty there.
+// progress, revision, wallet) that apply, in that order; absent members read as empty there.
 class ApiReply {
 public:
     static nlohmann::ordered_json Session(const SessionGrant& grant);
     static nlohmann::ordered_json Progress(const Account& account);
+    // The /wallet replies: the profile and the stored wallet.
+    static nlohmann::ordered_json Wallet(const Account& account, const std::string& wallet);
     static nlohmann::ordered_json Error(std::string_view message);
     static nlohmann::ordered_json Profile(const Account& account);
 

@@ -22,8 +22,9 @@ AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, 
       attempts_(options.attempts, clock),
       signIn_(store, sessions_, hasher_, attempts_, provider, clock),
       progress_(store),
+      wallets_(store),
       site_(SiteOf(options)),
-      api_(signIn_, sessions_, progress_),
+      api_(signIn_, sessions_, progress_, wallets_),
       siteController_(site_, signIn_, sessions_, store),
       https_(options.tlsCertificateFile, options.tlsKeyFile, options.threads)
 {

@@ -2,6 +2,7 @@
 
 #include "AccountServer/Accounts/ProgressService.h"
 #include "AccountServer/Accounts/SignInService.h"
+#include "AccountServer/Accounts/WalletService.h"
 #include "AccountServer/Api/ApiController.h"
 #include "AccountServer/App/ServerOptions.h"
 #include "AccountServer/Auth/AttemptGuard.h"
@@ -41,6 +42,7 @@ private:
     AttemptGuard attempts_;
     SignInService signIn_;
     ProgressService progress_;
+    WalletService wallets_;
     SiteAddress site_;
     ApiController api_;
     SiteController siteController_;

@@ -51,4 +51,6 @@ std::string ServiceMessages::InvalidProgress(std::string_view rule)
     return "Tiến trình không hợp lệ (" + std::string(rule) + ").";
 }
 
+std::string ServiceMessages::InvalidWallet(std::string_view rule) { return "Ví xu không hợp lệ (" + std::string(rule) + ")."; }
+
 }  // namespace Korvel::AccountServer

@@ -37,6 +37,8 @@ public:
     static std::string FieldInvalid(std::string_view field);
     // `rule` is the progress rules' own message ("Invalid level", ...).
     static std::string InvalidProgress(std::string_view rule);
+    // `rule` is the wallet rules' own message ("Invalid device", ...).
+    static std::string InvalidWallet(std::string_view rule);
 };
 
 }  // namespace Korvel::AccountServer

@@ -26,6 +26,10 @@ public:
     using ProgressChange = std::function<std::string(const std::string& stored)>;
     // Combines the target's progress with the source's.
     using ProgressJoin = std::function<std::string(const std::string& target, const std::string& source)>;
+    // Computes the wallet text to store from the stored one; runs inside the write.
+    using WalletChange = std::function<std::string(const std::string& stored)>;
+    // Combines the target's wallet with the source's.
+    using WalletJoin = std::function<std::string(const std::string& target, const std::string& source)>;
 
     virtual ~AccountStore() = default;
 
@@ -39,15 +43,23 @@ public:
     // lock, so concurrent changes apply one after the other. None when the account is gone.
     virtual std::optional<Account> ChangeProgress(const std::string& accountId, const ProgressChange& change) = 0;
 
+    // The account's wallet as stored (an account that never sent one holds the empty wallet);
+    // none when the account is gone.
+    virtual std::optional<std::string> FindWallet(const std::string& accountId) = 0;
+    // Replaces the wallet with change(stored) under the row's lock, so concurrent changes apply
+    // one after the other; returns the new wallet, none when the account is gone.
+    virtual std::optional<std::string> ChangeWallet(const std::string& accountId, const WalletChange& change) = 0;
+
     // Gives a credential-less account its identifier and password hash.
     virtual AttachOutcome AttachCredentials(const std::string& accountId, const std::string& identifier,
         const std::string& identifierKey, const std::string& passwordHash) = 0;
 
     // Moves the source account (which must have no credentials) into the target: the target's
-    // progress becomes join(target, source) with a raised revision, it takes the source's
-    // game-services id (which must not clash with its own), the source's sessions now belong
-    // to the target, and the source is deleted.
-    virtual JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join) = 0;
+    // progress becomes join(target, source) with a raised revision and its wallet
+    // joinWallets(target, source), it takes the source's game-services id (which must not clash
+    // with its own), the source's sessions now belong to the target, and the source is deleted.
+    virtual JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join,
+        const WalletJoin& joinWallets) = 0;
 
     virtual bool SetDisplayName(const std::string& accountId, const std::string& displayName) = 0;
     // Deletes the account with its sessions.

@@ -9,7 +9,7 @@
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 1> Migrations{{
+constexpr std::array<Migration, 2> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -31,6 +31,8 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account_id);
 CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
 )sql"},
+    // The coin counters of every device, beside the progress.
+    {2, R"sql(ALTER TABLE accounts ADD COLUMN wallet TEXT NOT NULL DEFAULT '{"devices":[]}';)sql"},
 }};
 
 // Serialises schema changes of servers that start at the same time on one database.
@@ -64,6 +66,16 @@ std::optional<Account> FindIn(PostgresConnection& connection, std::string_view s
         return std::nullopt;
     return ReadAccount(result);
 }
+
+std::optional<std::string> WalletIn(PostgresConnection& connection, std::string_view sql, const std::string& accountId)
+{
+    const PostgresResult result = connection.Run(sql, {accountId});
+    if (result.Rows() == 0)
+        return std::nullopt;
+    return result.Text(0, 0);
+}
+
+constexpr std::string_view SelectWallet = "SELECT wallet FROM accounts WHERE id = $1";
 
 }  // namespace
 
@@ -139,6 +151,26 @@ std::optional<Account> PostgresAccountStore::ChangeProgress(const std::string& a
     return current;
 }
 
+
+std::optional<std::string> PostgresAccountStore::FindWallet(const std::string& accountId)
+{
+    auto connection = pool_.Acquire();
+    return WalletIn(*connection, SelectWallet, accountId);
+}
+
+std::optional<std::string> PostgresAccountStore::ChangeWallet(const std::string& accountId, const WalletChange& change)
+{
+    auto connection = pool_.Acquire();
+    PostgresTransaction transaction(*connection);
+    const auto stored = WalletIn(*connection, "SELECT wallet FROM accounts WHERE id = $1 FOR UPDATE", accountId);
+    if (!stored)
+        return std::nullopt;
+    std::string wallet = change(*stored);
+    connection->Run("UPDATE accounts SET wallet = $2 WHERE id = $1", {accountId, wallet});
+    transaction.Commit();
+    return wallet;
+}
+
 AttachOutcome PostgresAccountStore::AttachCredentials(const std::string& accountId, const std::string& identifier,
     const std::string& identifierKey, const std::string& passwordHash)
 {
@@ -157,7 +189,7 @@ AttachOutcome PostgresAccountStore::AttachCredentials(const std::string& account
 }
 
 JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const std::string& targetId,
-    const ProgressJoin& join)
+    const ProgressJoin& join, const WalletJoin& joinWallets)
 {
     auto connection = pool_.Acquire();
     PostgresTransaction transaction(*connection);
@@ -170,11 +202,13 @@ JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const
     if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
         return *refused;
     const std::string progress = join(target->progress, source->progress);
+    const std::string wallet =
+        joinWallets(*WalletIn(*connection, SelectWallet, targetId), *WalletIn(*connection, SelectWallet, sourceId));
     connection->Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
     connection->Run("DELETE FROM accounts WHERE id = $1", {sourceId});
     connection->Run("UPDATE accounts SET progress = $2, revision = revision + 1, "
-                    "game_services_id = COALESCE(game_services_id, $3) WHERE id = $1",
-        {targetId, progress, source->gameServicesId});
+                    "game_services_id = COALESCE(game_services_id, $3), wallet = $4 WHERE id = $1",
+        {targetId, progress, source->gameServicesId, wallet});
     transaction.Commit();
     return JoinOutcome::Joined;
 }

@@ -10,7 +10,7 @@
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 1> Migrations{{
+constexpr std::array<Migration, 2> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -32,6 +32,8 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_by_account ON sessions(account_id);
 CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
 )sql"},
+    // The coin counters of every device, beside the progress.
+    {2, R"sql(ALTER TABLE accounts ADD COLUMN wallet TEXT NOT NULL DEFAULT '{"devices":[]}';)sql"},
 }};
 
 #define ACCOUNT_COLUMNS "id, display_name, identifier, password_hash, game_services_id, progress, revision"
@@ -59,6 +61,15 @@ std::optional<Account> FindIn(SqliteConnection& connection, std::string_view sql
 }
 
 constexpr std::string_view SelectById = "SELECT " ACCOUNT_COLUMNS " FROM accounts WHERE id = ?1";
+
+std::optional<std::string> WalletIn(SqliteConnection& connection, const std::string& accountId)
+{
+    auto query = connection.Query("SELECT wallet FROM accounts WHERE id = ?1");
+    query.Bind(1, accountId);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
+}
 
 std::size_t PoolSize() { return std::max(16u, 2 * std::thread::hardware_concurrency()); }
 
@@ -155,6 +166,27 @@ std::optional<Account> SqliteAccountStore::ChangeProgress(const std::string& acc
     return current;
 }
 
+
+std::optional<std::string> SqliteAccountStore::FindWallet(const std::string& accountId)
+{
+    auto connection = pool_.Acquire();
+    return WalletIn(*connection, accountId);
+}
+
+std::optional<std::string> SqliteAccountStore::ChangeWallet(const std::string& accountId, const WalletChange& change)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    SqliteTransaction transaction(*connection);
+    const auto stored = WalletIn(*connection, accountId);
+    if (!stored)
+        return std::nullopt;
+    std::string wallet = change(*stored);
+    connection->Query("UPDATE accounts SET wallet = ?2 WHERE id = ?1").Bind(1, accountId).Bind(2, wallet).Run();
+    transaction.Commit();
+    return wallet;
+}
+
 AttachOutcome SqliteAccountStore::AttachCredentials(const std::string& accountId, const std::string& identifier,
     const std::string& identifierKey, const std::string& passwordHash)
 {
@@ -174,7 +206,7 @@ AttachOutcome SqliteAccountStore::AttachCredentials(const std::string& accountId
 }
 
 JoinOutcome SqliteAccountStore::JoinAccount(const std::string& sourceId, const std::string& targetId,
-    const ProgressJoin& join)
+    const ProgressJoin& join, const WalletJoin& joinWallets)
 {
     std::lock_guard lock(writeMutex_);
     auto connection = pool_.Acquire();
@@ -184,13 +216,15 @@ JoinOutcome SqliteAccountStore::JoinAccount(const std::string& sourceId, const s
     if (const auto refused = CredentialLinkRules::RefuseJoin(source, target))
         return *refused;
     const std::string progress = join(target->progress, source->progress);
+    const std::string wallet = joinWallets(*WalletIn(*connection, targetId), *WalletIn(*connection, sourceId));
     connection->Query("UPDATE sessions SET account_id = ?2 WHERE account_id = ?1").Bind(1, sourceId).Bind(2, targetId).Run();
     connection->Query("DELETE FROM accounts WHERE id = ?1").Bind(1, sourceId).Run();
     connection->Query("UPDATE accounts SET progress = ?2, revision = revision + 1, "
-                      "game_services_id = COALESCE(game_services_id, ?3) WHERE id = ?1")
+                      "game_services_id = COALESCE(game_services_id, ?3), wallet = ?4 WHERE id = ?1")
         .Bind(1, targetId)
         .Bind(2, progress)
         .Bind(3, source->gameServicesId)
+        .Bind(4, wallet)
         .Run();
     transaction.Commit();
     return JoinOutcome::Joined;

@@ -23,7 +23,10 @@ public:
     std::optional<Account> ChangeProgress(const std::string& accountId, const ProgressChange& change) override;
     AttachOutcome AttachCredentials(const std::string& accountId, const std::string& identifier,
         const std::string& identifierKey, const std::string& passwordHash) override;
-    JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join) override;
+    std::optional<std::string> FindWallet(const std::string& accountId) override;
+    std::optional<std::string> ChangeWallet(const std::string& accountId, const WalletChange& change) override;
+    JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join,
+        const WalletJoin& joinWallets) override;
     bool SetDisplayName(const std::string& accountId, const std::string& displayName) override;
     bool DeleteAccount(const std::string& accountId) override;
     void CreateSession(const std::string& tokenHash, const std::string& accountId, std::int64_t now) override;

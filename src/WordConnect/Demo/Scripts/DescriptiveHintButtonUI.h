@@ -9,7 +9,7 @@ class DescriptiveHintButtonUI : public HintCountUI {
 public:
     ENGINE_COMPONENT(DescriptiveHintButtonUI)
 
-    void UpdateUI(const WordConnectState& state) override;
+    HintShop::HintKind Kind() const override { return HintShop::HintKind::Clue; }
 };
 
 }  // namespace Vyn::WordConnect::Demo

@@ -9,7 +9,7 @@ class LetterHintUI : public HintCountUI {
 public:
     ENGINE_COMPONENT(LetterHintUI)
 
-    void UpdateUI(const WordConnectState& state) override;
+    HintShop::HintKind Kind() const override { return HintShop::HintKind::Letter; }
 };
 
 }  // namespace Vyn::WordConnect::Demo

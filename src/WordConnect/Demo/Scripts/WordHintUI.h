@@ -9,7 +9,7 @@ class WordHintUI : public HintCountUI {
 public:
     ENGINE_COMPONENT(WordHintUI)
 
-    void UpdateUI(const WordConnectState& state) override;
+    HintShop::HintKind Kind() const override { return HintShop::HintKind::Word; }
 };
 
 }  // namespace Vyn::WordConnect::Demo

@@ -89,6 +89,7 @@ bool WordConnectManager::Begin(std::shared_ptr<WordConnectConfigurationData> con
     _configuration = std::move(config);
     InitialiseState(*_configuration);
     SetAvailableLetters(GetAllLettersFromWords(_wordConnectState->WordsInCrossword));
+    StartBonusWords();
     return true;
 }
 
@@ -112,6 +113,28 @@ void WordConnectManager::InitialiseState(const WordConnectConfigurationData& con
     }
     _wordConnectState->SetAvailableWords(std::move(words));
     _wordConnectState->SetHintOptions(pairs);
+}
+
+void WordConnectManager::SetBonusWordSources(std::shared_ptr<const WordList> wordList, std::shared_ptr<IBonusWordBook> book)
+{
+    _wordList = std::move(wordList);
+    _bonusWordBook = std::move(book);
+}
+
+// A level rewritten since an earlier play may have made a kept bonus word an answer: only words
+// that are bonus words of the level as it is now are shown.
+void WordConnectManager::StartBonusWords()
+{
+    _bonusWords.reset();
+    if (!_wordList)
+        return;
+    _bonusWords.emplace(_wordList, _wordConnectState->WordsInCrossword);
+    if (!_bonusWordBook)
+        return;
+    for (std::u16string& word : _bonusWordBook->FoundIn(_configuration->LevelNumber())) {
+        if (_bonusWords->IsBonusWord(word) && !Contains(_wordConnectState->BonusWordsFound, word))
+            _wordConnectState->AddBonusWord(std::move(word));
+    }
 }
 
 void WordConnectManager::Pause()
@@ -196,6 +219,8 @@ void WordConnectManager::SubmitWord()
     submission.letters = state->CurrentWordInput;
     state->ClearInput();
     RaiseStateUpdated();
+    if (submission.outcome == WordSubmission::Outcome::Bonus)
+        BonusWordSpelled.Raise(submission.word, submission.bonusWordFoundBefore);
     WordSubmitted.Raise(submission);
     FinishIfComplete();
 }
@@ -206,9 +231,14 @@ WordSubmission WordConnectManager::Judge(const std::u16string& word)
     WordConnect::WordConnectState& state = *_wordConnectState;
     WordSubmission submission;
     submission.word = word;
-    if (!ContainsIgnoringCase(state.WordsInCrossword, word) || ContainsIgnoringCase(state.CorrectlyAddedWords, word)) {
-        submission.outcome = ContainsIgnoringCase(state.CorrectlyAddedWords, word) ? WordSubmission::Outcome::AlreadyFound
-                                                                                  : WordSubmission::Outcome::Wrong;
+    if (!ContainsIgnoringCase(state.WordsInCrossword, word)) {
+        const std::optional<bool> bonusWordFoundBefore = TakeBonusWord(word);
+        submission.outcome = bonusWordFoundBefore ? WordSubmission::Outcome::Bonus : WordSubmission::Outcome::Wrong;
+        submission.bonusWordFoundBefore = bonusWordFoundBefore.value_or(false);
+        if (!bonusWordFoundBefore)
+            state.ClearStreak();
+    } else if (ContainsIgnoringCase(state.CorrectlyAddedWords, word)) {
+        submission.outcome = WordSubmission::Outcome::AlreadyFound;
         state.ClearStreak();
     } else {
         submission.outcome = WordSubmission::Outcome::Found;
@@ -222,6 +252,18 @@ WordSubmission WordConnectManager::Judge(const std::u16string& word)
     }
     submission.streak = state.CorrectAnswerStreak;
     return submission;
+}
+
+std::optional<bool> WordConnectManager::TakeBonusWord(const std::u16string& word)
+{
+    if (!_bonusWords || !_bonusWords->IsBonusWord(word))
+        return std::nullopt;
+    if (Contains(_wordConnectState->BonusWordsFound, word))
+        return true;
+    _wordConnectState->AddBonusWord(word);
+    if (_bonusWordBook)
+        _bonusWordBook->Record(_configuration->LevelNumber(), word);
+    return false;
 }
 
 std::vector<int> WordConnectManager::CandidateLetters(const HintOption& hint)
@@ -357,6 +399,15 @@ void WordConnectManager::GrantRewardedLetterHint()
     WordConnect::WordConnectState& state = *_wordConnectState;
     state.SetHintBalance(state.LetterHintBalance + 1, state.WordHintBalance, state.DescriptiveHintBalance);
     RaiseStateUpdated();
+}
+
+void WordConnectManager::AddHints(int32_t letterHints, int32_t wordHints, int32_t descriptiveHints)
+{
+    if (!_isGameActive || !_wordConnectState)
+        return;
+    WordConnect::WordConnectState& state = *_wordConnectState;
+    state.SetHintBalance(state.LetterHintBalance + letterHints, state.WordHintBalance + wordHints,
+                         state.DescriptiveHintBalance + descriptiveHints);
 }
 
 bool WordConnectManager::CheckGameComplete() const

@@ -4,15 +4,18 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Stopwatch.h"
 #include "MinigameBase/Runtime/IMinigame.h"
+#include "WordConnect/Runtime/Scripts/BonusWords.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelScore.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/SuspendedLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordSubmission.h"
+#include "WordConnect/Runtime/Scripts/IBonusWordBook.h"
 #include "WordConnect/Runtime/Scripts/LetterInput.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,12 @@ public:
     const Engine::Stopwatch& GameTimer() const { return _gameTimer; }
     // The points of the level that finished last, line by line; its total is the result's.
     const LevelScore& FinishedScore() const { return _finishedScore; }
+    // The bonus words of the level in play; none without a word list.
+    const std::optional<Vyn::WordConnect::BonusWords>& LevelBonusWords() const { return _bonusWords; }
+
+    // Where bonus words are judged and kept, from the next start on; without a list a word that is
+    // not an answer is a wrong word, without a book bonus words are kept for the play only.
+    void SetBonusWordSources(std::shared_ptr<const WordList> wordList, std::shared_ptr<IBonusWordBook> book);
 
     // Minigame contract
     bool IsPaused() const override { return _isPaused; }
@@ -66,6 +75,9 @@ public:
     void RevealWordHint();
     void RevealDescriptiveHint();
     void GrantRewardedLetterHint();
+    // Adds to the level's balances (hints bought with coins, or given back), without an event: the
+    // reveal that spends one raises it.
+    void AddHints(int32_t letterHints, int32_t wordHints, int32_t descriptiveHints);
     bool CheckGameComplete() const;
 
     static std::vector<char16_t> GetAllLettersFromWords(const std::vector<std::u16string>& words);
@@ -79,8 +91,12 @@ public:
     Engine::Event<> Continued;
     Engine::Event<WordConnectResult> Finish;
     Engine::Event<> Cleanup;
-    // After the StateUpdated of every submission of a spelled word, before a finish it causes.
+    // After the StateUpdated of every submission of a spelled word (and the BonusWordSpelled of a
+    // bonus word), before a finish it causes.
     Engine::Event<const WordSubmission&> WordSubmitted;
+    // A bonus word was submitted, after the state update: the word, and whether it had been found
+    // before (in this play or an earlier one). It neither ends nor extends the streak.
+    Engine::Event<const std::u16string&, bool> BonusWordSpelled;
 
 protected:
     void Awake() override;
@@ -91,6 +107,9 @@ private:
     void InitialiseState(const WordConnectConfigurationData& config);
     WordSubmission Judge(const std::u16string& word);
     void RaiseStateUpdated();
+    void StartBonusWords();
+    // Whether `word` (not an answer) is a bonus word; a new one is recorded.
+    std::optional<bool> TakeBonusWord(const std::u16string& word);
     void FinishIfComplete();
     WordConnectResult ComputeResult(double elapsedSeconds);
     std::vector<int> CandidateLetters(const HintOption& hint);
@@ -105,6 +124,9 @@ private:
     std::vector<LetterInput> _availableLetters;
     Engine::Stopwatch _gameTimer;
     LevelScore _finishedScore;
+    std::shared_ptr<const WordList> _wordList;
+    std::shared_ptr<IBonusWordBook> _bonusWordBook;
+    std::optional<Vyn::WordConnect::BonusWords> _bonusWords;
     bool _isPaused = false;
     bool _isGameActive = false;
     bool _isResumedLevel = false;

@@ -48,7 +48,9 @@ std::vector<std::filesystem::path> AssetLibrary::LevelFiles() const { return Jso
 
 std::shared_ptr<WordConnectConfigurationData> AssetLibrary::LoadLevel(const std::filesystem::path& levelFile)
 {
-    return LevelFile::Load(levelFile, *this);
+    auto level = LevelFile::Load(levelFile, *this);
+    level->SetLevelNumber(LevelNumberOf(levelFile).value_or(0));
+    return level;
 }
 
 std::optional<int> AssetLibrary::LevelNumberOf(const std::filesystem::path& levelFile)
@@ -123,6 +125,18 @@ std::vector<LevelChapter> AssetLibrary::LoadChapters() const
 std::shared_ptr<WordHintDictionary> AssetLibrary::FindDictionary(const std::string& name)
 {
     return FindCached(dictionaries_, root_ / "Dictionaries" / (name + ".json"), name, DictionaryFile::Load);
+}
+
+std::shared_ptr<const WordList> AssetLibrary::FindWordList()
+{
+    if (!wordList_) {
+        std::error_code error;
+        const std::filesystem::path file = root_ / WordList::RelativePath;
+        if (!std::filesystem::is_regular_file(file, error))
+            return nullptr;
+        wordList_ = WordList::Load(file);
+    }
+    return wordList_;
 }
 
 std::shared_ptr<ColorTheme> AssetLibrary::FindTheme(const std::string& name)

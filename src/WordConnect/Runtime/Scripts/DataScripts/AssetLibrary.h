@@ -4,6 +4,7 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelChapter.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordHintDictionary.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordList.h"
 
 #include <filesystem>
 #include <map>
@@ -45,6 +46,8 @@ public:
     // Null when there is no such file; a malformed file throws AssetError.
     std::shared_ptr<WordHintDictionary> FindDictionary(const std::string& name);
     std::shared_ptr<ColorTheme> FindTheme(const std::string& name);
+    // Words/vi-words.json, loaded on first use; null when there is none, AssetError when malformed.
+    std::shared_ptr<const WordList> FindWordList();
 
     // A name that stays inside its folder: no separators, not "." or "..".
     static bool IsAssetName(std::string_view name);
@@ -54,6 +57,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<WordHintDictionary>> dictionaries_;
     std::map<std::string, std::shared_ptr<ColorTheme>> themes_;
+    std::shared_ptr<const WordList> wordList_;
 };
 
 }  // namespace Vyn::WordConnect

@@ -28,6 +28,8 @@ public:
     };
 
     const std::u16string& GameName() const { return _gameName; }
+    // The level its file numbers ("level-07.json" is 7); 0 for a file that numbers none.
+    int32_t LevelNumber() const { return _levelNumber; }
     const std::shared_ptr<Vyn::WordConnect::ColorTheme>& ColorTheme() const { return _colorTheme; }
     int32_t WordHintsAvailable() const { return _wordHintsAvailable; }
     int32_t LetterHintsAvailable() const { return _letterHintsAvailable; }
@@ -46,6 +48,7 @@ public:
 
     // Authoring: what the asset editor and the asset loader fill in.
     void SetGameName(std::u16string gameName) { _gameName = std::move(gameName); }
+    void SetLevelNumber(int32_t levelNumber) { _levelNumber = levelNumber; }
     void SetColorTheme(std::shared_ptr<Vyn::WordConnect::ColorTheme> theme) { _colorTheme = std::move(theme); }
     void SetWordHintsAvailable(int32_t count) { _wordHintsAvailable = count; }
     void SetLetterHintsAvailable(int32_t count) { _letterHintsAvailable = count; }
@@ -78,6 +81,7 @@ private:
     const WordVector* FindCrossing(const WordVector& vector, GridPosition cell) const;
 
     std::u16string _gameName;
+    int32_t _levelNumber = 0;
     std::shared_ptr<Vyn::WordConnect::ColorTheme> _colorTheme;
     int32_t _wordHintsAvailable = 0;
     int32_t _letterHintsAvailable = 0;

@@ -24,6 +24,8 @@ void WordConnectState::SetAvailableWords(std::vector<std::u16string> list) { Wor
 
 void WordConnectState::AddFoundWord(std::u16string foundWord) { CorrectlyAddedWords.push_back(std::move(foundWord)); }
 
+void WordConnectState::AddBonusWord(std::u16string bonusWord) { BonusWordsFound.push_back(std::move(bonusWord)); }
+
 void WordConnectState::SetHintBalance(int32_t letterHints, int32_t wordHints, int32_t descriptiveHints)
 {
     LetterHintBalance = letterHints;

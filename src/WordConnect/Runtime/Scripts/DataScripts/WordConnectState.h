@@ -24,6 +24,7 @@ public:
     // Words
     void SetAvailableWords(std::vector<std::u16string> list);
     void AddFoundWord(std::u16string foundWord);
+    void AddBonusWord(std::u16string bonusWord);
 
     // Hints
     void SetHintBalance(int32_t letterHints, int32_t wordHints, int32_t descriptiveHints);
@@ -46,6 +47,8 @@ public:
     std::vector<LetterInput> CurrentWordInput;
     std::vector<std::u16string> WordsInCrossword;
     std::vector<std::u16string> CorrectlyAddedWords;
+    // The level's bonus words found so far, those of earlier plays first (lower case).
+    std::vector<std::u16string> BonusWordsFound;
     std::vector<std::shared_ptr<HintOption>> HintOptions;
     std::vector<std::shared_ptr<HintOption>> CompletelyHintedWords;
     std::shared_ptr<HintOption> CurrentRevealedDescriptiveHint;

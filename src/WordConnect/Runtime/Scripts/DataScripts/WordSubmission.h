@@ -16,6 +16,7 @@ struct WordSubmission {
         Wrong,         // not a word of the level: the streak ends
         AlreadyFound,  // found before: the streak ends, nothing is added
         Found,         // a new word of the level
+        Bonus,         // a real word the level does not ask for: no points, the streak stays
     };
 
     Outcome outcome = Outcome::Wrong;
@@ -23,6 +24,7 @@ struct WordSubmission {
     std::vector<LetterInput> letters;  // the wheel letters spelled, in order
     int32_t pointsAwarded = 0;        // word points plus streak bonus this submission earned
     int32_t streak = 0;               // the run of correct submissions after it
+    bool bonusWordFoundBefore = false;  // Bonus: found in this play or an earlier one
 };
 
 }  // namespace Vyn::WordConnect

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AccountServer/Core/ServiceError.h"
+#include "AccountServer/Core/ServiceMessages.h"
+#include "Platform/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Korvel::AccountServer {
+
+// A record the cloud keeps as its canonical JSON text and combines with the game's own rules,
+// which throw std::invalid_argument with their message when a record breaks them.
+template <Platform::JsonRecord Record>
+class CloudRecord {
+public:
+    // Reads an upload (the value of `field`) and normalises it. Throws ServiceError 400 when it is
+    // not such a record at all and 422 with refusal(rule's message) when it breaks the rules.
+    template <class Normalize, class Refusal>
+    static std::string Read(const nlohmann::ordered_json& upload, std::string_view field, Normalize normalize, Refusal refusal)
+    {
+        Record record;
+        try {
+            Platform::Json::Read(upload, record, std::string(field));
+        } catch (const Platform::Json::Error&) {
+            throw ServiceError(400, ServiceMessages::FieldInvalid(field));
+        }
+        return Apply([&] { return normalize(record); }, refusal);
+    }
+
+    // Combines two canonical texts.
+    template <class Combine, class Refusal>
+    static std::string Merge(const std::string& left, const std::string& right, Combine combine, Refusal refusal)
+    {
+        return Apply([&] { return combine(Platform::Json::FromJson<Record>(left), Platform::Json::FromJson<Record>(right)); },
+                     refusal);
+    }
+
+private:
+    template <class Rule, class Refusal>
+    static std::string Apply(Rule rule, Refusal refusal)
+    {
+        try {
+            return Platform::Json::ToJson(rule());
+        } catch (const std::invalid_argument& broken) {
+            throw ServiceError(422, refusal(broken.what()));
+        }
+    }
+};
+
+}  // namespace Korvel::AccountServer

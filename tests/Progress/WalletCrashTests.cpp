@@ -1,0 +1,134 @@
+#include "ProgressStoreFixture.h"
+
+#include "Engine/Core/LogCapture.h"
+#include "KilledChild.h"
+#include "Progress/CoinRules.h"
+#include "Progress/WalletStore.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <random>
+
+using namespace ProgressTest;
+using namespace Korvel::WordConnect;
+
+namespace {
+
+// What the wallet holds after a number of steps of the child's fixed road: earn, buy a letter, a
+// word and a clue hint, use one letter hint up (a level ending), and again.
+struct WalletState {
+    int64_t earned = 0;
+    int64_t spent = 0;
+    HintCredits hints;
+    bool operator==(const WalletState&) const = default;
+};
+
+constexpr int64_t earning = 200;
+constexpr HintKind bought[] = {HintKind::Letter, HintKind::Word, HintKind::Clue};
+
+WalletState After(int64_t steps)
+{
+    WalletState state;
+    for (int64_t step = 0; step < steps; ++step) {
+        const int64_t phase = step % 5;
+        if (phase == 0) {
+            state.earned += earning;
+        } else if (phase <= 3) {
+            const HintKind kind = bought[phase - 1];
+            state.spent += CoinRules::PriceOf(kind);
+            ++state.hints.Of(kind);
+        } else {
+            --state.hints.letter;
+        }
+    }
+    return state;
+}
+
+void Take(int64_t step)
+{
+    const int64_t phase = step % 5;
+    if (phase == 0) {
+        WalletStore::StageEarn(earning);
+        WalletStore::Save();
+    } else if (phase <= 3) {
+        if (!WalletStore::Buy(bought[phase - 1]))
+            ::_exit(4);
+    } else {
+        if (!WalletStore::UseCredit(HintKind::Letter))
+            ::_exit(5);
+        WalletStore::CommitUsedCredits();
+    }
+}
+
+WalletState Observe()
+{
+    WalletState state;
+    for (const DeviceCoins& device : WalletStore::Coins().devices) {
+        state.earned += device.earned;
+        state.spent += device.spent;
+    }
+    state.hints = WalletStore::Snapshot().hints;
+    return state;
+}
+
+// Goes on from the stored wallet forever, reporting each step once its save has returned.
+[[noreturn]] void RunChild(int reportFd, int64_t steps)
+{
+    try {
+        ProgressStore::Initialize();
+        for (;; ++steps) {
+            Take(steps);
+            const int64_t done = steps + 1;
+            if (::write(reportFd, &done, sizeof done) != sizeof done)
+                ::_exit(3);
+        }
+    } catch (...) {
+        ::_exit(2);
+    }
+}
+
+class WalletCrashTest : public ProgressStoreTest {
+protected:
+    // Starts a child on the store from `steps` and kills it after `delay`; returns the last step
+    // it reported done.
+    std::optional<int64_t> RunAndKill(int64_t steps, std::chrono::microseconds delay)
+    {
+        Restart();
+        return ProgressTest::RunAndKill<int64_t>([steps](int reportFd) { RunChild(reportFd, steps); }, delay);
+    }
+};
+
+// After every kill the wallet holds the state of the last step reported saved or of the one
+// under way: coins are never spent without their hint, nor a hint had without its coins.
+TEST_F(WalletCrashTest, AKilledPurchaseLeavesBothTheCoinsAndTheHintOrNeither)
+{
+    constexpr int kills = 150;
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
+    int64_t steps = 0;
+    int killedMidSave = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const int64_t saved = RunAndKill(steps, std::chrono::microseconds(delayMicroseconds(random))).value_or(steps);
+        Restart();
+        Engine::LogCapture log;
+        ProgressStore::Initialize();
+        const WalletState found = Observe();
+        const bool underWay = found == After(saved + 1);
+        ASSERT_TRUE(found == After(saved) || underWay)
+            << "kill " << kill << " after step " << saved << ": earned " << found.earned << ", spent " << found.spent
+            << ", hints " << found.hints.letter << "/" << found.hints.word << "/" << found.hints.clue;
+        ASSERT_FALSE(ProgressStore::StorageCorrupted()) << "kill " << kill;
+        ASSERT_TRUE(log.Entries().empty()) << "kill " << kill << ": " << log.Entries().front().message;
+        killedMidSave += underWay ? 1 : 0;
+        steps = underWay ? saved + 1 : saved;
+    }
+    EXPECT_GT(steps, kills);
+    RecordProperty("killedMidSave", killedMidSave);
+    RecordProperty("steps", static_cast<int>(steps));
+}
+
+}  // namespace
