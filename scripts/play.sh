@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # play.sh [game options...]: installs what is missing, builds, and plays the game against a local
-# account server. On first use it makes a self-signed certificate for 127.0.0.1 in the data
+# account server. play.sh --web builds the browser build instead, serves it from the same server
+# under /play/ and prints the address to open (until Ctrl-C). On first use it makes a self-signed certificate for 127.0.0.1 in the data
 # folder; each run starts korvel-account-server on 127.0.0.1 (SQLite in the same folder,
 # development game-services provider on), points the game at it, and stops the server when the
 # game exits. WORDCONNECT_DEV_SERVER_DIR moves that folder; WORDCONNECT_DEV_PORT (default 8443)
 # picks the port; a port that is taken gives way to a free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+web=""
+if [ "${1:-}" = "--web" ]; then
+  web=1
+  shift
+fi
 ./scripts/setup.sh
 ./scripts/build.sh release
+if [ -n "$web" ]; then
+  ./scripts/build-web.sh build/web
+fi
 
 server_binary=build/release/server/korvel-account-server
 game_binary=build/release/src/App/wordconnect
@@ -52,7 +61,7 @@ trap 'exit 143' TERM
 start_server() {
   : >"$log"
   "$server_binary" serve --listen "127.0.0.1:$1" --tls-cert "$cert" --tls-key "$key" \
-    --db "sqlite:$folder/accounts.db" --dev-game-services 2>>"$log" &
+    --db "sqlite:$folder/accounts.db" --dev-game-services ${web:+--web-game build/web} 2>>"$log" &
   server_pid=$!
   for _ in $(seq 300); do
     port="$(sed -n 's/.*listening on https:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log" | head -n 1)"
@@ -81,6 +90,12 @@ for _ in $(seq 100); do
 done
 [ -n "$answered" ] || { cat "$log" >&2; echo "play: the account server does not answer at $api" >&2; exit 1; }
 echo "play: account server at $api (site https://127.0.0.1:$port/, log $log)" >&2
+
+if [ -n "$web" ]; then
+  echo "play: open https://127.0.0.1:$port/play/ in a browser (accept the self-signed certificate once); Ctrl-C stops the server" >&2
+  wait "$server_pid" || true
+  exit 0
+fi
 
 # In the background so that a signal to this script is handled at once (the trap stops both).
 "$game_binary" --api "$api" --ca-file "$cert" "$@" &

@@ -21,6 +21,9 @@ PACKAGES=(
   chromium nodejs
   # level authoring word list
   hunspell-vi
+  # the browser build (scripts/build-web.sh): the compiler, and what building Debian's sources of
+  # the libraries for wasm takes; fonttools cuts the emoji font down
+  emscripten dpkg-dev autoconf automake libtool tcl python3-fonttools
 )
 
 missing=()

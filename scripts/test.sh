@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh release
 ./scripts/build.sh sanitize
+# The browser build, which the web game test plays in headless Chromium.
+./scripts/build-web.sh build/web
+export WORDCONNECT_WEB_BUILD="$PWD/build/web"
 
 # shellcheck source=scripts/test-services.sh
 source ./scripts/test-services.sh

@@ -1,10 +1,10 @@
 #include "App/GameApp.h"
 
+#include "App/AudioScope.h"
 #include "App/AutoPlayer.h"
+#include "App/WindowLoop.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Redraw.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
@@ -13,7 +13,6 @@
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
-#include "Render/SdlAudioDevice.h"
 #include "Render/WindowBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
@@ -25,36 +24,18 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace App {
 namespace {
 
-constexpr double longestFrameSeconds = 0.25;
 
 void PrintError(const std::string& message) { std::cerr << "wordconnect: " << message << '\n'; }
-
-// The monotonic clock a launching script also reads, so that it can tell exec to first frame.
-void ReportFirstFrame()
-{
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
-    std::fflush(stderr);
-}
 
 void PrintNoDisplay(const std::string& reason)
 {
     PrintError("no display available (" + reason + "); run it on a desktop, or render offscreen with "
                "--screenshot FILE.png --at SECONDS");
-}
-
-// Quit notifications, then every object goes while the engine that runs them is still whole
-// (static destruction order would not guarantee it).
-void Shutdown()
-{
-    Engine::Application::NotifyQuit();
-    Engine::Application::Reset();
 }
 
 // Ends an offscreen run however it leaves (an exception too): its frame hook removed, the engine
@@ -68,7 +49,7 @@ public:
     {
         if (frameHook_ >= 0)
             Engine::Application::RemoveFrameHook(frameHook_);
-        Shutdown();
+        GameApp::Shutdown();
         Engine::Time::SetClock({});
     }
 
@@ -76,23 +57,20 @@ private:
     int frameHook_;
 };
 
-// The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
-// when no device opens (the game plays silent).
-class AudioScope {
-public:
-    explicit AudioScope(bool mute)
-    {
-        if (mute)
-            Engine::Audio::SetMuted(true);
-        else
-            Engine::Audio::Install(Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio"));
-    }
-    AudioScope(const AudioScope&) = delete;
-    AudioScope& operator=(const AudioScope&) = delete;
-    ~AudioScope() { Engine::Audio::Install(nullptr); }
-};
-
 }  // namespace
+
+void GameApp::Shutdown()
+{
+    Engine::Application::NotifyQuit();
+    Engine::Application::Reset();
+}
+
+void GameApp::ReportFirstFrame()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "first frame at %.6f s (monotonic)\n", now);
+    std::fflush(stderr);
+}
 
 int GameApp::Run()
 {
@@ -201,32 +179,7 @@ int GameApp::RunWindow() const
         PrintNoDisplay(reason);
         return 1;
     }
-    Render::WindowBackend window(options_.windowWidth, options_.windowHeight, windowTitle);
-    window.SetSafeAreaInsets(static_cast<float>(options_.safeAreaTop), static_cast<float>(options_.safeAreaBottom));
-    // Opened once the first frame is on screen; the music asked for until then starts with it.
-    std::optional<AudioScope> audio;
-    Engine::Application::Start();
-    double last = Engine::Time::realtimeSinceStartup();
-    bool firstFrame = options_.reportFirstFrame;
-    while (true) {
-        const double due = Engine::Redraw::NextDue();
-        const bool idle = due > Engine::Time::realtimeSinceStartup();
-        window.WaitForEvents(due);
-        if (Engine::Application::quitRequested())
-            break;
-        // After a wait, game time catches up with the time waited (timers and timed waits were due
-        // by it); a stall while animating (a debugger, a dragged window) is cut short instead.
-        const double now = Engine::Time::realtimeSinceStartup();
-        Engine::Application::RunFrame(idle ? now - last : std::min(now - last, longestFrameSeconds));
-        last = now;
-        window.RenderFrame();
-        if (std::exchange(firstFrame, false))
-            ReportFirstFrame();
-        if (!audio)
-            audio.emplace(options_.mute);
-    }
-    Shutdown();
-    return 0;
+    return WindowLoop::Run(options_);
 }
 
 }  // namespace App

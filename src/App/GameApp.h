@@ -9,7 +9,6 @@ namespace App {
 // screenshots are silent.
 class GameApp {
 public:
-    static constexpr const char* windowTitle = "Word Connect";
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
     // Under the data folder: rasterised art kept between runs.
     static constexpr const char* rasterCacheFolder = "art-cache";
@@ -18,6 +17,13 @@ public:
 
     // The process's exit status: 0, 1 when running failed, 2 for options it cannot honour.
     int Run();
+
+    // Quit notifications, then every object goes while the engine that runs them is still whole
+    // (static destruction order would not guarantee it).
+    static void Shutdown();
+    // Prints the monotonic clock at the first frame on screen (--report-first-frame), which a
+    // launching script also reads, so that it can tell exec to first frame.
+    static void ReportFirstFrame();
 
 private:
     // Hands the options to the subsystems that read them; throws AppOptions::Error.

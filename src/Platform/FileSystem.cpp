@@ -1,5 +1,7 @@
 #include "Platform/FileSystem.h"
 
+#include "Platform/StorageSync.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -7,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <tuple>
+#include <utility>
 #include <unistd.h>
 
 namespace Platform {
@@ -102,6 +106,19 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::str
     return temporary;
 }
 
+// File systems without hard links (FAT, the browser's in-memory one) say so with one of these.
+bool HasNoHardLinks(int error) { return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
+
+// The second best to link there: a file that is present is kept, but one made between the check and
+// the rename by another process would be replaced.
+std::pair<int, int> RenameUnlessPresent(const std::filesystem::path& temporary, const std::filesystem::path& file)
+{
+    if (::access(file.c_str(), F_OK) == 0)
+        return {-1, EEXIST};
+    const int renamed = ::rename(temporary.c_str(), file.c_str());
+    return {renamed, renamed == 0 ? 0 : errno};
+}
+
 }  // namespace
 
 std::filesystem::path FileSystem::PersistentDataPath()
@@ -163,8 +180,10 @@ bool FileSystem::WriteDurably(const std::filesystem::path& file, std::string_vie
         }
     } else {
         // link never replaces: a file made meanwhile by someone else wins.
-        const int linked = ::link(temporary.c_str(), file.c_str());
-        const int error = errno;
+        int linked = ::link(temporary.c_str(), file.c_str());
+        int error = errno;
+        if (linked != 0 && HasNoHardLinks(error))
+            std::tie(linked, error) = RenameUnlessPresent(temporary, file);
         ::unlink(temporary.c_str());
         if (linked != 0 && error == EEXIST)
             return false;
@@ -172,6 +191,7 @@ bool FileSystem::WriteDurably(const std::filesystem::path& file, std::string_vie
             ThrowError(error, "cannot create", file);
     }
     SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    StorageSync::AfterWrite();
     return true;
 }
 

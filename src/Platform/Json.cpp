@@ -1,6 +1,7 @@
 #include "Platform/Json.h"
 
-#include <charconv>
+#include "Engine/Core/FloatChars.h"
+
 #include <cmath>
 #include <limits>
 
@@ -32,9 +33,9 @@ Json::Value Json::FloatValue(float value)
     if (!std::isfinite(value))
         throw Error("JSON: a non-finite number cannot be written");
     char digits[32];
-    const auto printed = std::to_chars(digits, digits + sizeof digits, value);
+    const auto printed = Engine::FloatChars::ToChars(digits, digits + sizeof digits, value);
     double shortest = 0.0;
-    std::from_chars(digits, printed.ptr, shortest);
+    Engine::FloatChars::FromChars(digits, printed.ptr, shortest);
     return Value(static_cast<float>(shortest) == value ? shortest : static_cast<double>(value));
 }
 

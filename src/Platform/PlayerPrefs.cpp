@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Platform/DeviceKey.h"
 #include "Platform/FileSystem.h"
+#include "Platform/StorageSync.h"
 
 #include <sodium.h>
 
@@ -172,6 +173,7 @@ bool PlayerPrefs::Save()
     }
     pending_.clear();
     keyCheckStored_ = true;
+    StorageSync::AfterWrite();
     return true;
 }
 

@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-struct curl_slist;
-
 namespace Platform {
 
-// One HTTP exchange on libcurl's multi interface. Transfers advance once per frame in the engine's
-// early update, on the main thread; a routine waits for completion with `co_await request` on a
-// shared_ptr to it. Certificates are always verified. Destroying a request in flight aborts it.
+// One HTTP exchange: on libcurl's multi interface, or the browser's fetch in the browser build
+// (WebTransfer). Transfers advance once per frame in the engine's early update, on the main thread;
+// a routine waits for completion with `co_await request` on a shared_ptr to it. Certificates are
+// always verified. Destroying a request in flight aborts it.
 class WebRequest final : public Engine::CustomYieldInstruction {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError };
@@ -49,13 +48,11 @@ public:
 
 private:
     friend class WebRequestPoller;
+    friend class WebTransfer;
 
-    void Start();
-    void Complete(int curlCode);
+    // A whole reply came with this HTTP status (its text is in place).
+    void Complete(long status);
     void Fail(std::string error);
-    void Release();
-    void Append(const char* data, size_t size) { text_.append(data, size); }
-    static size_t OnData(char* data, size_t size, size_t count, void* self);
 
     std::string method_;
     std::string url_;
@@ -64,8 +61,7 @@ private:
     bool hasBody_ = false;
     bool sent_ = false;
     double deadline_ = 0.0;
-    void* easy_ = nullptr;  // CURL
-    curl_slist* headerList_ = nullptr;
+    void* transfer_ = nullptr;  // the exchange in flight, WebTransfer's
     Result result_ = Result::InProgress;
     long responseCode_ = 0;
     std::string text_;

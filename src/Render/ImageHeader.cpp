@@ -1,8 +1,9 @@
 #include "Render/ImageHeader.h"
 
+#include "Engine/Core/FloatChars.h"
+
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -72,7 +73,7 @@ std::optional<double> Length(std::string_view text)
 {
     text = Trim(text);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = Engine::FloatChars::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc())
         return std::nullopt;
     const std::string_view unit = Trim(text.substr(static_cast<size_t>(end - text.data())));
@@ -95,7 +96,7 @@ std::optional<ImageHeader::Size> ViewBoxSize(std::string_view text)
     for (double& number : numbers) {
         while (at < end && (std::isspace(static_cast<unsigned char>(*at)) || *at == ','))
             ++at;
-        const auto [next, error] = std::from_chars(at, end, number);
+        const auto [next, error] = Engine::FloatChars::FromChars(at, end, number);
         if (error != std::errc())
             return std::nullopt;
         at = next;

@@ -17,6 +17,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
 #include "Platform/Browser.h"
+#include "Platform/StorageSync.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 
@@ -63,6 +64,8 @@ namespace Text {
 constexpr const char* trigger = "👤 Tài khoản";
 constexpr const char* triggerPrefix = "👤 ";
 constexpr const char* defaultName = "Người chơi";
+// The browser keeps the store's key beside its data: only the cloud copy keeps progress safe there.
+constexpr const char* keyWithDataNotice = "Trình duyệt giữ khóa cùng dữ liệu: hãy đồng bộ đám mây để giữ tiến trình";
 constexpr const char* healthyBadge = "● Đã kết nối • Dữ liệu an toàn";
 constexpr const char* quarantinedBadge = "⚠️ Dữ liệu cần kiểm tra";
 constexpr const char* quarantinedDetail = "Đồng bộ tạm dừng. Dữ liệu cần được kiểm tra và khôi phục.";
@@ -310,7 +313,8 @@ void KorvelAccountPanel::BuildModal()
     modalCard_ = card;
     AddImage(card, spriteCard_, ink);
     CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 282}, {480, 40}, 26, TextAnchor::MiddleCenter, white);
-    CreateLabel("Lưu tiến trình đám mây an toàn", card, {0, 244}, {480, 30}, textSize, TextAnchor::MiddleCenter, lavender);
+    const char* subtitle = Platform::StorageSync::KeyKeptWithData() ? Text::keyWithDataNotice : "Lưu tiến trình đám mây an toàn";
+    CreateLabel(subtitle, card, {0, 244}, {480, 30}, textSize, TextAnchor::MiddleCenter, lavender);
     CreateCircleButton("✕", card, {1, 1}, {-40, -40}, {48, 48}, [this] { ToggleModal(false); });
 
     BuildLoggedInView(card);

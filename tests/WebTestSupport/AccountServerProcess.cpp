@@ -9,16 +9,22 @@
 namespace WebTestSupport {
 namespace {
 
-std::vector<std::string> ServeArguments(const TestCertificates& certificates, const std::string& dataFolder)
+std::vector<std::string> ServeArguments(const TestCertificates& certificates, const std::string& dataFolder,
+                                        const std::vector<std::string>& extraArguments)
 {
-    return {"serve", "--listen", "127.0.0.1:0", "--tls-cert", certificates.certificateFile, "--tls-key",
-        certificates.keyFile, "--db", "sqlite:" + dataFolder + "/accounts.db", "--dev-game-services", "--threads", "8"};
+    std::vector<std::string> arguments{"serve", "--listen", "127.0.0.1:0", "--tls-cert", certificates.certificateFile,
+        "--tls-key", certificates.keyFile, "--db", "sqlite:" + dataFolder + "/accounts.db", "--dev-game-services",
+        "--threads", "8"};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    return arguments;
 }
 
 }  // namespace
 
-AccountServerProcess::AccountServerProcess(const TestCertificates& certificates, const std::string& dataFolder)
-    : certificates_(certificates), process_(ServeArguments(certificates, dataFolder), dataFolder + "/account-server.log")
+AccountServerProcess::AccountServerProcess(const TestCertificates& certificates, const std::string& dataFolder,
+                                           const std::vector<std::string>& extraArguments)
+    : certificates_(certificates),
+      process_(ServeArguments(certificates, dataFolder, extraArguments), dataFolder + "/account-server.log")
 {
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace WebTestSupport {
 
@@ -13,7 +14,9 @@ namespace WebTestSupport {
 // with the development game-services provider, stopped with SIGTERM when destroyed.
 class AccountServerProcess {
 public:
-    AccountServerProcess(const TestCertificates& certificates, const std::string& dataFolder);
+    // `extraArguments` go after the usual ones (e.g. --web-game DIR).
+    AccountServerProcess(const TestCertificates& certificates, const std::string& dataFolder,
+                         const std::vector<std::string>& extraArguments = {});
     ~AccountServerProcess();
     AccountServerProcess(const AccountServerProcess&) = delete;
     AccountServerProcess& operator=(const AccountServerProcess&) = delete;

@@ -30,6 +30,8 @@ AccountServer::AccountServer(const ServerOptions& options, AccountStore& store, 
 {
     api_.AddRoutes(router_, options_.basePath);
     siteController_.AddRoutes(router_);
+    if (!options_.webGameFolder.empty())
+        webGame_.emplace(options_.webGameFolder).AddRoutes(router_);
     https_.Handle([this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); },
         [this](const httplib::Request& request, httplib::Response& response) { FillError(request, response); });
 }

@@ -12,6 +12,9 @@
 #include "AccountServer/Http/HttpsServer.h"
 #include "AccountServer/Site/SiteAddress.h"
 #include "AccountServer/Site/SiteController.h"
+#include "AccountServer/Site/WebGameFiles.h"
+
+#include <optional>
 
 namespace Korvel::AccountServer {
 
@@ -46,6 +49,7 @@ private:
     SiteAddress site_;
     ApiController api_;
     SiteController siteController_;
+    std::optional<WebGameFiles> webGame_;
     HttpRouter router_;
     HttpsServer https_;
     int port_ = 0;

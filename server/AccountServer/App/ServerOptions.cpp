@@ -48,6 +48,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--base-path", [](ServerOptions& o, const std::string& v) { o.basePath = BasePath(v); }},
         {"--site-url", [](ServerOptions& o, const std::string& v) { o.siteUrl = v; }},
         {"--game-services", [](ServerOptions& o, const std::string& v) { o.gameServicesFile = v; }},
+        {"--web-game", [](ServerOptions& o, const std::string& v) { o.webGameFolder = v; }},
         {"--threads", [](ServerOptions& o, const std::string& v) { o.threads = PositiveNumber("--threads", v, MaxThreads); }},
         {"--identifier-attempts",
             [](ServerOptions& o, const std::string& v) {
@@ -123,6 +124,7 @@ Options of serve:
                              pages live: /, /register, /account (default https://HOST:PORT/)
   --game-services FILE       game-services OAuth settings, JSON with tokenEndpoint,
                              playerEndpoint, clientId, clientSecret, optional redirectUri and caFile
+  --web-game DIR             the game's browser build (build/web) to serve under /play/
   --dev-game-services        development provider: accepts codes "dev:PLAYER" without asking
                              anyone; loopback addresses only
   --threads N                request threads; each open connection holds one while it is kept

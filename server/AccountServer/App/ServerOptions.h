@@ -20,6 +20,7 @@ struct ServerOptions {
     std::string basePath = "/api/word-connect";
     std::string siteUrl;  // empty: https://HOST:PORT/ of the listen address
     std::string gameServicesFile;
+    std::string webGameFolder;  // empty: no /play/
     bool devGameServices = false;
     std::size_t threads = DefaultThreads;
     AttemptPolicy attempts;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "Engine/Core/Coroutine.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,11 +50,11 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutine::coroutine_handle<promise_type>;
 
     struct Suspend {
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_suspend(Coroutine::coroutine_handle<>) const noexcept {}
         void await_resume() const noexcept {}
     };
 
@@ -63,8 +64,8 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Coroutine::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutine::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 

@@ -1,8 +1,9 @@
 #include "Engine/UI/RichText.h"
 
+#include "Engine/Core/FloatChars.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace Engine {
@@ -43,7 +44,7 @@ std::optional<Tag> ReadTag(std::u32string_view body)
 bool ParseFloat(std::string_view text, float& out)
 {
     const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, out);
+    const auto [ptr, error] = Engine::FloatChars::FromChars(text.data(), end, out);
     return error == std::errc() && ptr == end;
 }
 

@@ -70,7 +70,7 @@ void LetterTile::AnimateColors(float animationDuration, float animationDelay)
     const Color startText = LetterDisplay ? LetterDisplay->color() : Color();
     const Color startTile = BackgroundImage ? BackgroundImage->color() : Color();
     const auto [endText, endTile] = GetStateColors();
-    auto blend = [this, startText, startTile, endText, endTile](float value) {
+    auto blend = [this, startText, startTile, endText = endText, endTile = endTile](float value) {
         const float t = std::clamp(value, 0.0f, 1.0f);
         ApplyColors(Color::Lerp(startText, endText, t), Color::Lerp(startTile, endTile, t));
     };

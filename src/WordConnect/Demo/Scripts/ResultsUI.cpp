@@ -1,11 +1,11 @@
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 
+#include "Engine/Core/FloatChars.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "MinigameBase/Runtime/Timer/TimerUI.h"
 #include "VynTween/Runtime/VynTween.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Vyn::WordConnect::Demo {
@@ -250,11 +250,6 @@ const char* ResultsUI::TitleFor(int stars)
     }
 }
 
-std::string ResultsUI::FormatFloat(float value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
+std::string ResultsUI::FormatFloat(float value) { return Engine::FloatChars::ToString(value); }
 
 }  // namespace Vyn::WordConnect::Demo

@@ -1,9 +1,9 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonWriter.h"
 
+#include "Engine/Core/FloatChars.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 
-#include <charconv>
 #include <fstream>
 
 namespace Vyn::WordConnect {
@@ -129,9 +129,9 @@ void AssetJsonWriter::Save(const std::filesystem::path& file, const std::string&
 Json AssetJsonWriter::Number(float value)
 {
     char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto end = Engine::FloatChars::ToChars(digits, digits + sizeof digits, value).ptr;
     double widened = 0.0;
-    std::from_chars(digits, end, widened);
+    Engine::FloatChars::FromChars(digits, end, widened);
     return Json(widened);
 }
 

@@ -1,11 +1,11 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 
+#include "Engine/Core/FloatChars.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
-#include <charconv>
 #include <cstdint>
 #include <numeric>
 #include <unordered_map>
@@ -22,13 +22,6 @@ std::string Quoted(const std::u16string& word) { return "\"" + Engine::Text::ToU
 std::string CellText(GridPosition cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 std::string VectorField(size_t index) { return "WordVectors[" + std::to_string(index) + "]"; }
-
-std::string FloatText(float value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 void CheckRange(Problems& problems, const std::string& field, int64_t value, int64_t low, int64_t high)
 {
@@ -49,7 +42,7 @@ void CheckHintsAndTime(const WordConnectConfigurationData& level, Problems& prob
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].value < 0.0f || keys[i].value > 1.0f)
             problems.push_back({"CompletionPointTimeCurve.Keys[" + std::to_string(i) + "].Value",
-                                "must be between 0 and 1 (is " + FloatText(keys[i].value) + ")"});
+                                "must be between 0 and 1 (is " + Engine::FloatChars::ToString(keys[i].value) + ")"});
     }
 }
 
