@@ -191,7 +191,7 @@ int GameApp::RunAutoplay() const
     AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
-        AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
+        AutoPlayer::Run(host, *options_.autoplayLevels, std::cout, options_.autoplayInput);
         while (offscreen && !captured)
             host.Step(static_cast<float>(screenshotFrameSeconds));
         audio.LetSoundsEnd(std::chrono::seconds(2));

@@ -393,6 +393,57 @@ void ProgressStore::ApplyInPlace(const Replacement& replacement)
         throw WriteFault(prefs);
 }
 
+std::string ProgressStore::ProfileRecordKey(std::string_view name)
+{
+    return "korvel." + std::string(name) + "." + State().profileId;
+}
+
+std::optional<std::string> ProgressStore::ReadProfileRecord(std::string_view name)
+{
+    const std::string key = ProfileRecordKey(name);
+    const std::string text = ReadProtectedString(key, "");
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+bool ProgressStore::HasProfileRecord(std::string_view name)
+{
+    try {
+        return Prefs().HasKey(ProfileRecordKey(name));
+    } catch (const std::exception&) {
+        return false;  // a store that cannot be read holds nothing to offer
+    }
+}
+
+bool ProgressStore::WriteProfileRecord(std::string_view name, std::string_view text)
+{
+    const std::string key = ProfileRecordKey(name);
+    if (Quarantined()) {
+        Engine::Log::Warning("Korvel: " + key + " was not saved: the store is in quarantine.");
+        return false;
+    }
+    Prefs().SetString(key, text);
+    return Commit(key);
+}
+
+void ProgressStore::DeleteProfileRecord(std::string_view name)
+{
+    const std::string key = ProfileRecordKey(name);
+    if (Quarantined() || !HasProfileRecord(name))
+        return;
+    Prefs().DeleteKey(key);
+    Commit(key);
+}
+
+bool ProgressStore::Commit(std::string_view key)
+{
+    if (Prefs().Save())
+        return true;
+    Engine::Log::Warning("Korvel: " + std::string(key) + " could not be saved to disk.");
+    return false;
+}
+
 bool ProgressStore::MayRecover(const std::string& localProfileId, const std::string& authenticatedProfileId,
                                const std::string& sessionToken)
 {

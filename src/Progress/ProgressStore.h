@@ -90,6 +90,16 @@ public:
     // kept when it still reads). Throws StorageFault::Error as RestoreLastGood does.
     static void StartOver();
 
+    // Records of the active profile kept beside its progress, never inside it (a level left
+    // unfinished, the tutorial steps seen): each under "korvel." + name + "." + the profile id.
+    // A value that fails its check reads as none and is marked as any other. While quarantined
+    // nothing is written or deleted; a write that is refused or does not reach the disk returns
+    // false and is logged.
+    static std::optional<std::string> ReadProfileRecord(std::string_view name);
+    static bool HasProfileRecord(std::string_view name);
+    static bool WriteProfileRecord(std::string_view name, std::string_view text);
+    static void DeleteProfileRecord(std::string_view name);
+
     static std::string EscapeJson(std::string_view value);
 
     // Marks a stored value as damaged (the store enters quarantine) and logs the warning; for the
@@ -120,6 +130,8 @@ private:
     static std::optional<std::pair<std::string, ProgressData>> LastGoodCopy();
     static void Install(const Replacement& replacement);
     static void ApplyInPlace(const Replacement& replacement);
+    static std::string ProfileRecordKey(std::string_view name);
+    static bool Commit(std::string_view key);
     static bool MayRecover(const std::string& localProfileId, const std::string& authenticatedProfileId,
                            const std::string& sessionToken);
     static std::vector<RecoveryBackup::Entry> BackupEntries(const std::string& profileId);

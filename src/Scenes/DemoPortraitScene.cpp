@@ -17,6 +17,7 @@
 #include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
 #include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
+#include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/CoinWidgets.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
@@ -519,6 +520,7 @@ void Builder::Build()
     BuildWheel(safeArea);
     BuildHints();
     BuildAdControls();
+    Scenes::GameFeedbackLayer::Build({canvas, templates_, gridManager_, options_.artFolder});
     BuildCoins(canvas);
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();

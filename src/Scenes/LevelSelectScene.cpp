@@ -13,6 +13,7 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/StorageNotice.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
@@ -54,6 +55,7 @@ constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color unavailableInk{0.75f, 0.22f, 0.22f, 1.0f};
+constexpr Color resumeColor{0.95f, 0.6f, 0.29f, 1.0f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
 // Deep enough at the bottom for the page dots and arrows to stand out.
 constexpr Color backgroundBottom{0.40f, 0.18f, 0.52f, 1.0f};
@@ -69,6 +71,8 @@ public:
 private:
     void BuildBackground(Transform* canvas) const;
     LevelButton* BuildLevelButtonTemplate(Transform* templates) const;
+    GameObject* BuildFocusRing(RectTransform* button) const;
+    GameObject* BuildResumableMark(RectTransform* button) const;
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
     void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
@@ -110,8 +114,36 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
     levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
     levelButton->SetUnavailableMark(unavailable->gameObject());
+    levelButton->SetResumableMark(BuildResumableMark(root));
+    levelButton->SetFocusMark(BuildFocusRing(root));
     levelButton->SetChapterTag(tag->gameObject(), chapter);
     return levelButton;
+}
+
+// The keyboard's focus: a gold rim just outside the button.
+GameObject* Builder::BuildFocusRing(RectTransform* button) const
+{
+    RectTransform* ring = ui_.Stretch("Focus Ring", button);
+    ring->SetOffsetMin({-9, -9});
+    ring->SetOffsetMax({9, 9});
+    auto* image = ring->gameObject()->AddComponent<Image>();
+    image->SetSprite(ShapeSprites::RoundedOutline());
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / 36.0f);
+    image->SetColor(gold);
+    image->SetRaycastTarget(false);
+    ring->gameObject()->SetActive(false);
+    return ring->gameObject();
+}
+
+// A level left unfinished: a tab across the button's bottom edge (the chapter's is on the top).
+GameObject* Builder::BuildResumableMark(RectTransform* button) const
+{
+    RectTransform* tab = ui_.Rect("Resumable", button, {0.5f, 0}, {0, -6}, {128, 30});
+    ui_.Rounded(tab, resumeColor, 15)->SetRaycastTarget(false);
+    ui_.Label(ui_.Stretch("Caption", tab), "ĐANG CHƠI", 18, white);
+    tab->gameObject()->SetActive(false);
+    return tab->gameObject();
 }
 
 Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const
@@ -246,7 +278,9 @@ void Builder::Build()
         parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
     layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
-    canvasObject->AddComponent<LevelSelect>()->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+    auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
+    levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
     BuildStorageNotice(canvasObject, layout);
 
     templates->SetAsLastSibling();

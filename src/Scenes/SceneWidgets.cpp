@@ -104,6 +104,17 @@ std::vector<Image*> SceneWidgets::StarRow(RectTransform* row, float starSize, Co
     return stars;
 }
 
+RectTransform* SceneWidgets::FindByName(Transform* root, const std::string& name)
+{
+    if (root->gameObject()->name() == name)
+        return static_cast<RectTransform*>(root);
+    for (Transform* child : root->children()) {
+        if (RectTransform* found = FindByName(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const
 {
     auto* layout = rect->gameObject()->AddComponent<HorizontalLayoutGroup>();

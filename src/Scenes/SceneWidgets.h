@@ -59,6 +59,9 @@ public:
     // Children at their own sizes, side by side and centred, so that hiding one keeps the rest centred.
     Engine::HorizontalLayoutGroup* CentredRow(Engine::RectTransform* rect, float spacing) const;
 
+    // The first object named `name` at or below `root`, depth first; null when there is none.
+    static Engine::RectTransform* FindByName(Engine::Transform* root, const std::string& name);
+
     // The sliced shape Rounded draws, for parts that style their own panels.
     const std::shared_ptr<Engine::Sprite>& RoundedSprite() const;
 

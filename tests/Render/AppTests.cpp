@@ -47,8 +47,8 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute",
-                                                  "--report-first-frame"});
+                                                  "--autoplay-input", "keyboard", "--api", "https://127.0.0.1:8443/api", "--ca-file",
+                                                  caFile, "--mute", "--report-first-frame"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -58,6 +58,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(options.screenshotAtSeconds, 1.5);
     EXPECT_EQ(options.autoplayLevels, 3);
+    EXPECT_EQ(options.autoplayInput, AppOptions::AutoplayInput::Keyboard);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
     EXPECT_TRUE(options.reportFirstFrame);
@@ -70,6 +71,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_TRUE(defaults.screenshotPath.empty());
     EXPECT_FALSE(defaults.reportFirstFrame);
     EXPECT_FALSE(defaults.mute);
+    EXPECT_EQ(defaults.autoplayInput, AppOptions::AutoplayInput::Pointer);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
@@ -92,6 +94,8 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--screenshot", "out.png", "--at", "soon"},
         {"--autoplay", "0"},
         {"--autoplay", "3x"},
+        {"--autoplay", "3", "--autoplay-input", "voice"},
+        {"--autoplay-input", "keyboard"},
         {"--api", "http://example.com"},
         {"--ca-file", "/no/such/file.pem"},
         {"--mute", "yes"},

@@ -97,6 +97,19 @@ TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLeve
     EXPECT_EQ(LevelOf(second.lines[0]), 4) << second.lines[0];
 }
 
+// The same run through the keyboard: keys on the level select and the results panel, letters
+// typed for the wheel; the same lines.
+TEST(AutoplayTest, TheKeyboardPlaysTheSameLevelsWithTheSameReports)
+{
+    WebTestSupport::TempFolder data;
+    const Outcome run = RunGame("--autoplay 2 --autoplay-input keyboard --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(LevelOf(run.lines[static_cast<size_t>(i)]), i + 1) << run.lines[static_cast<size_t>(i)];
+    EXPECT_TRUE(StoredProgress(data.path()).levels[1].completed);
+}
+
 TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
 {
     WebTestSupport::TempFolder data;

@@ -151,6 +151,7 @@ TEST_F(LevelLoopTest, ALevelSolvedThroughTheWheelRecordsItsStars)
     EXPECT_GT(report.result.displayScore, 0.0f);
     WaitForResults();
     EXPECT_EQ(ButtonFor(1)->ShownStars(), report.stars);
+    EXPECT_EQ(results->ShownStars(), ButtonFor(1)->ShownStars()) << "the panel shows the stars stored";
     EXPECT_TRUE(ButtonFor(2)->ClickableButton()->interactable());
     EXPECT_EQ(AmountOf("Results Total"), ResultsUI::FormatFloat(report.result.displayScore));
 }
