@@ -150,11 +150,12 @@ function(wc_executable target)
   install(TARGETS ${target} RUNTIME DESTINATION bin)
 endfunction()
 
-# wc_test(<target> [LIBS <targets>...])
+# wc_test(<target> [LIBS <targets>...] [RESOURCE_LOCK <name>])
 # One GoogleTest program from the .cpp files of the current test folder (recursively). Tests see
 # the headers of the libraries they link and the test tree; they alone may know the source tree.
+# With RESOURCE_LOCK, its tests never run at the same time as each other (a shared file system).
 function(wc_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -163,7 +164,11 @@ function(wc_test target)
     WORDCONNECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     WORDCONNECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   wc_target_defaults(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  set(properties TIMEOUT 600)
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # wc_benchmark(<target> SOURCES <files> LIBS <targets>)

@@ -1,8 +1,10 @@
 # Sourced by test.sh: starts and stops the services that tests reach on 127.0.0.1.
 #
 # start_test_services: a throw-away PostgreSQL cluster (start_test_postgres), the two-instance
-# deployment of the account server behind haproxy (start_test_deployment), and the browser
-# test's driver (playwright-core) when it is missing. stop_test_services stops what it started.
+# deployment of the account server behind haproxy (start_test_deployment), small file systems
+# for the storage tests in the folder named by WORDCONNECT_TEST_MOUNTS (needs root; skipped with a
+# message otherwise), and the browser test's driver (playwright-core) when it is missing.
+# stop_test_services stops and removes all of it.
 #
 # start_test_deployment: two korvel-account-server processes (the release build) on one
 # database of the cluster, behind haproxy, all on 127.0.0.1 at free ports. haproxy terminates
@@ -135,13 +137,45 @@ stop_test_deployment() {
     WORDCONNECT_TEST_DEPLOYMENT_CA
 }
 
+# tiny/: a 1 MiB tmpfs that the tests fill up; writable/: a tmpfs, and readonly/: a read-only view
+# of it, so a test writes a store through one and plays on it through the other.
+_start_test_mounts() {
+  WORDCONNECT_MOUNTS_DIR="$(mktemp -d /tmp/wordconnect-mounts-XXXXXX)"
+  local dir="$WORDCONNECT_MOUNTS_DIR"
+  mkdir "$dir/tiny" "$dir/writable" "$dir/readonly"
+  if mount -t tmpfs -o size=1m,mode=0755 wordconnect-tiny "$dir/tiny" 2>/dev/null \
+      && mount -t tmpfs -o size=8m,mode=0755 wordconnect-writable "$dir/writable" 2>/dev/null \
+      && mount --bind "$dir/writable" "$dir/readonly" 2>/dev/null \
+      && mount -o remount,bind,ro "$dir/readonly" 2>/dev/null; then
+    export WORDCONNECT_TEST_MOUNTS="$dir"
+    echo "test-services: tmpfs mounts for the storage tests in $dir" >&2
+  else
+    echo "test-services: cannot mount tmpfs file systems (needs root); the storage tests on full and" \
+      "read-only file systems will be skipped" >&2
+    _stop_test_mounts
+  fi
+}
+
+_stop_test_mounts() {
+  [ -n "${WORDCONNECT_MOUNTS_DIR:-}" ] && [ -d "$WORDCONNECT_MOUNTS_DIR" ] || return 0
+  local mount
+  for mount in readonly writable tiny; do
+    if mountpoint -q "$WORDCONNECT_MOUNTS_DIR/$mount"; then umount "$WORDCONNECT_MOUNTS_DIR/$mount" || true; fi
+    rmdir "$WORDCONNECT_MOUNTS_DIR/$mount" 2>/dev/null || true
+  done
+  rmdir "$WORDCONNECT_MOUNTS_DIR" 2>/dev/null || true
+  unset WORDCONNECT_MOUNTS_DIR WORDCONNECT_TEST_MOUNTS
+}
+
 start_test_services() {
   start_test_postgres
   start_test_deployment
+  _start_test_mounts
   _prepare_browser_driver
 }
 
 stop_test_services() {
+  _stop_test_mounts
   stop_test_deployment
   stop_test_postgres
 }

@@ -1,8 +1,12 @@
 #include "Platform/FileSystem.h"
+#include "Platform/Json.h"
+#include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
 #include "WebTestSupport/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 using Korvel::WordConnect::ProgressStore;
 
@@ -31,7 +35,9 @@ private:
     WebTestSupport::TempFolder folder_;
 };
 
-// A replay of a finished level: the whole record rewritten, sealed and committed with a full sync.
+// A replay of a finished level: the whole record rewritten, sealed and committed inside a write
+// transaction that reads the stored record first (merge on save), moved out of the write-ahead
+// log and flushed to the disk, then its last-good copy written beside the store.
 void BM_CompleteLevelWithDurableSave(benchmark::State& state)
 {
     const StoreOnDisk store(30);
@@ -39,6 +45,24 @@ void BM_CompleteLevelWithDurableSave(benchmark::State& state)
         ProgressStore::CompleteLevel(1, 1.0f / 3.0f);
 }
 BENCHMARK(BM_CompleteLevelWithDurableSave)->Unit(benchmark::kMicrosecond);
+
+// The same save when another writer on the folder stored the record meanwhile: the stored record
+// is opened and merged in before the write.
+void BM_CompleteLevelMergingAnotherWritersSave(benchmark::State& state)
+{
+    const StoreOnDisk store(30);
+    Platform::PlayerPrefs other(Platform::FileSystem::PersistentDataPath());
+    const std::string record = Platform::Json::ToJson(ProgressStore::Snapshot());
+    for (auto _ : state) {
+        state.PauseTiming();
+        other.SetString("korvel.progress.guest", record);
+        if (!other.Save())
+            state.SkipWithError("the other writer could not save");
+        state.ResumeTiming();
+        ProgressStore::CompleteLevel(1, 1.0f / 3.0f);
+    }
+}
+BENCHMARK(BM_CompleteLevelMergingAnotherWritersSave)->Unit(benchmark::kMicrosecond);
 
 void BM_Snapshot(benchmark::State& state)
 {

@@ -77,6 +77,16 @@ void ParseAutoplay(const std::string& text, AppOptions& options)
     options.autoplayLevels = levels;
 }
 
+void ParseAutoplayInput(const std::string& text, AppOptions& options)
+{
+    if (text == "pointer")
+        options.autoplayInput = AppOptions::AutoplayInput::Pointer;
+    else if (text == "keyboard")
+        options.autoplayInput = AppOptions::AutoplayInput::Keyboard;
+    else
+        throw Error("--autoplay-input wants pointer or keyboard (got '" + text + "')");
+}
+
 void ParseApi(const std::string& text, AppOptions& options)
 {
     if (!Platform::HttpsUrl::IsAbsoluteHttps(text))
@@ -111,6 +121,7 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions()
         {"--screenshot", ParseScreenshot},
         {"--at", ParseSeconds},
         {"--autoplay", ParseAutoplay},
+        {"--autoplay-input", ParseAutoplayInput},
         {"--api", ParseApi},
         {"--ca-file", ParseCaFile},
     };
@@ -135,6 +146,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
 {
     AppOptions options;
     bool atGiven = false;
+    bool inputGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (const auto flag = Flags().find(argument); flag != Flags().end()) {
@@ -148,6 +160,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
             throw Error(argument + " needs a value");
         parser->second(arguments[++i], options);
         atGiven = atGiven || argument == "--at";
+        inputGiven = inputGiven || argument == "--autoplay-input";
     }
     if (!options.screenshotPath.empty() && !atGiven)
         throw Error("--screenshot needs --at SECONDS");
@@ -155,6 +168,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments)
         throw Error("--at goes with --screenshot FILE.png");
     if (options.safeAreaTop + options.safeAreaBottom >= options.windowHeight)
         throw Error("--safe-area leaves no room: its insets are as tall as the window or taller");
+    if (!options.autoplayLevels && inputGiven)
+        throw Error("--autoplay-input goes with --autoplay N");
     return options;
 }
 

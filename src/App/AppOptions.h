@@ -14,10 +14,13 @@ struct AppOptions {
         using std::runtime_error::runtime_error;
     };
 
+    // How the scripted player plays: drags on the wheel and clicks, or keys.
+    enum class AutoplayInput { Pointer, Keyboard };
+
     static constexpr const char* usage =
         "usage: wordconnect [--data-dir DIR] [--assets DIR] [--window WxH] [--safe-area TOP,BOTTOM]\n"
-        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N] [--api URL] [--ca-file FILE] [--mute]\n"
-        "                   [--report-first-frame]";
+        "                   [--screenshot FILE.png --at SECONDS] [--autoplay N [--autoplay-input pointer|keyboard]]\n"
+        "                   [--api URL] [--ca-file FILE] [--mute] [--report-first-frame]";
 
     std::string dataDir;
     std::string assetsDir;
@@ -29,6 +32,7 @@ struct AppOptions {
     std::string screenshotPath;  // empty: play in a window
     double screenshotAtSeconds = 0.0;
     std::optional<int> autoplayLevels;
+    AutoplayInput autoplayInput = AutoplayInput::Pointer;
     std::string apiUrl;
     std::string caFile;
     bool mute = false;  // no audio at all

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+
+namespace Render {
+class SdlAudioDevice;
+}
+
 namespace App {
 
 // The audio of one run, in the engine while it lives: SDL's audio device, or nothing under --mute or
@@ -10,6 +17,13 @@ public:
     AudioScope(const AudioScope&) = delete;
     AudioScope& operator=(const AudioScope&) = delete;
     ~AudioScope();
+
+    // Waits, at most `longest`, until the sounds started have been heard to their end: a scripted
+    // run plays its level in a fraction of a second of real time.
+    void LetSoundsEnd(std::chrono::milliseconds longest) const;
+
+private:
+    std::shared_ptr<Render::SdlAudioDevice> device_;
 };
 
 }  // namespace App

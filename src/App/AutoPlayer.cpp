@@ -6,7 +6,9 @@
 #include "Engine/Core/Text.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
+#include "MinigameBase/Runtime/AudioSettings.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
 #include "Progress/WalletStore.h"
@@ -17,6 +19,7 @@
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace App {
@@ -26,6 +29,7 @@ using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
 using Korvel::WordConnect::WalletStore;
 using Vyn::MinigameBase::LevelSelect::LevelSelect;
+using Vyn::MinigameBase::LevelSelect::LevelSelectKeyboard;
 using Vyn::WordConnect::WordConnectManager;
 using Vyn::WordConnect::WordConnectResult;
 using Vyn::WordConnect::Demo::LetterInputUI;
@@ -52,7 +56,7 @@ std::string AutoPlayer::LevelReport::ToJson() const
            ", \"bonusWords\": " + std::to_string(bonusWords) + ", \"coins\": " + std::to_string(coins) + "}";
 }
 
-AutoPlayer::AutoPlayer(TestHost& host) : host_(host), driver_(host)
+AutoPlayer::AutoPlayer(TestHost& host, Input input) : host_(host), input_(input), driver_(host)
 {
     controller_ = FindFirstObjectByType<WordConnectManager>();
     handler_ = FindFirstObjectByType<WordConnectLevelSelectHandler>();
@@ -107,26 +111,61 @@ void AutoPlayer::OpenLevel(int level)
     auto* pagination = screen->PaginationState();
     const int page = (level - 1) / pagination->ItemsPerPage();
     while (pagination->CurrentPage != page) {
-        const char* arrowName = pagination->CurrentPage < page ? "Safe Area/Next Button" : "Safe Area/Previous Button";
-        Transform* arrow = screen->transform()->Find(arrowName);
-        if (!arrow)
-            throw Stuck(std::string("the level select has no ") + arrowName);
-        Click(arrow->gameObject());
+        ChangePage(pagination->CurrentPage < page ? 1 : -1);
         StepUntil("the next page", screenSeconds, [pagination] { return pagination->ControlsAreEnabled(); });
     }
-    for (const auto& button : screen->LevelButtons()) {
-        if (button && button->LevelNumber() == level) {
-            Click(button->gameObject());
-            break;
-        }
-    }
+    PressLevelButton(level);
     StepUntil("the level to start", screenSeconds, [this, level] {
         return controller_->IsGameActive() && handler_->CurrentLevel() == level && !handler_->IsLevelSelectionVisible();
     });
     host_.StepFrames(3);  // layout, and the wheel's first arrangement
 }
 
+void AutoPlayer::ChangePage(int direction)
+{
+    if (input_ == Input::Keyboard) {
+        driver_.PressKey(direction > 0 ? KeyCode::PageDown : KeyCode::PageUp);
+        return;
+    }
+    const char* arrowName = direction > 0 ? "Safe Area/Next Button" : "Safe Area/Previous Button";
+    Transform* arrow = handler_->Screen()->transform()->Find(arrowName);
+    if (!arrow)
+        throw Stuck(std::string("the level select has no ") + arrowName);
+    Click(arrow->gameObject());
+}
+
+// With the keyboard: the arrows take the focus to the level's button, Enter presses it.
+void AutoPlayer::PressLevelButton(int level)
+{
+    const auto& buttons = handler_->Screen()->LevelButtons();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [level](const auto& b) { return b && b->LevelNumber() == level; });
+    if (button == buttons.end())
+        throw Stuck("the level select shows no button for level " + std::to_string(level));
+    if (input_ == Input::Pointer) {
+        Click((*button)->gameObject());
+        return;
+    }
+    const auto* keys = FindFirstObjectByType<LevelSelectKeyboard>();
+    if (!keys)
+        throw Stuck("the level select takes no keys");
+    const int target = static_cast<int>(button - buttons.begin());
+    if (keys->FocusIndex() < 0)
+        driver_.PressKey(KeyCode::RightArrow);  // the first key shows the focus
+    while (keys->FocusIndex() != target)
+        driver_.PressKey(keys->FocusIndex() < target ? KeyCode::RightArrow : KeyCode::LeftArrow);
+    driver_.PressKey(KeyCode::Return);
+}
+
 void AutoPlayer::Spell(const std::u16string& word)
+{
+    if (input_ == Input::Keyboard)
+        Type(word);
+    else
+        Drag(word);
+    host_.Step();
+}
+
+void AutoPlayer::Drag(const std::u16string& word)
 {
     const auto* wheel = FindFirstObjectByType<LetterInputUI>();
     if (!wheel)
@@ -148,7 +187,16 @@ void AutoPlayer::Spell(const std::u16string& word)
             driver_.MoveTo(point);
     }
     driver_.Release(point);
-    host_.Step();
+}
+
+// Each letter typed as an input method sends it, then Enter.
+void AutoPlayer::Type(const std::u16string& word)
+{
+    for (const char16_t letter : word)
+        driver_.Type(Text::ToUtf8(letter));
+    if (controller_->WordConnectState()->CurrentWordInput.size() != word.size())
+        throw Stuck("the wheel did not take every typed letter of " + Text::ToUtf8(word));
+    driver_.PressKey(KeyCode::Return);
 }
 
 AutoPlayer::LevelReport AutoPlayer::SolveLevel()
@@ -185,17 +233,32 @@ void AutoPlayer::PressNextLevel()
     });
     const int next = handler_->CurrentLevel() + 1;
     RequireAvailable(next);
-    Click(results->NextLevelButton()->gameObject());
+    if (input_ == Input::Keyboard)
+        driver_.PressKey(KeyCode::Return);
+    else
+        Click(results->NextLevelButton()->gameObject());
     StepUntil("the next level to start", screenSeconds, [this, next, results] {
         return controller_->IsGameActive() && handler_->CurrentLevel() == next && !results->Panel()->activeSelf();
     });
     host_.StepFrames(3);
 }
 
-int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
+// The level is recorded when it finishes; a scripted run never reports a level that is not stored.
+void AutoPlayer::RequireSaved()
+{
+    if (ProgressStore::Quarantined())
+        throw NotSaved("the progress store is damaged; recover it from the account panel");
+    if (ProgressStore::SavePending()) {
+        const auto fault = ProgressStore::StoreFault();
+        throw NotSaved(fault ? fault->Describe() : "the save failed");
+    }
+}
+
+int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out, Input input)
 {
     Scenes::SceneRegistry::RegisterAll();
     ProgressStore::Initialize();
+    Vyn::MinigameBase::AudioSettings::Load();
     const std::optional<int> first = NextLevelToPlay();
     if (!first) {
         out << NothingLeftMessage << '\n';
@@ -203,11 +266,13 @@ int AutoPlayer::Run(TestHost& host, int levels, std::ostream& out)
     }
     SceneManager::LoadScene(Scenes::DemoPortraitScene::name);
     host.Step();
-    AutoPlayer player(host);
+    AutoPlayer player(host, input);
     player.WaitForLevelSelect();
     player.OpenLevel(*first);
     for (int played = 1;; ++played) {
-        out << player.SolveLevel().ToJson() << std::endl;
+        const LevelReport report = player.SolveLevel();
+        RequireSaved();
+        out << report.ToJson() << std::endl;
         if (played == levels)
             return 0;
         if (!player.handler_->HasNextLevel()) {

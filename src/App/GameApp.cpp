@@ -8,6 +8,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Time.h"
+#include "Platform/DataFolderLock.h"
 #include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
 #include "Render/HeadlessBackend.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -89,8 +91,13 @@ int GameApp::Run()
     Scenes::SceneRegistry::RegisterAll();
     try {
         if (options_.autoplayLevels)
-            return RunAutoplay();
-        return options_.screenshotPath.empty() ? RunWindow() : RunScreenshot();
+            return RunWithDataFolder([this] { return RunAutoplay(); });
+        if (options_.screenshotPath.empty())
+            return RunWindow();
+        return RunWithDataFolder([this] { return RunScreenshot(); });
+    } catch (const AutoPlayer::NotSaved& notSaved) {
+        std::cerr << "progress could not be saved: " << notSaved.what() << '\n';
+        return 1;
     } catch (const Render::WindowBackend::NoDisplay& noDisplay) {
         PrintNoDisplay(noDisplay.what());
         return 1;
@@ -98,6 +105,27 @@ int GameApp::Run()
         PrintError(error.what());
         return 1;
     }
+}
+
+// The lock is held until the run ends, so a second game on this folder never writes over this one.
+int GameApp::RunWithDataFolder(const std::function<int()>& run) const
+{
+    const Platform::DataFolderLock lock(Platform::FileSystem::PersistentDataPath());
+    if (lock.state() == Platform::DataFolderLock::State::HeldElsewhere)
+        return RefuseSecondGame(lock.detail());
+    return run();
+}
+
+int GameApp::RefuseSecondGame(const std::string& holder) const
+{
+    const std::string folder = Platform::FileSystem::PersistentDataPath().string();
+    PrintError("the game is already running with the data folder " + folder +
+               (holder.empty() ? std::string() : " (process " + holder + ")") +
+               "; this one stops without touching it");
+    if (!options_.autoplayLevels && options_.screenshotPath.empty())  // a window run, on a display
+        Render::WindowBackend::ShowMessage(WindowLoop::windowTitle, "Nối Chữ đang chạy ở một cửa sổ khác với cùng thư mục dữ liệu:\n" +
+                                                            folder + "\n\nHãy chơi tiếp ở cửa sổ đó.");
+    return 3;
 }
 
 void GameApp::ApplyOptions() const
@@ -160,12 +188,13 @@ int GameApp::RunAutoplay() const
         offscreen->RenderFrame();
         saved = offscreen->SavePng(options_.screenshotPath);
     };
-    const AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
+    AudioScope audio(options_.mute || offscreen);  // pictures are made in silence
     const OffscreenRunScope scope(Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, capture));
     try {
-        AutoPlayer::Run(host, *options_.autoplayLevels, std::cout);
+        AutoPlayer::Run(host, *options_.autoplayLevels, std::cout, options_.autoplayInput);
         while (offscreen && !captured)
             host.Step(static_cast<float>(screenshotFrameSeconds));
+        audio.LetSoundsEnd(std::chrono::seconds(2));
     } catch (const AutoPlayer::Stuck& stuck) {
         PrintError(std::string("autoplay: ") + stuck.what());
         return 1;
@@ -179,7 +208,7 @@ int GameApp::RunWindow() const
         PrintNoDisplay(reason);
         return 1;
     }
-    return WindowLoop::Run(options_);
+    return RunWithDataFolder([this] { return WindowLoop::Run(options_); });
 }
 
 }  // namespace App

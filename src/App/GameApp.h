@@ -2,6 +2,9 @@
 
 #include "App/AppOptions.h"
 
+#include <functional>
+#include <string>
+
 namespace App {
 
 // Runs the game as its options say: the first scene of the build settings in a window, or offscreen
@@ -15,7 +18,8 @@ public:
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 
-    // The process's exit status: 0, 1 when running failed, 2 for options it cannot honour.
+    // The process's exit status: 0, 1 when running failed (or, with --autoplay, a level's progress
+    // could not be saved), 2 for options it cannot honour, 3 when another game holds the data folder.
     int Run();
 
     // Quit notifications, then every object goes while the engine that runs them is still whole
@@ -26,6 +30,8 @@ public:
     static void ReportFirstFrame();
 
 private:
+    // Tells the player that another game runs on the data folder; nothing of it is touched.
+    int RefuseSecondGame(const std::string& holder) const;
     // Hands the options to the subsystems that read them; throws AppOptions::Error.
     void ApplyOptions() const;
     void ApplySafeArea() const;
@@ -33,6 +39,8 @@ private:
     // The scripted player (--autoplay); with --screenshot, the screen --at seconds after its last level.
     int RunAutoplay() const;
     int RunWindow() const;
+    // Runs `run` while holding the data folder, or refuses when another game holds it.
+    int RunWithDataFolder(const std::function<int()>& run) const;
 
     AppOptions options_;
 };

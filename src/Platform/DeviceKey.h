@@ -14,12 +14,19 @@ public:
 
     DeviceKey() = delete;
 
-    // The key in `file`; none when there is no such file. Throws std::runtime_error when the file
-    // exists but cannot be read or is not a key.
+    // The key in `file`; none when there is no such file. A file that group or others may read is
+    // made owner-only first, with a warning. Throws StorageFault::Error when the file cannot be read
+    // or made owner-only, std::runtime_error when it is not a key.
     static std::optional<Bytes> Read(const std::filesystem::path& file);
 
-    // A new random key written to `file`; should another process have made one first, that one.
-    static Bytes Create(const std::filesystem::path& file);
+    // A new random key, not yet kept anywhere.
+    static Bytes Generate();
+    // Writes `key` to `file` and returns it; should another process have made a key first, that one.
+    // Throws StorageFault::Error when it cannot be written.
+    static Bytes Keep(const std::filesystem::path& file, const Bytes& key);
+
+private:
+    static void RestrictToOwner(int descriptor, const std::filesystem::path& file);
 };
 
 }  // namespace Platform

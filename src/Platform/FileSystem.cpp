@@ -68,19 +68,6 @@ void WriteAll(int descriptor, std::string_view bytes, const std::filesystem::pat
     }
 }
 
-// A new name in a folder survives a power loss only once the folder itself is flushed.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        ThrowErrno("cannot open folder", folder);
-    const int result = ::fsync(descriptor);
-    const int error = errno;
-    ::close(descriptor);
-    if (result != 0)
-        ThrowError(error, "cannot flush folder", folder);
-}
-
 // Writes a temporary owner-only file beside `file` and flushes it; returns its path.
 std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::string_view bytes)
 {
@@ -167,6 +154,21 @@ void FileSystem::WriteAllTextWithBom(const std::filesystem::path& file, std::str
 bool FileSystem::CreateNewFile(const std::filesystem::path& file, std::string_view bytes)
 {
     return WriteDurably(file, bytes, false);
+}
+
+void FileSystem::ReplaceFile(const std::filesystem::path& file, std::string_view bytes) { WriteDurably(file, bytes, true); }
+
+// A new name in a folder survives a power loss only once the folder itself is flushed.
+void FileSystem::SyncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowErrno("cannot open folder", folder);
+    const int result = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (result != 0)
+        ThrowError(error, "cannot flush folder", folder);
 }
 
 bool FileSystem::WriteDurably(const std::filesystem::path& file, std::string_view bytes, bool replace)

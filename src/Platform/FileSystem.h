@@ -37,6 +37,12 @@ public:
     // Writes a new file readable only by its owner; false, leaving the file as it is, when one exists.
     static bool CreateNewFile(const std::filesystem::path& file, std::string_view bytes);
 
+    // Writes a file readable only by its owner, replacing any file of that name.
+    static void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+    // Makes the names made or moved in a folder survive a power loss.
+    static void SyncFolder(const std::filesystem::path& folder);
+
 private:
     static bool WriteDurably(const std::filesystem::path& file, std::string_view bytes, bool replace);
 };

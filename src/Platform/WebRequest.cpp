@@ -46,8 +46,24 @@ void WebRequest::Send()
     WebTransfer::Start(*this);
 }
 
+bool WebRequest::Append(const char* data, size_t size)
+{
+    if (tooLarge_ || text_.size() + size > maxReplyBytes) {
+        tooLarge_ = true;
+        return false;
+    }
+    text_.append(data, size);
+    return true;
+}
+
 void WebRequest::Complete(long status)
 {
+    if (text_.size() > maxReplyBytes)  // a transfer that hands over the whole reply at once
+        tooLarge_ = true;
+    if (tooLarge_) {
+        Fail({});
+        return;
+    }
     responseCode_ = status;
     result_ = status >= 400 ? Result::ProtocolError : Result::Success;
     WebTransfer::Release(*this);
@@ -58,8 +74,8 @@ void WebRequest::Fail(std::string error)
     // An exchange that broke off has no reply: neither its status nor a partial text counts.
     responseCode_ = 0;
     text_.clear();
-    error_ = std::move(error);
-    result_ = Result::ConnectionError;
+    error_ = tooLarge_ ? "the reply is larger than " + std::to_string(maxReplyBytes) + " bytes" : std::move(error);
+    result_ = tooLarge_ ? Result::ReplyTooLarge : Result::ConnectionError;
     WebTransfer::Release(*this);
 }
 

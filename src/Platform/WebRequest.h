@@ -14,11 +14,14 @@ namespace Platform {
 // always verified. Destroying a request in flight aborts it.
 class WebRequest final : public Engine::CustomYieldInstruction {
 public:
-    enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+    // ReplyTooLarge: the reply body went past maxReplyBytes and the exchange was broken off.
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, ReplyTooLarge };
 
     // The whole exchange (connect, send, receive) must end within this many seconds of the
     // engine's real-time clock, so a test host steps it like any other real-time wait.
     static constexpr double timeoutSeconds = 15.0;
+    // No reply the game reads comes near this; an endless or huge body is refused, not kept.
+    static constexpr size_t maxReplyBytes = 1024 * 1024;
 
     WebRequest(std::string method, std::string url);
     ~WebRequest() override;
@@ -33,7 +36,7 @@ public:
     bool isDone() const { return result_ != Result::InProgress; }
     Result result() const { return result_; }
     // The HTTP status of a completed exchange; 0 when none was received (no connection, timeout,
-    // TLS failure, or an exchange that broke off).
+    // TLS failure, a reply too large, or an exchange that broke off).
     long responseCode() const { return responseCode_; }
     const std::string& text() const { return text_; }
     const std::string& error() const { return error_; }
@@ -50,6 +53,8 @@ private:
     friend class WebRequestPoller;
     friend class WebTransfer;
 
+    // Takes the next bytes of the reply; false, keeping none of it, once it grows past maxReplyBytes.
+    bool Append(const char* data, size_t size);
     // A whole reply came with this HTTP status (its text is in place).
     void Complete(long status);
     void Fail(std::string error);
@@ -60,6 +65,7 @@ private:
     std::string body_;
     bool hasBody_ = false;
     bool sent_ = false;
+    bool tooLarge_ = false;
     double deadline_ = 0.0;
     void* transfer_ = nullptr;  // the exchange in flight, WebTransfer's
     Result result_ = Result::InProgress;

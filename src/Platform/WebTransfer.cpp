@@ -48,13 +48,13 @@ bool SameHeaderName(const std::string& a, const char* b)
         [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
 }
 
-size_t OnData(char* data, size_t size, size_t count, void* text)
-{
-    static_cast<std::string*>(text)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
+
+// Taking less than was offered makes libcurl break the transfer off (a reply too large).
+size_t WebTransfer::OnData(char* data, size_t size, size_t count, void* request)
+{
+    return static_cast<WebRequest*>(request)->Append(data, size * count) ? size * count : 0;
+}
 
 void WebTransfer::Start(WebRequest& request)
 {
@@ -73,8 +73,8 @@ void WebTransfer::Start(WebRequest& request)
     // CAINFO replaces only the default bundle file; the system's certificate directory stays trusted.
     if (!WebRequest::extraCaFile().empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, WebRequest::extraCaFile().c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.text_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransfer::OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
 
     bool hasContentType = false;

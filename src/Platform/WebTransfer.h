@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Platform {
 
 class WebRequest;
@@ -16,6 +18,10 @@ public:
     static void Advance();
     // Frees the request's exchange, aborting it when still in flight.
     static void Release(WebRequest& request);
+
+private:
+    // libcurl's receiver of the reply's bytes.
+    static size_t OnData(char* data, size_t size, size_t count, void* request);
 };
 
 }  // namespace Platform

@@ -13,6 +13,8 @@ std::optional<std::string> StoredRecords::Text(const std::string& key)
             return text;
         if (Platform::PlayerPrefs::Shared().HasKey(key))  // stored empty, or failed its check just now
             MarkDamaged(key);
+    } catch (const Platform::StorageFault::Error&) {
+        // the store cannot be read now: a fault of the files, which the store reports itself
     } catch (const std::exception&) {
         MarkDamaged(key);
     }

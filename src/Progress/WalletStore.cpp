@@ -1,5 +1,7 @@
 #include "Progress/WalletStore.h"
 
+#include "Engine/Core/Log.h"
+
 #include "Engine/Core/Guid.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/CoinRules.h"
@@ -163,9 +165,11 @@ void WalletStore::StageCarry(const std::string& from, const std::string& to, boo
     Forget();
 }
 
+// A failed save keeps the wallet pending beside the progress; the store shows the fault and retries.
 void WalletStore::Save()
 {
-    Platform::PlayerPrefs::Shared().Save();
+    if (!Platform::PlayerPrefs::Shared().Save())
+        Engine::Log::Warning("Korvel: the wallet is kept in memory until the store can save it.");
     Changed.Raise();
 }
 

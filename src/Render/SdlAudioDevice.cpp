@@ -212,6 +212,8 @@ void SdlAudioDevice::ResumeMusic(float fadeSeconds)
     Mix_FadeInMusicPos(mixer_->playing, -1, Milliseconds(fadeSeconds), from);
 }
 
+bool SdlAudioDevice::PlayingSounds() const { return Mix_Playing(-1) > 0; }
+
 void SdlAudioDevice::SetVolume(Engine::AudioGroup group, float volume)
 {
     const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

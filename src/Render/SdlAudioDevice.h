@@ -26,6 +26,9 @@ public:
     void ResumeMusic(float fadeSeconds) override;
     void SetVolume(Engine::AudioGroup group, float volume) override;
 
+    // Whether a sound is still being heard (the music aside).
+    bool PlayingSounds() const;
+
 private:
     struct Mixer;
     explicit SdlAudioDevice(std::unique_ptr<Mixer> mixer);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace Render {
@@ -20,7 +21,7 @@ KeyCode ToKeyCode(SDL_Scancode code)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code - SDL_SCANCODE_A));
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
-    static constexpr std::array<std::pair<SDL_Scancode, KeyCode>, 22> named{{
+    static constexpr std::array<std::pair<SDL_Scancode, KeyCode>, 23> named{{
         {SDL_SCANCODE_0, KeyCode::Alpha0},           {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
         {SDL_SCANCODE_TAB, KeyCode::Tab},            {SDL_SCANCODE_RETURN, KeyCode::Return},
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape},      {SDL_SCANCODE_SPACE, KeyCode::Space},
@@ -32,6 +33,7 @@ KeyCode ToKeyCode(SDL_Scancode code)
         {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},   {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
         {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},  {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
         {SDL_SCANCODE_LALT, KeyCode::LeftAlt},       {SDL_SCANCODE_RALT, KeyCode::RightAlt},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Back},
     }};
     for (const auto& [scancode, key] : named) {
         if (scancode == code)
@@ -114,6 +116,8 @@ void SdlEventTranslator::Handle(const SDL_Event& event)
         input.key = key;
         input.repeat = event.key.repeat != 0;
         Queue(std::move(input));
+        if (event.type == SDL_KEYDOWN)
+            QueueTypedLetterWithoutTextInput(event.key.keysym.sym);
         break;
     }
     case SDL_TEXTINPUT: {
@@ -173,9 +177,24 @@ void SdlEventTranslator::SetWindowInsets(float top, float bottom)
     UpdateScreenSize();
 }
 
+// Typing without a field asks for no on-screen keyboard: where starting SDL's text input would
+// show one, a hardware keyboard's letter keys stand in for the text they type.
+bool SdlEventTranslator::TypingThroughTextInput() const { return !SDL_HasScreenKeyboardSupport(); }
+
+void SdlEventTranslator::QueueTypedLetterWithoutTextInput(SDL_Keycode key)
+{
+    if (textInputOn_ || !Engine::InputSystem::typingWanted() || TypingThroughTextInput() || key < SDLK_a || key > SDLK_z)
+        return;
+    InputEvent input;
+    input.type = InputEvent::Type::Text;
+    input.text = std::string(1, static_cast<char>(key));
+    Queue(std::move(input));
+}
+
 void SdlEventTranslator::SyncTextInput()
 {
-    const bool wanted = Engine::InputSystem::textInputActive();
+    const bool wanted = Engine::InputSystem::textInputActive() ||
+                        (Engine::InputSystem::typingWanted() && TypingThroughTextInput());
     const Engine::Rect area = Engine::InputSystem::textInputArea();
     if (wanted && (!textInputOn_ || !(area == textInputArea_))) {
         const SDL_Rect rect = ToWindow(area);

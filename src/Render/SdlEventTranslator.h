@@ -26,6 +26,8 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    bool TypingThroughTextInput() const;
+    void QueueTypedLetterWithoutTextInput(SDL_Keycode key);
     void SetPaused(bool paused);
     int TouchIdFor(std::int64_t finger);
     Engine::Vector2 FromWindow(float x, float y) const;

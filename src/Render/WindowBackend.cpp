@@ -86,10 +86,18 @@ bool WindowBackend::DisplayAvailable(std::string& reason)
     return true;
 }
 
+void WindowBackend::ShowMessage(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+}
+
 WindowBackend::WindowBackend(int width, int height, const std::string& title)
 {
     SdlLibraries::EnsureInitialised();
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
+    // Android's Back key reaches the game as a key (it closes panels and pauses) instead of
+    // finishing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(subsystems) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     if (const std::string reason = NoDisplayDriver(); !reason.empty()) {

@@ -33,6 +33,8 @@ public:
     // Whether a display can be opened; `reason` says why not. When it can, SDL video stays
     // initialised for the window.
     static bool DisplayAvailable(std::string& reason);
+    // A message the player must read before the program stops; waits until it is closed.
+    static void ShowMessage(const std::string& title, const std::string& message);
 
     // Throws NoDisplay when SDL starts on a driver without a display (it may fall back to one even
     // after DisplayAvailable said yes), std::runtime_error when the window or its renderer cannot

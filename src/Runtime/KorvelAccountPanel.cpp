@@ -18,6 +18,7 @@
 #include "Engine/UI/Texture2D.h"
 #include "Platform/Browser.h"
 #include "Platform/StorageSync.h"
+#include "Progress/ProgressNotice.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 
@@ -59,6 +60,10 @@ constexpr Vector2 cardSize{600, 660};
 constexpr Vector2 viewSize{560, 520};
 constexpr float viewY = -55;
 constexpr float rowWidth = 520;
+// The device store card under the card: a notice, or a notice with the two ways out.
+constexpr float cardGap = 16;
+constexpr float deviceCardHeight = 200;
+constexpr float deviceNoticeHeight = 100;
 
 namespace Text {
 constexpr const char* trigger = "👤 Tài khoản";
@@ -74,6 +79,11 @@ constexpr const char* sync = "🔄 Đồng bộ đám mây ngay";
 constexpr const char* recover = "🛠️ Khôi phục từ đám mây";
 constexpr const char* login = "Đăng nhập Korvel";
 constexpr const char* confirmLink = "Xác nhận liên kết Korvel";
+constexpr const char* damagedOnDevice = "Dữ liệu tiến độ trên máy bị hỏng. Có thể khôi phục mà không cần tài khoản:";
+constexpr const char* restoreLastGood = "♻️ Khôi phục bản lưu tốt gần nhất trên máy";
+constexpr const char* startOver = "🧹 Bắt đầu lại (giữ nguyên tệp hỏng)";
+constexpr const char* restoreFailed = "Không thể khôi phục: ";
+constexpr const char* startOverFailed = "Không thể bắt đầu lại: ";
 }  // namespace Text
 
 Engine::RectTransform* CreateRect(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size)
@@ -307,9 +317,12 @@ void KorvelAccountPanel::BuildModal()
     Engine::RectTransform* backdrop = CreateStretched("Backdrop", modal);
     AddButton(backdrop, AddImage(backdrop, nullptr, dim, false), [this] { ToggleModal(false); });
 
-    // On a screen too small for it the card shrinks as a whole.
-    Engine::RectTransform* card = CreateRect("Modal Card", modal, {0, 0}, cardSize);
-    card->gameObject()->AddComponent<Engine::ShrinkToFit>();
+    // The card, and the device store card under it while that one shows; on a screen too small
+    // for them they shrink as a whole.
+    Engine::RectTransform* cards = CreateRect("Cards", modal, {0, 0}, cardSize);
+    cards->gameObject()->AddComponent<Engine::ShrinkToFit>();
+    cards_ = cards;
+    Engine::RectTransform* card = CreateRect("Modal Card", cards, {0, 0}, cardSize);
     modalCard_ = card;
     AddImage(card, spriteCard_, ink);
     CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 282}, {480, 40}, 26, TextAnchor::MiddleCenter, white);
@@ -319,7 +332,30 @@ void KorvelAccountPanel::BuildModal()
 
     BuildLoggedInView(card);
     BuildLoggedOutView(card);
+    BuildDeviceStoreCard(cards);
     modalContainer_->SetActive(false);
+}
+
+void KorvelAccountPanel::BuildDeviceStoreCard(Engine::Transform* cards)
+{
+    Engine::RectTransform* card = CreateRect("Device Store Card", cards, {}, {cardSize.x, deviceCardHeight});
+    deviceStoreCard_ = card->gameObject();
+    AddImage(card, spriteCard_, ink);
+    deviceStoreText_ = CreateLabel("", card, {0, 62}, {rowWidth, 56}, textSize, TextAnchor::MiddleCenter, warning);
+    restoreLastGoodBtn_ = CreateRoundedButton(Text::restoreLastGood, card, {0, 0}, {rowWidth, 56}, buttonTextSize,
+                                              spriteSecondaryBtn_, lavender, [this] {
+                                                  RecoverOnDevice(Text::restoreFailed, [] { return ProgressStore::RestoreLastGood(); });
+                                              });
+    startOverBtn_ = CreateOutlineButton(
+        Text::startOver, card, {0, -62}, {rowWidth, 50}, textSize,
+        [this] {
+            RecoverOnDevice(Text::startOverFailed, [] {
+                ProgressStore::StartOver();
+                return true;
+            });
+        },
+        coral);
+    deviceStoreCard_->SetActive(false);
 }
 
 void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
@@ -426,6 +462,22 @@ void KorvelAccountPanel::OnLinkPressed()
     passwordInput_->SetText("");
 }
 
+// A store that cannot be written refuses, every file left as it was; the card says why.
+void KorvelAccountPanel::RecoverOnDevice(const std::string& failurePrefix, const std::function<bool()>& recovery)
+{
+    auto* service = KorvelAccountService::Instance();
+    if (!service || service->Busy() || service->InGameFlow())
+        return;
+    try {
+        if (recovery()) {
+            deviceStoreFailure_.clear();
+            service->RefreshLevels();
+        }
+    } catch (const Platform::StorageFault::Error& error) {
+        deviceStoreFailure_ = failurePrefix + ProgressNotice::Reason(error.fault()) + ".";
+    }
+}
+
 void KorvelAccountPanel::OpenAccountSite() const
 {
     if (auto* service = KorvelAccountService::Instance())
@@ -458,6 +510,38 @@ void KorvelAccountPanel::Update()
         ShowLoggedIn(service);
     else
         ShowLoggedOut(service);
+    ShowDeviceStore(service);
+}
+
+void KorvelAccountPanel::ShowDeviceStore(const KorvelAccountService* service)
+{
+    const bool damaged = ProgressStore::StorageCorrupted();
+    if (!damaged)
+        deviceStoreFailure_.clear();
+    const std::optional<std::string> notice = ProgressNotice::Current();
+    const std::string text = !deviceStoreFailure_.empty() ? deviceStoreFailure_
+                             : notice                     ? *notice
+                             : damaged                    ? Text::damagedOnDevice
+                                                          : std::string();
+    SetActiveIfChanged(deviceStoreCard_.get(), !text.empty());
+    // The two cards stacked in the middle: the device card as high as what it shows.
+    const float deviceHeight = text.empty() ? 0.0f : damaged ? deviceCardHeight : deviceNoticeHeight;
+    const float below = deviceHeight > 0 ? cardGap + deviceHeight : 0.0f;
+    cards_->SetSizeDelta({cardSize.x, cardSize.y + below});
+    modalCard_->SetAnchoredPosition({0, below * 0.5f});
+    if (text.empty())
+        return;
+    auto* card = static_cast<Engine::RectTransform*>(deviceStoreCard_->transform());
+    card->SetSizeDelta({cardSize.x, deviceHeight});
+    card->SetAnchoredPosition({0, -(cardSize.y + cardGap) * 0.5f});
+    if (deviceStoreText_->text() != text)
+        deviceStoreText_->SetText(text);
+    deviceStoreText_->rectTransform()->SetAnchoredPosition({0, damaged ? 62.0f : 0.0f});
+    deviceStoreText_->rectTransform()->SetSizeDelta({rowWidth, damaged ? 56.0f : 84.0f});
+    SetActiveIfChanged(restoreLastGoodBtn_->gameObject(), damaged && ProgressStore::CanRestoreLastGood());
+    SetActiveIfChanged(startOverBtn_->gameObject(), damaged);
+    restoreLastGoodBtn_->SetInteractable(!service->Busy());
+    startOverBtn_->SetInteractable(!service->Busy());
 }
 
 void KorvelAccountPanel::ShowVisibility(KorvelAccountService* service)

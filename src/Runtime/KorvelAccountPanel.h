@@ -74,6 +74,12 @@ public:
     Engine::Button* googleBtn() const { return googleBtn_.get(); }
     Engine::Button* registerBtn() const { return registerBtn_.get(); }
     Engine::TextLabel* offlineNoticeText() const { return offlineNoticeText_.get(); }
+    // The card under the modal about the store on this device: why progress cannot be read or
+    // saved, and the ways out of a damaged store that need no account.
+    Engine::GameObject* deviceStoreCard() const { return deviceStoreCard_.get(); }
+    Engine::TextLabel* deviceStoreText() const { return deviceStoreText_.get(); }
+    Engine::Button* restoreLastGoodBtn() const { return restoreLastGoodBtn_.get(); }
+    Engine::Button* startOverBtn() const { return startOverBtn_.get(); }
     bool linkingAccount() const { return linkingAccount_; }
 
     // The label of a button made by the factories.
@@ -89,18 +95,22 @@ private:
     void BuildModal();
     void BuildLoggedInView(Engine::Transform* card);
     void BuildLoggedOutView(Engine::Transform* card);
+    void BuildDeviceStoreCard(Engine::Transform* cards);
     void ApplySafeArea();
     void OpenAccountSite() const;
     void OnSyncPressed();
     void OnLinkPressed();
+    void RecoverOnDevice(const std::string& failurePrefix, const std::function<bool()>& recovery);
 
     void ShowVisibility(KorvelAccountService* service);
     void ShowLoggedOut(const KorvelAccountService* service);
     void ShowLoggedIn(const KorvelAccountService* service);
+    void ShowDeviceStore(const KorvelAccountService* service);
 
     Engine::Ref<Engine::GameObject> root_;
     Engine::Ref<Engine::RectTransform> safeArea_;
     Engine::Ref<Engine::GameObject> modalContainer_;
+    Engine::Ref<Engine::RectTransform> cards_;
     Engine::Ref<Engine::RectTransform> modalCard_;
     Engine::Ref<Engine::Button> accountTriggerBtn_;
     Engine::Ref<Engine::TextLabel> accountTriggerText_;
@@ -119,6 +129,11 @@ private:
     Engine::Ref<Engine::Button> googleBtn_;
     Engine::Ref<Engine::Button> registerBtn_;
     Engine::Ref<Engine::TextLabel> offlineNoticeText_;
+    Engine::Ref<Engine::GameObject> deviceStoreCard_;
+    Engine::Ref<Engine::TextLabel> deviceStoreText_;
+    Engine::Ref<Engine::Button> restoreLastGoodBtn_;
+    Engine::Ref<Engine::Button> startOverBtn_;
+    std::string deviceStoreFailure_;  // why the last recovery on the device did not happen
     std::shared_ptr<const Engine::Font> font_;
     Engine::Rect lastSafe_;
     bool linkingAccount_ = false;

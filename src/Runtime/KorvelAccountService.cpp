@@ -12,6 +12,7 @@
 #include "Platform/PlayerPrefs.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/WebRequest.h"
+#include "Progress/ProgressNotice.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/GoogleBody.h"
 #include "Runtime/LoginBody.h"
@@ -55,6 +56,8 @@ constexpr const char* synced = "Đã lưu tiến trình lên Korvel";
 constexpr const char* recovering = "Đang khôi phục dữ liệu từ đám mây…";
 constexpr const char* recovered = "Đã khôi phục tiến trình từ đám mây";
 constexpr const char* recoveryRefused = "Không thể khôi phục dữ liệu trong phiên này.";
+constexpr const char* recoveryCannotWrite = "Không thể khôi phục: ";
+constexpr const char* replyTooLarge = "Phản hồi quá lớn. Tiến trình vẫn được lưu trên thiết bị.";
 constexpr const char* signedOut = "Đã đăng xuất. Tiến trình tài khoản được giữ riêng.";
 }  // namespace Text
 
@@ -129,7 +132,12 @@ void KorvelAccountService::ScheduleNextSync()
     nextSync = Engine::Time::realtimeSinceStartup() + std::max(minimumSyncIntervalSeconds, config.syncIntervalSeconds);
 }
 
-void KorvelAccountService::SavePreferences() const { Platform::PlayerPrefs::Shared().Save(); }
+// A failed save keeps the changes pending; the progress store shows the fault and retries.
+void KorvelAccountService::SavePreferences() const
+{
+    if (!Platform::PlayerPrefs::Shared().Save())
+        Engine::Log::Warning("Korvel: the account's preferences are kept in memory until the store can save them.");
+}
 
 // ---- REST ----
 
@@ -155,6 +163,10 @@ Engine::Routine KorvelAccountService::Request(std::string method, std::string pa
     std::optional<ApiReply> parsed = ParseReply(request->text());
     if (request->result() == Platform::WebRequest::Result::Success) {
         *reply = std::move(parsed);
+        co_return;
+    }
+    if (request->result() == Platform::WebRequest::Result::ReplyTooLarge) {
+        status = Text::replyTooLarge;
         co_return;
     }
     ReportFailure(path, request->responseCode(), parsed);
@@ -433,10 +445,15 @@ Engine::Routine KorvelAccountService::WalletSyncFlow(std::string owner)
         StoreAccepts([&] { WalletStore::MergeCloud(*reply->wallet); });
 }
 
+// Refused at once while the store cannot be written: nothing could be recovered into it.
 void KorvelAccountService::RecoverFromCloud()
 {
     if (busy || !SignedIn() || InGameFlow() || !ProgressStore::StorageCorrupted())
         return;
+    if (const auto fault = ProgressStore::StoreFault()) {
+        status = Text::recoveryCannotWrite + ProgressNotice::Reason(*fault) + ".";
+        return;
+    }
     StartRoutine(RecoveryFlow());
 }
 
@@ -449,19 +466,21 @@ Engine::Routine KorvelAccountService::RecoveryFlow()
     co_await Request("GET", "/progress", std::nullopt, &reply);
     if (reply && reply->profile && reply->progress && !InGameFlow()) {
         bool recoveredNow = false;
+        status = Text::recoveryRefused;
         try {
             recoveredNow = ProgressStore::RecoverFromAuthenticatedCloud(expectedOwner, reply->profile->id,
                                                                         *reply->progress, token);
+        } catch (const Platform::StorageFault::Error& error) {
+            // The backup or the recovered entries could not be written: every file is as it was.
+            Engine::Log::Error(std::string("Korvel: recovery could not be written (") + error.what() + ").");
+            status = Text::recoveryCannotWrite + ProgressNotice::Reason(error.fault()) + ".";
         } catch (const std::exception& error) {
-            // The backup file could not be written: nothing was changed.
-            Engine::Log::Error(std::string("Korvel: recovery backup failed (") + error.what() + ").");
+            Engine::Log::Error(std::string("Korvel: recovery failed (") + error.what() + ").");
         }
         if (recoveredNow) {
             profile = reply->profile;
             status = Text::recovered;
             RefreshLevels();
-        } else {
-            status = Text::recoveryRefused;
         }
     }
     busy = false;

@@ -4,8 +4,9 @@
 
 namespace Korvel::WordConnect {
 
-// Puts the services in place before the first scene: the progress store is read, then one object
-// that survives scene changes carries the account service, the ads service and the account panel.
+// Puts the services in place before the first scene: the progress store and the device's sound
+// settings are read, then one object that survives scene changes carries the account service, the
+// ads service and the account panel.
 class KorvelBootstrap {
 public:
     static constexpr const char* servicesObjectName = "Korvel Services";

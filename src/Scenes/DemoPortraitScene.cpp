@@ -1,6 +1,7 @@
 #include "Scenes/DemoPortraitScene.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ContentSizeFitter.h"
@@ -13,18 +14,20 @@
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ScrollRect.h"
+#include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
 #include "Platform/FileSystem.h"
 #include "Runtime/AdControls.h"
+#include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/CoinWidgets.h"
 #include "Scenes/GameScreenShell.h"
 #include "Scenes/SceneWidgets.h"
-#include "Engine/Core/Log.h"
-#include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
+#include "Scenes/SettingsScreen.h"
 #include "WordConnect/Demo/Scripts/BonusWordBook.h"
 #include "WordConnect/Demo/Scripts/BonusWordsUI.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/DescriptiveHintButtonUI.h"
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
+#include "WordConnect/Demo/Scripts/GameScreenAudio.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 #include "WordConnect/Demo/Scripts/HintShop.h"
 #include "WordConnect/Demo/Scripts/InputHandler.h"
@@ -45,11 +48,13 @@
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace Engine;
 using namespace Vyn::WordConnect;
 using namespace Vyn::WordConnect::Demo;
+using Vyn::MinigameBase::GameSound;
 
 namespace {
 
@@ -128,7 +133,8 @@ public:
 private:
     Image* Icon(const std::string& file, Transform* parent, Vector2 position, float size) const;
     void ThemeButtonIcon(Image* icon) const;
-    Button* MakeButton(RectTransform* rect, Graphic* face, bool tint = true) const;
+    Button* MakeButton(RectTransform* rect, Graphic* face, bool tint = true,
+                       std::optional<GameSound> sound = GameSound::ButtonPress) const;
     Transform* Templates();
     GridLayoutGroup* GridContainer(const std::string& name, Transform* parent) const;
 
@@ -156,6 +162,7 @@ private:
     LetterInputButton* letterButton_ = nullptr;
     InputLine* inputLine_ = nullptr;
     TextLabel* levelTitle_ = nullptr;
+    LetterInputUI* wheel_ = nullptr;
     ArrangedParts arranged_;
     RectTransform* spelledWord_ = nullptr;
     HintShop* shop_ = nullptr;
@@ -174,9 +181,9 @@ void Builder::ThemeButtonIcon(Image* icon) const
         theme_->BackgroundColoredElements().emplace_back(icon);
 }
 
-Button* Builder::MakeButton(RectTransform* rect, Graphic* face, bool tint) const
+Button* Builder::MakeButton(RectTransform* rect, Graphic* face, bool tint, std::optional<GameSound> sound) const
 {
-    Button* button = ui_.MakeButton(rect, face);
+    Button* button = ui_.MakeButton(rect, face, sound);
     ColorBlock colors = button->colors();
     colors.disabledColor = white;  // hint views grey the whole button themselves
     button->SetColors(colors);
@@ -319,10 +326,11 @@ void Builder::BuildWheel(Transform* safeArea)
     auto* handler = container->gameObject()->AddComponent<InputHandler>();
     handler->inputPlatform = InputHandler::Platform::DESKTOP;
     auto* wheel = container->gameObject()->AddComponent<LetterInputUI>();
+    wheel_ = wheel;
 
     RectTransform* shuffle = ui_.Rect("Shuffle Button", container, centre, {}, {96, 96});
     Image* shuffleFace = ui_.Disc(shuffle, white);
-    MakeButton(shuffle, shuffleFace);
+    MakeButton(shuffle, shuffleFace, true, std::nullopt);  // the wheel tells when it shuffled
     Icon("Shuffle.svg", shuffle, {}, 56);
     theme_->HighlightElements().emplace_back(shuffleFace);
     wheel->SetParts(container, shuffle->gameObject());
@@ -357,7 +365,7 @@ HintCountUI* Builder::BuildHintButton(const std::string& name, const std::string
     rect->SetSizeDelta({104, 104});
     rect->gameObject()->SetName(name);
     Image* face = ui_.Rounded(rect, white, 28);
-    Button* button = MakeButton(rect, face);
+    Button* button = MakeButton(rect, face, true, std::nullopt);  // a hint used has its own sound
     ThemeButtonIcon(Icon(icon, rect, {}, 60));
     RectTransform* badge = ui_.Rect("Count", rect, {1, 1}, {-6, -6}, {44, 44});
     Image* badgeFace = ui_.Disc(badge, white);
@@ -512,6 +520,7 @@ void Builder::Build()
     BuildWheel(safeArea);
     BuildHints();
     BuildAdControls();
+    Scenes::GameFeedbackLayer::Build({canvas, templates_, gridManager_, options_.artFolder});
     BuildCoins(canvas);
     BuildCluePanel(canvas);
     templates_->SetAsLastSibling();
@@ -532,6 +541,12 @@ void Builder::Build()
     if (options_.levelSelect)
         Scenes::GameScreenShell::BuildLevelSelectHandler(shell, options_.assetsFolder);
     Scenes::GameScreenShell::BuildResultsAndMenu(shell);
+    Scenes::SettingsScreen::Build(options_.artFolder);
+    // Last: it hears the controller, the wheel and the level-select handler.
+    GameObject* audio = GameObject::Create("Game Screen Audio");
+    audio->SetActive(false);
+    audio->AddComponent<GameScreenAudio>()->SetWheel(wheel_);
+    audio->SetActive(true);
 }
 
 }  // namespace

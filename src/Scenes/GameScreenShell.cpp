@@ -2,13 +2,21 @@
 
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Input/KeyCode.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ShrinkToFit.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
+#include "MinigameBase/Runtime/UI/BackKeyHandler.h"
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
 #include "MinigameBase/Runtime/UI/GameUI.h"
+#include "MinigameBase/Runtime/UI/KeyShortcut.h"
+#include "MinigameBase/Runtime/UI/PauseWhenAway.h"
+#include "Runtime/KorvelAccountPanel.h"
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/SettingsScreen.h"
+#include "WordConnect/Demo/Scripts/CelebrationUI.h"
+#include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Demo/Scripts/WordConnectMenuBridge.h"
@@ -23,9 +31,14 @@
 namespace Scenes {
 
 using namespace Engine;
+using Vyn::MinigameBase::UI::BackKeyHandler;
 using Vyn::MinigameBase::UI::GamePopupUI;
 using Vyn::MinigameBase::UI::GameUI;
+using Vyn::MinigameBase::UI::KeyShortcut;
+using Vyn::MinigameBase::UI::PauseWhenAway;
 using Vyn::WordConnect::WordConnectManager;
+using Vyn::WordConnect::Demo::CelebrationUI;
+using Vyn::WordConnect::Demo::HintDescriptionUI;
 using Vyn::WordConnect::Demo::ResultsUI;
 using Vyn::WordConnect::Demo::WordConnectMenuBridge;
 using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
@@ -113,6 +126,7 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& p
     Button* resume = TextButton(ui, "Resume Button", row, SceneWidgets::centre, {}, size, "TIẾP TỤC", accent);
     Button* restart = TextButton(ui, "Restart Button", row, SceneWidgets::centre, {}, size, "CHƠI LẠI", ink);
     Button* home = TextButton(ui, "Home Button", row, SceneWidgets::centre, {}, size, "CHỌN MÀN", ink);
+    SettingsScreen::OpenButton(ui, "Menu Settings Button", sheet, {1, 1}, {-56, -56}, 72, ink, white);
 
     auto* popup = root->gameObject()->AddComponent<GamePopupUI>();
     popup->SetTitles(title, backdrop);
@@ -166,6 +180,63 @@ ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& p
     return results;
 }
 
+// Confetti from the grid, over the results panel and the menu.
+void BuildCelebration(const SceneWidgets& ui, const GameScreenShell::Parts& parts, Transform* parent)
+{
+    RectTransform* particle = ui.Rect("Confetti", parent, SceneWidgets::centre, {}, {18, 12});
+    particle->gameObject()->SetActive(false);
+    Image* image = ui.Rounded(particle, white, 3);
+    image->SetRaycastTarget(false);
+    RectTransform* layer = ui.Stretch("Celebration", parent);
+    auto* celebration = layer->gameObject()->AddComponent<CelebrationUI>();
+    celebration->SetParts(layer, image, static_cast<RectTransform*>(parts.layout->Content()->Find("Grid Scroll View")));
+    celebration->SetPalette({gold, accent, {0.98f, 0.45f, 0.62f, 1.0f}, {0.45f, 0.85f, 0.95f, 1.0f}, {0.55f, 0.9f, 0.5f, 1.0f}, white});
+}
+
+// Escape and Back: the panel on top closes (the account card, the clue, the results or the menu),
+// else the level in play pauses; on the level select nothing happens.
+void BuildBackKey(GameObject* menu, GamePopupUI* popup, ResultsUI* results, GameUI* gameUI, WordConnectManager* controller)
+{
+    auto* back = menu->AddComponent<BackKeyHandler>();
+    back->AddStep([] {
+        auto* account = FindFirstObjectByType<Korvel::WordConnect::KorvelAccountPanel>();
+        if (!account || !account->modalContainer() || !account->modalContainer()->activeInHierarchy())
+            return false;
+        account->ToggleModal(false);
+        return true;
+    });
+    back->AddStep([] {
+        auto* clue = FindFirstObjectByType<HintDescriptionUI>();
+        if (!clue || !clue->IsOpen())
+            return false;
+        clue->DisableUI();
+        return true;
+    });
+    const Ref<GamePopupUI> popupRef(popup);
+    const Ref<ResultsUI> resultsRef(results);
+    // From the results of a finished level, as from the menu's home button, to the level select.
+    back->AddStep([popupRef, resultsRef] {
+        const bool resultsShown = resultsRef && resultsRef->Panel()->activeSelf() &&
+                                  resultsRef->Panel()->GetComponent<CanvasGroup>()->interactable();
+        const bool menuShown = popupRef && popupRef->Group()->interactable();
+        if (!resultsShown && !menuShown)
+            return false;
+        const bool paused = menuShown && popupRef->ResumeButton()->gameObject()->activeSelf();
+        (paused ? popupRef->ResumeButton() : popupRef->HomeButton())->onClick().Raise();
+        return true;
+    });
+    const Ref<GameUI> gameRef(gameUI);
+    const Ref<WordConnectManager> controllerRef(controller);
+    back->AddStep([gameRef, controllerRef] {
+        auto* handler = FindFirstObjectByType<Vyn::MinigameBase::LevelSelect::LevelSelectHandlerBase>();
+        if (!gameRef || !controllerRef || !controllerRef->IsGameActive() || controllerRef->IsPaused() ||
+            (handler && handler->IsLevelSelectionVisible()))
+            return false;
+        gameRef->PauseGame();
+        return true;
+    });
+}
+
 }  // namespace
 
 void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
@@ -191,6 +262,10 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     Transform* pause = parts.layout->Content()->Find("Top Bar/Pause Button");
     auto* gameUI = menu->AddComponent<GameUI>();
     gameUI->SetParts(popup, pause ? pause->gameObject()->GetComponent<Button>() : nullptr, parts.controllerObject);
+    menu->AddComponent<PauseWhenAway>()->SetParts(gameUI, parts.controllerObject);
+    menu->AddComponent<KeyShortcut>()->SetParts(results->NextLevelButton(), {KeyCode::Return, KeyCode::KeypadEnter});
+    BuildBackKey(menu, popup, results, gameUI, parts.controllerObject->GetComponent<WordConnectManager>());
+    BuildCelebration(ui, parts, menu->transform());
     menu->SetActive(true);
 }
 

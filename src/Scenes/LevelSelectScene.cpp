@@ -2,6 +2,7 @@
 
 #include "Scenes/CoinWidgets.h"
 #include "Scenes/SceneWidgets.h"
+#include "Scenes/SettingsScreen.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -11,6 +12,8 @@
 #include "Engine/UI/ShrinkToFit.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
+#include "MinigameBase/Runtime/LevelSelect/StorageNotice.h"
+#include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageDotUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
@@ -18,6 +21,7 @@
 #include "Platform/FileSystem.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,9 +55,12 @@ constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color unavailableInk{0.75f, 0.22f, 0.22f, 1.0f};
+constexpr Color resumeColor{0.95f, 0.6f, 0.29f, 1.0f};
 constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
 // Deep enough at the bottom for the page dots and arrows to stand out.
 constexpr Color backgroundBottom{0.40f, 0.18f, 0.52f, 1.0f};
+constexpr Color noticeBackground{0.55f, 0.12f, 0.16f, 0.92f};
+constexpr Vector2 noticeSize{660.0f, 56.0f};
 
 class Builder {
 public:
@@ -64,8 +71,11 @@ public:
 private:
     void BuildBackground(Transform* canvas) const;
     LevelButton* BuildLevelButtonTemplate(Transform* templates) const;
+    GameObject* BuildFocusRing(RectTransform* button) const;
+    GameObject* BuildResumableMark(RectTransform* button) const;
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
+    void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
 
     Scenes::SceneWidgets ui_;
 };
@@ -104,15 +114,43 @@ LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
     auto* levelButton = root->gameObject()->AddComponent<LevelButton>();
     levelButton->SetParts(number, starsParent->gameObject(), stars, lock, button);
     levelButton->SetUnavailableMark(unavailable->gameObject());
+    levelButton->SetResumableMark(BuildResumableMark(root));
+    levelButton->SetFocusMark(BuildFocusRing(root));
     levelButton->SetChapterTag(tag->gameObject(), chapter);
     return levelButton;
+}
+
+// The keyboard's focus: a gold rim just outside the button.
+GameObject* Builder::BuildFocusRing(RectTransform* button) const
+{
+    RectTransform* ring = ui_.Stretch("Focus Ring", button);
+    ring->SetOffsetMin({-9, -9});
+    ring->SetOffsetMax({9, 9});
+    auto* image = ring->gameObject()->AddComponent<Image>();
+    image->SetSprite(ShapeSprites::RoundedOutline());
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / 36.0f);
+    image->SetColor(gold);
+    image->SetRaycastTarget(false);
+    ring->gameObject()->SetActive(false);
+    return ring->gameObject();
+}
+
+// A level left unfinished: a tab across the button's bottom edge (the chapter's is on the top).
+GameObject* Builder::BuildResumableMark(RectTransform* button) const
+{
+    RectTransform* tab = ui_.Rect("Resumable", button, {0.5f, 0}, {0, -6}, {128, 30});
+    ui_.Rounded(tab, resumeColor, 15)->SetRaycastTarget(false);
+    ui_.Label(ui_.Stretch("Caption", tab), "ĐANG CHƠI", 18, white);
+    tab->gameObject()->SetActive(false);
+    return tab->gameObject();
 }
 
 Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const
 {
     RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, portraitBands.controls * 0.5f}, {96, 96});
     Image* face = ui_.Rounded(rect, white.WithAlpha(0.5f), 48);
-    Button* button = ui_.MakeButton(rect, face);
+    Button* button = ui_.MakeButton(rect, face, Scenes::SceneWidgets::GameSound::PageTurn);
     RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
     icon->SetLocalRotationZ(rotation);
     ui_.Art("Arrow.svg", icon, white);
@@ -124,7 +162,7 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
     constexpr Color inactiveDot = white.WithAlpha(0.5f);
     Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
-    Button* dotButton = ui_.MakeButton(dotRect, dotImage);
+    Button* dotButton = ui_.MakeButton(dotRect, dotImage, Scenes::SceneWidgets::GameSound::PageTurn);
     dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
     auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
@@ -168,6 +206,33 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
                         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y});
 }
 
+// Just above the arrows and page dots: in portrait in the gap below the buttons, in landscape,
+// where there is none, over the edge of the last row.
+void PlaceStorageNotice(RectTransform* notice, const SafeAreaLayout::Frame& frame)
+{
+    const float width = std::min(noticeSize.x, frame.size.x - 40);
+    const float bottom = frame.landscape() ? landscapeBands.controls + 4 : portraitBands.controls - noticeSize.y + 4;
+    notice->SetSizeDelta({width, noticeSize.y});
+    notice->SetAnchoredPosition({0, bottom + noticeSize.y * 0.5f});
+}
+
+// Shown only while progress cannot be read or saved.
+void Builder::BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const
+{
+    RectTransform* rect = ui_.Rect("Storage Notice", layout->Content(), {0.5f, 0}, {}, noticeSize);
+    ui_.Rounded(rect, noticeBackground, 20);
+    RectTransform* text = ui_.Stretch("Text", rect);
+    text->SetOffsetMin({16, 2});
+    text->SetOffsetMax({-16, -2});
+    TextLabel* label = ui_.Label(text, "", 20, white, FontStyle::Normal);
+    rect->gameObject()->SetActive(false);
+    layout->AddRule([notice = Ref<RectTransform>(rect)](const SafeAreaLayout::Frame& frame) {
+        if (notice)
+            PlaceStorageNotice(notice.get(), frame);
+    });
+    canvasObject->AddComponent<StorageNotice>()->SetParts(rect->gameObject(), label);
+}
+
 void Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
@@ -189,6 +254,11 @@ void Builder::Build()
     // Across from the account button, in the top corner of the safe area.
     constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
     Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
+    // Below the coins, clear of the title.
+    constexpr float gearSize = Scenes::CoinWidgets::pillSize.y;
+    Scenes::SettingsScreen::OpenButton(ui_, "Level Select Settings Button", safeArea, {0, 1},
+                                       {gearSize * 0.5f + 20, coinsAt.y - (Scenes::CoinWidgets::pillSize.y + gearSize) * 0.5f - 16},
+                                       gearSize, white.WithAlpha(0.5f), white);
 
     RectTransform* levelArea = ui_.Stretch("Level Area", safeArea);
     parts.levelArea = levelArea;
@@ -208,7 +278,10 @@ void Builder::Build()
         parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
     layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
-    canvasObject->AddComponent<LevelSelect>()->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+    auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
+    levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
+    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
+    BuildStorageNotice(canvasObject, layout);
 
     templates->SetAsLastSibling();
     canvasObject->SetActive(true);

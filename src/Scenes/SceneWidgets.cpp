@@ -2,11 +2,13 @@
 
 #include "Engine/UI/Texture2D.h"
 #include "Engine/UI/UIFactory.h"
+#include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
 namespace Scenes {
 
 using namespace Engine;
+using Vyn::MinigameBase::UI::ButtonSound;
 using Vyn::WordConnect::Demo::ShapeSprites;
 
 SceneWidgets::SceneWidgets(std::filesystem::path artFolder) : artFolder_(std::move(artFolder)) {}
@@ -81,10 +83,12 @@ TextLabel* SceneWidgets::Label(RectTransform* rect, const std::string& text, flo
     return Engine::UIFactory::Label(rect, text, size, color, style);
 }
 
-Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face) const
+Button* SceneWidgets::MakeButton(RectTransform* rect, Graphic* face, std::optional<GameSound> sound) const
 {
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
+    if (sound)
+        rect->gameObject()->AddComponent<ButtonSound>()->SetSound(*sound);
     return button;
 }
 
@@ -98,6 +102,17 @@ std::vector<Image*> SceneWidgets::StarRow(RectTransform* row, float starSize, Co
         stars.push_back(Art("Star.svg", Stretch("Star", slot), full));
     }
     return stars;
+}
+
+RectTransform* SceneWidgets::FindByName(Transform* root, const std::string& name)
+{
+    if (root->gameObject()->name() == name)
+        return static_cast<RectTransform*>(root);
+    for (Transform* child : root->children()) {
+        if (RectTransform* found = FindByName(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 HorizontalLayoutGroup* SceneWidgets::CentredRow(RectTransform* rect, float spacing) const

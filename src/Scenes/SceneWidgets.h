@@ -12,9 +12,11 @@
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
+#include "MinigameBase/Runtime/GameSounds.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ namespace Scenes {
 // rounded panels, discs, labels, art images, buttons and rows.
 class SceneWidgets {
 public:
+    using GameSound = Vyn::MinigameBase::GameSound;
+
     explicit SceneWidgets(std::filesystem::path artFolder);
 
     static constexpr Engine::Vector2 centre{0.5f, 0.5f};
@@ -46,12 +50,17 @@ public:
     Engine::Image* ArtOr(const std::string& file, Engine::RectTransform* rect, Engine::Color fallback) const;
     Engine::TextLabel* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
                              Engine::FontStyle style = Engine::FontStyle::Bold) const;
-    Engine::Button* MakeButton(Engine::RectTransform* rect, Engine::Graphic* face) const;
+    // Clicked, it plays `sound`; none for a button whose action has a sound of its own.
+    Engine::Button* MakeButton(Engine::RectTransform* rect, Engine::Graphic* face,
+                               std::optional<GameSound> sound = GameSound::ButtonPress) const;
     // Three stars across the middle of `row`, the middle one raised: each an empty star under a full
     // one. Returns the full ones, which show the stars earned.
     std::vector<Engine::Image*> StarRow(Engine::RectTransform* row, float starSize, Engine::Color empty, Engine::Color full) const;
     // Children at their own sizes, side by side and centred, so that hiding one keeps the rest centred.
     Engine::HorizontalLayoutGroup* CentredRow(Engine::RectTransform* rect, float spacing) const;
+
+    // The first object named `name` at or below `root`, depth first; null when there is none.
+    static Engine::RectTransform* FindByName(Engine::Transform* root, const std::string& name);
 
     // The sliced shape Rounded draws, for parts that style their own panels.
     const std::shared_ptr<Engine::Sprite>& RoundedSprite() const;

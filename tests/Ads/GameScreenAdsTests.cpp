@@ -1,5 +1,7 @@
 #include "Ads/AdsFixture.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioRecorder.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -97,9 +99,12 @@ TEST_F(GameScreenAdsTest, TheHintControlShowsTheStatusAndWorksOnlyWhenReady)
 }
 
 // Pictures kept in the build folder: ads-hint-offer.png (the control with its offer) and
-// ads-test-ad.png (the desktop test advertisement over the level).
-TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelAndGrantsOneHint)
+// ads-test-ad.png (the desktop test advertisement over the level). While the advertisement plays
+// the game plays nothing: its music waits, paused, until the level goes on.
+TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelInSilenceAndGrantsOneHint)
 {
+    auto recorder = std::make_shared<Engine::AudioRecorder>();
+    Engine::Audio::Install(recorder);
     auto desktop = std::make_shared<Platform::Services::DesktopMobileAds>(Platform::Services::MobileAdsSettings{},
                                                                           folder.Path() / "data");
     Platform::Services::MobileAds::SetCurrent(desktop, desktop);
@@ -116,16 +121,26 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelAndGrantsOneHint)
     EXPECT_TRUE(backend.SavePng(Picture("ads-hint-offer.png")));
 
     const int before = LetterHints();
+    EXPECT_EQ(recorder->music(), "music-level");
+    EXPECT_FALSE(recorder->musicPaused());
     Click(hint->ControlButton());
+    recorder->Clear();
     ASSERT_NE(Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>(), nullptr);
     EXPECT_TRUE(game->IsPaused());
     host.StepSeconds(1.2f);
+    EXPECT_TRUE(recorder->musicPaused());
     backend.RenderFrame();
     EXPECT_TRUE(backend.SavePng(Picture("ads-test-ad.png")));
 
-    host.StepSeconds(Platform::Services::TestAdOverlay::durationSeconds);
+    host.StepSeconds(Platform::Services::TestAdOverlay::durationSeconds - 1.5f);
+    ASSERT_NE(Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>(), nullptr);
+    EXPECT_TRUE(recorder->sounds().empty());
+    EXPECT_TRUE(recorder->musicPaused());
+    host.StepSeconds(1.5f);
     desktop->WaitForAnswers();
     host.StepFrames(2);
+    EXPECT_TRUE(recorder->sounds().empty()) << "a hint given is no hint used";
+    EXPECT_FALSE(recorder->musicPaused());
     EXPECT_EQ(LetterHints(), before + 1);
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(game->IsPaused());

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Redraw.h"
 #include "Engine/Core/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,34 @@ TEST_F(AudioTest, SoundsAreRecordedInOrderWithTheirPitchAndTime)
     EXPECT_NEAR(sounds[1].time, 0.5, 1e-6);
 }
 
-TEST_F(AudioTest, MusicStartsOnceFadesAndStops)
+// A new track never cuts the old one off: the old fades out, and the new comes in once it is silent.
+TEST_F(AudioTest, MusicStartsOnceSwitchesTracksThroughAFadeAndStops)
 {
     Audio::PlayMusic("calm", 1.0f);
     Audio::PlayMusic("calm", 1.0f);  // already wanted: goes on
     EXPECT_EQ(recorder_->music(), "calm");
     Audio::PlayMusic("other", 0.5f);
-    Audio::StopMusic(2.0f);
+    EXPECT_EQ(Commands(), (std::vector<Kind>{Kind::Play, Kind::Stop}));
+    EXPECT_FLOAT_EQ(recorder_->musicCommands()[1].fadeSeconds, 0.5f);
+    EXPECT_EQ(Audio::music(), "other");
+    host_.StepSeconds(0.4f);
+    EXPECT_EQ(recorder_->music(), "") << "still fading out";
+    EXPECT_LE(Engine::Redraw::NextDue(), host_.now() + 0.1 + 1e-6) << "a frame is asked for when it can start";
+    host_.StepSeconds(0.2f);
+    EXPECT_EQ(recorder_->music(), "other");
+    EXPECT_EQ(recorder_->musicCommands()[2].name, "other");
+    EXPECT_FLOAT_EQ(recorder_->musicCommands()[2].fadeSeconds, 0.5f);
 
-    EXPECT_EQ(Commands(), (std::vector<Kind>{Kind::Play, Kind::Play, Kind::Stop}));
-    EXPECT_EQ(recorder_->musicCommands()[1].name, "other");
-    EXPECT_FLOAT_EQ(recorder_->musicCommands()[2].fadeSeconds, 2.0f);
+    Audio::StopMusic(2.0f);
+    EXPECT_EQ(Commands(), (std::vector<Kind>{Kind::Play, Kind::Stop, Kind::Play, Kind::Stop}));
+    EXPECT_FLOAT_EQ(recorder_->musicCommands()[3].fadeSeconds, 2.0f);
     EXPECT_EQ(recorder_->music(), "");
     EXPECT_EQ(Audio::music(), "");
+    Audio::PlayMusic("calm", 1.0f);  // during that fade-out
+    host_.StepSeconds(1.9f);
+    EXPECT_EQ(recorder_->music(), "");
+    host_.StepSeconds(0.2f);
+    EXPECT_EQ(recorder_->music(), "calm");
 }
 
 TEST_F(AudioTest, PausedMusicKeepsItsPlaceAndANewTrackWaitsForTheResume)

@@ -96,6 +96,16 @@ TEST(TextTest, VietnameseCasingLettersAndConversion)
     EXPECT_FALSE(Text::IsNfc(u"nha\u0300"));
 }
 
+TEST(TextTest, BaseLettersDropEveryMark)
+{
+    const std::vector<std::pair<char16_t, char16_t>> cases{
+        {u'ấ', u'a'}, {u'Ầ', u'a'}, {u'â', u'a'}, {u'ă', u'a'}, {u'ự', u'u'}, {u'ơ', u'o'},
+        {u'đ', u'd'}, {u'Đ', u'd'}, {u'b', u'b'}, {u'B', u'b'},
+    };
+    for (const auto& [letter, base] : cases)
+        EXPECT_EQ(Text::BaseLetter(letter), base) << Text::ToUtf8(letter);
+}
+
 TEST(StopwatchTest, MeasuresRealTimeOnlyWhileRunning)
 {
     TestHost host;
@@ -109,6 +119,9 @@ TEST(StopwatchTest, MeasuresRealTimeOnlyWhileRunning)
     EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 2.5);
     watch.Restart();
     EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 0.0);
+    watch.RestartFrom(12.25);  // a measurement taken up again
+    host.AdvanceRealTime(0.75);
+    EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 13.0);
 }
 
 }  // namespace

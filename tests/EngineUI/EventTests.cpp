@@ -125,6 +125,34 @@ TEST_F(EventTest, ANonInteractableGroupBlocksItsButtonsAndAGroupThatDoesNotBlock
     EXPECT_EQ(groupedClicks, 1);
 }
 
+// What keys act on: a control is uncovered where nothing that takes the pointer lies over it, and
+// it shows as much as the groups above it let it.
+TEST_F(EventTest, AControlIsUncoveredUntilSomethingThatTakesThePointerLiesOverIt)
+{
+    int clicks = 0;
+    Button* button = MakeButton("Button", {0, 0}, {100, 100}, clicks);
+    auto* rect = static_cast<RectTransform*>(button->transform());
+    scene.host.Step();
+    EXPECT_TRUE(EventSystem::current()->IsUncovered(*rect));
+
+    RectTransform* cover = scene.Child("Cover", {0, 0}, {400, 400});
+    auto* image = cover->gameObject()->AddComponent<Image>();
+    auto* group = cover->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.25f);
+    EXPECT_FALSE(EventSystem::current()->IsUncovered(*rect));
+    image->SetRaycastTarget(false);
+    EXPECT_TRUE(EventSystem::current()->IsUncovered(*rect)) << "a picture that takes no pointer covers nothing";
+
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*button->gameObject()), 1.0f);
+    RectTransform* panel = scene.Child("Panel", {0, 0}, {300, 300});
+    panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RectTransform* inner = UITestScene::Child("Inner", panel, {0, 0}, {100, 100});
+    inner->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*inner->gameObject()), 0.25f);
+    inner->gameObject()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*inner->gameObject()), 0.5f);
+}
+
 TEST_F(EventTest, ClickSubscribersCanBeAddedAndRemovedAndANonInteractableButtonIgnoresClicks)
 {
     int clicks = 0;

@@ -52,6 +52,7 @@ TEST(Contrast, EveryTextAndControlStandsOutInEveryTheme)
     App::AutoPlayer& player = world.EnterGame();
     ExpectReadable("level select");
     world.WithAccountPanel(ExpectReadable);
+    world.WithSettingsPanel("Level Select Settings Button", ExpectReadable);
 
     player.OpenLevel(1);
     auto* controller = WordConnectManager::Instance();

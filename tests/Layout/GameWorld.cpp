@@ -6,6 +6,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
+#include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
@@ -105,6 +106,18 @@ void GameWorld::WithAccountPanel(const std::function<void(const std::string& vie
     check("account panel, signed in");
     panel->ToggleModal(false);
     host.Step();
+}
+
+void GameWorld::WithSettingsPanel(const std::string& opener, const std::function<void(const std::string& view)>& check)
+{
+    auto* panel = FindFirstObjectByType<Vyn::MinigameBase::UI::SettingsPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetTutorialReplay([] {});
+    Click(opener);
+    ASSERT_TRUE(panel->IsOpen());
+    check("settings panel from the " + opener);
+    Click("Settings Close");
+    EXPECT_FALSE(panel->IsOpen());
 }
 
 void GameWorld::WithAdsOverlays(const std::function<void(const std::string& overlay)>& check)

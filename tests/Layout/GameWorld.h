@@ -50,6 +50,9 @@ public:
     // The account panel over the level select: `check` runs with it open on the signed-out form
     // and again on the signed-in view (shown as the next frame would show a signed-in profile).
     void WithAccountPanel(const std::function<void(const std::string& view)>& check);
+    // The settings panel, opened by the button of that name with every entry it can show, while
+    // `check` runs; closed after.
+    void WithSettingsPanel(const std::string& opener, const std::function<void(const std::string& view)>& check);
     // The desktop stand-ins' test advertisement, then their consent dialog, each above the game
     // while `check` runs.
     void WithAdsOverlays(const std::function<void(const std::string& overlay)>& check);

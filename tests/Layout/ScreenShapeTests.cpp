@@ -53,8 +53,9 @@ protected:
 };
 
 // Every screen a player meets, in the order of play: the intro, the level select with the account
-// panel, a large level in play with the clue panel, the menu, a test advertisement and the consent
-// dialog, the results with the finish menu, and the smallest wheel.
+// panel and the settings, a large level in play with the clue panel, the menu and the settings over
+// it, a test advertisement and the consent dialog, the results with the finish menu, and the
+// smallest wheel.
 TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
 {
     world.OpenIntro(58);
@@ -63,6 +64,7 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
     ExpectFits("level select");
 
     world.WithAccountPanel([this](const std::string& view) { ExpectFits(view); });
+    world.WithSettingsPanel("Level Select Settings Button", [this](const std::string& view) { ExpectFits(view); });
 
     player.OpenLevel(59);
     world.host.StepSeconds(1.0f);
@@ -76,6 +78,7 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
 
     world.Click("Pause Button");
     ExpectFits("in-game menu");
+    world.WithSettingsPanel("Menu Settings Button", [this](const std::string& view) { ExpectFits(view); });
     world.Click("Resume Button");
 
     world.WithAdsOverlays([this](const std::string& overlay) { ExpectFits(overlay); });

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
 using Platform::PlayerPrefs;
@@ -190,25 +192,28 @@ TEST_F(PlayerPrefsTest, DamagedFilesAreNeverTouched)
 TEST_F(PlayerPrefsTest, ADamagedStoreIsSetAsideWholeForANewOne)
 {
     StoreTwoValues();
-    EXPECT_TRUE(Open()->SetAsideDamagedFiles().empty());  // an intact store stays
     PlatformTest::WriteFileBytes(DatabaseFile(), std::string(4096, 'x'));
     const std::string key = FileBytes(KeyFile());
     {
         auto prefs = Open();
         ASSERT_TRUE(prefs->Damaged());
-        const std::filesystem::path setAside = prefs->SetAsideDamagedFiles();
+        const std::filesystem::path setAside = prefs->ReplaceStore({{"b", "in the new store from the start", {}}});
         EXPECT_EQ(setAside.parent_path(), folder());
         EXPECT_EQ(FileBytes(setAside / PlayerPrefs::databaseFileName), std::string(4096, 'x'));
         EXPECT_EQ(FileBytes(setAside / PlayerPrefs::keyFileName), key);
         EXPECT_FALSE(prefs->Damaged());
         EXPECT_FALSE(prefs->HasKey("a"));
+        EXPECT_EQ(prefs->GetString("b"), "in the new store from the start");
         prefs->SetString("a", "in the new store");
         EXPECT_TRUE(prefs->Save());
     }
     auto prefs = Open();
     EXPECT_FALSE(prefs->Damaged());
     EXPECT_EQ(prefs->GetString("a"), "in the new store");
+    EXPECT_EQ(prefs->GetString("b"), "in the new store from the start");
     EXPECT_NE(FileBytes(KeyFile()), key);
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".new-store-")) << entry.path();
 }
 
 // Neither a first start nor a lost key with no values left is damage; a new key takes over.
@@ -265,6 +270,160 @@ TEST_F(PlayerPrefsTest, ValuesThatFailTheirCheckAreIntegrityErrors)
     }
     RawPrefsFile(DatabaseFile()).Set(nameA, sealedA);
     EXPECT_EQ(Open()->GetString("a"), "first value");
+}
+
+}  // namespace
+
+namespace {
+
+// A list of words stored comma-separated; merging keeps every word of both sides.
+std::string MergeWords(const std::string& stored, const std::string& pending)
+{
+    std::set<std::string> words;
+    for (const std::string& text : {stored, pending}) {
+        std::stringstream stream(text);
+        for (std::string word; std::getline(stream, word, ',');)
+            words.insert(word);
+    }
+    std::string merged;
+    for (const std::string& word : words)
+        merged += (merged.empty() ? "" : ",") + word;
+    return merged;
+}
+
+// Two stores on one folder, as two processes would have them; neither loses what the other saved.
+TEST_F(PlayerPrefsTest, MergesWhatAnotherWriterStoredMeanwhile)
+{
+    int merges = 0;
+    const PlayerPrefs::SavePolicy policy{[&merges](const std::string& stored, const std::string& pending) {
+                                             ++merges;
+                                             return MergeWords(stored, pending);
+                                         },
+                                         false};
+    auto first = Open();
+    auto second = Open();
+    first->SetString("levels", "1,2", policy);
+    ASSERT_TRUE(first->Save());
+    first->SetString("levels", "1,2,3", policy);
+    ASSERT_TRUE(first->Save());
+    EXPECT_EQ(merges, 0);  // what is stored is what it wrote itself
+
+    second->SetString("levels", "1,4", policy);
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(second->GetString("levels"), "1,2,3,4");
+    first->SetString("levels", "1,2,3,5", policy);
+    ASSERT_TRUE(first->Save());
+    EXPECT_EQ(first->GetString("levels"), "1,2,3,4,5");
+    EXPECT_EQ(merges, 2);
+
+    second->SetString("levels", "replaced");  // without a merge, the value is written as it is
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(Open()->GetString("levels"), "replaced");
+}
+
+// Files that cannot be written are not damage: the store keeps changes in memory until a save
+// succeeds, and reads on.
+TEST_F(PlayerPrefsTest, ADataFolderThatIsAFileIsAFaultNotDamage)
+{
+    const std::filesystem::path notAFolder = folder() / "data";
+    PlatformTest::WriteFileBytes(notAFolder, "a file where the data folder should be");
+    Engine::LogCapture log;
+    PlayerPrefs prefs(notAFolder);
+    EXPECT_FALSE(prefs.Damaged());
+    EXPECT_FALSE(prefs.Readable());
+    ASSERT_TRUE(prefs.Fault().has_value());
+    EXPECT_EQ(prefs.Fault()->kind(), Platform::StorageFault::Kind::NotAFolder);
+    EXPECT_THROW(prefs.HasKey("a"), Platform::StorageFault::Error);
+    prefs.SetString("a", "kept in memory");
+    EXPECT_EQ(prefs.GetString("a"), "kept in memory");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.HasUnsavedChanges());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "PlayerPrefs: saving failed; the changes stay pending: " +
+                                                       prefs.Fault()->Describe()),
+              1u);  // once, not at every retry
+
+    std::filesystem::remove(notAFolder);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.Fault().has_value());
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    EXPECT_EQ(PlayerPrefs(notAFolder).GetString("a"), "kept in memory");
+}
+
+TEST_F(PlayerPrefsTest, AKeyFileReadableByOthersIsMadeOwnerOnly)
+{
+    StoreTwoValues();
+    ASSERT_EQ(::chmod(KeyFile().c_str(), 0644), 0);
+    Engine::LogCapture log;
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->Damaged());
+    EXPECT_EQ(prefs->GetString("a"), "first value");
+    struct stat status {};
+    ASSERT_EQ(::stat(KeyFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_TRUE(log.Contains("was readable by group or others; it is owner-only now"));
+}
+
+// A database that lost its values while the key and last-good copies remain is no first start.
+TEST_F(PlayerPrefsTest, AnEmptyOrMissingDatabaseBesideLastGoodCopiesIsDamage)
+{
+    const PlayerPrefs::SavePolicy keep{{}, true};
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "database removed" : "database emptied");
+        std::filesystem::remove_all(folder());
+        {
+            auto prefs = Open();
+            prefs->SetString("a", "first value", keep);
+            ASSERT_TRUE(prefs->Save());
+        }
+        if (remove)
+            std::filesystem::remove(DatabaseFile());
+        else
+            PlatformTest::WriteFileBytes(DatabaseFile(), "");
+        Engine::LogCapture quiet;
+        auto prefs = Open();
+        EXPECT_TRUE(prefs->Damaged());
+        EXPECT_EQ(prefs->ReadLastGood("a"), "first value");
+    }
+    std::filesystem::remove_all(folder());
+    StoreTwoValues();  // no last-good copies: an emptied database is a fresh start
+    std::filesystem::remove(DatabaseFile());
+    EXPECT_FALSE(Open()->Damaged());
+}
+
+// Each save leaves a copy; a copy cut short leaves the one before, and no copy opens under another key.
+TEST_F(PlayerPrefsTest, LastGoodCopiesSurviveACutWriteAndOpenOnlyUnderTheirKey)
+{
+    const PlayerPrefs::SavePolicy keep{{}, true};
+    std::string name;
+    {
+        auto prefs = Open();
+        EXPECT_FALSE(prefs->ReadLastGood("a").has_value());
+        prefs->SetString("a", "first", keep);
+        ASSERT_TRUE(prefs->Save());
+        prefs->SetString("a", "second", keep);
+        ASSERT_TRUE(prefs->Save());
+        prefs->SetString("b", "never copied");
+        ASSERT_TRUE(prefs->Save());
+        EXPECT_EQ(prefs->ReadLastGood("a"), "second");
+        EXPECT_FALSE(prefs->ReadLastGood("b").has_value());
+        name = prefs->InternalName("a");
+    }
+    const std::filesystem::path copies = folder() / PlayerPrefs::lastGoodFolderName;
+    const std::string newest = FileBytes(copies / (name + ".1"));
+    PlatformTest::WriteFileBytes(copies / (name + ".1"), newest.substr(0, newest.size() / 2));
+    EXPECT_EQ(Open()->ReadLastGood("a"), "first");
+    {
+        auto prefs = Open();
+        prefs->SetString("a", "third", keep);  // goes over the copy that was cut short
+        ASSERT_TRUE(prefs->Save());
+    }
+    EXPECT_EQ(Open()->ReadLastGood("a"), "third");
+    EXPECT_EQ(FileBytes(copies / (name + ".0")).find("third"), std::string::npos);  // sealed, not clear
+
+    PlatformTest::WriteFileBytes(KeyFile(), std::string(32, 'k'));
+    Engine::LogCapture quiet;
+    EXPECT_FALSE(Open()->ReadLastGood("a").has_value());
 }
 
 }  // namespace

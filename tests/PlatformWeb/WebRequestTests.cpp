@@ -48,6 +48,12 @@ protected:
     TlsTestServer server{certificates, [](const RecordedRequest& request) {
         if (request.path == "/fail")
             return CannedReply{500, R"({"error":"broken"})"};
+        if (request.path == "/endless")
+            return CannedReply{200, "x", "application/json", true};
+        if (request.path == "/largest")
+            return CannedReply{200, std::string(WebRequest::maxReplyBytes, 'y')};
+        if (request.path == "/too-large")
+            return CannedReply{200, std::string(WebRequest::maxReplyBytes + 1, 'z')};
         return CannedReply{201, "reply to " + request.method};
     }};
 };
@@ -99,6 +105,23 @@ TEST_F(WebRequestTest, ErrorStatusCompletesWithItsStatusAndText)
     EXPECT_EQ(request->result(), WebRequest::Result::ProtocolError);
     EXPECT_EQ(request->responseCode(), 500);
     EXPECT_EQ(request->text(), R"({"error":"broken"})");
+}
+
+// A reply is read up to 1 MiB; one byte more, or a body that never ends, breaks the exchange off
+// with nothing of the body kept.
+TEST_F(WebRequestTest, RepliesAreReadUpToOneMebibyte)
+{
+    auto largest = Exchange(std::make_shared<WebRequest>("GET", server.baseUrl() + "/largest"));
+    EXPECT_EQ(largest->result(), WebRequest::Result::Success);
+    EXPECT_EQ(largest->text().size(), WebRequest::maxReplyBytes);
+    for (const char* path : {"/too-large", "/endless"}) {
+        SCOPED_TRACE(path);
+        auto request = Exchange(std::make_shared<WebRequest>("GET", server.baseUrl() + path));
+        EXPECT_EQ(request->result(), WebRequest::Result::ReplyTooLarge);
+        EXPECT_EQ(request->responseCode(), 0);
+        EXPECT_TRUE(request->text().empty());
+        EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+    }
 }
 
 TEST_F(WebRequestTest, CertificateOutsideTheTrustedAuthoritiesIsRefused)

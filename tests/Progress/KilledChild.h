@@ -9,16 +9,16 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <thread>
+#include <vector>
 
 namespace ProgressTest {
 
 // Forks a child that runs `child` with the write end of a pipe (it never returns; it reports each
-// saved state as a Report), kills it with SIGKILL after `delay` and returns the last state it
-// reported. The caller closes its store first: no open database crosses the fork.
+// saved state as a Report), kills it with SIGKILL after `delay` and returns the states it
+// reported, in order. The caller closes its store first: no open database crosses the fork.
 template <class Report>
-std::optional<Report> RunAndKill(const std::function<void(int reportFd)>& child, std::chrono::microseconds delay)
+std::vector<Report> RunAndKill(const std::function<void(int reportFd)>& child, std::chrono::microseconds delay)
 {
     int report[2];
     EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
@@ -34,12 +34,12 @@ std::optional<Report> RunAndKill(const std::function<void(int reportFd)>& child,
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
-    std::optional<Report> last;
+    std::vector<Report> reported;
     Report state;
     while (::read(report[0], &state, sizeof state) == sizeof state)
-        last = state;
+        reported.push_back(state);
     ::close(report[0]);
-    return last;
+    return reported;
 }
 
 }  // namespace ProgressTest

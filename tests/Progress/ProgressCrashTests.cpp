@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
+#include <vector>
 
 using namespace ProgressTest;
 
@@ -94,8 +96,8 @@ bool HoldsExactly(const ProgressData& record, int32_t completed)
 
 class ProgressCrashTest : public ProgressStoreTest {
 protected:
-    // Starts a child on the store and kills it after `delay`; returns the last state it reported.
-    std::optional<SavedState> RunAndKill(std::chrono::microseconds delay)
+    // Starts a child on the store and kills it after `delay`; returns the states it reported, in order.
+    std::vector<SavedState> RunAndKill(std::chrono::microseconds delay)
     {
         Restart();
         return ProgressTest::RunAndKill<SavedState>(RunChild, delay);
@@ -112,8 +114,8 @@ TEST_F(ProgressCrashTest, AKilledProcessLeavesTheLastSavedRecord)
     SavedState verified;
     int killedMidSave = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const std::optional<SavedState> reported = RunAndKill(std::chrono::microseconds(delayMicroseconds(random)));
-        const SavedState saved = reported.value_or(verified);
+        const std::vector<SavedState> reported = RunAndKill(std::chrono::microseconds(delayMicroseconds(random)));
+        const SavedState saved = reported.empty() ? verified : reported.back();
 
         Restart();
         Engine::LogCapture log;
@@ -132,6 +134,48 @@ TEST_F(ProgressCrashTest, AKilledProcessLeavesTheLastSavedRecord)
     EXPECT_GT(verified.account, 0);
     RecordProperty("killedMidSave", killedMidSave);
     RecordProperty("accountsReached", verified.account);
+}
+
+// The write-ahead log holds one save at most: deleting it after a kill loses that save at most.
+// Should the kill have come in the middle of moving the log into the database, what is left is
+// found damaged, never taken for progress, and this device's last-good copy holds the save.
+TEST_F(ProgressCrashTest, DeletingTheWalAfterAKillLosesAtMostTheLastSave)
+{
+    constexpr int kills = 60;
+    std::mt19937 random(20310505);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 25'000);
+    const std::filesystem::path wal = folder() / (std::string(Platform::PlayerPrefs::databaseFileName) + "-wal");
+    std::vector<SavedState> saved{SavedState{}};  // as the store holds them, oldest first
+    int restored = 0;
+    int lost = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        for (const SavedState& state : RunAndKill(std::chrono::microseconds(delayMicroseconds(random))))
+            saved.push_back(state);
+        std::filesystem::remove(wal);
+
+        Restart();
+        Engine::LogCapture log;
+        ProgressStore::Initialize();
+        if (ProgressStore::StorageCorrupted()) {
+            ASSERT_TRUE(ProgressStore::RestoreLastGood()) << "kill " << kill;
+            ++restored;
+        }
+        const SavedState found = Observe();
+        const SavedState last = saved.back();
+        const SavedState before = saved.size() > 1 ? saved[saved.size() - 2] : last;
+        ASSERT_TRUE(found == before || found == last || found == Next(last))
+            << "kill " << kill << ": found account " << found.account << " with " << found.completed
+            << " levels after account " << last.account << " with " << last.completed;
+        ASSERT_TRUE(HoldsExactly(ProgressStore::Snapshot(), found.completed)) << "kill " << kill;
+        if (found == Next(last))
+            saved.push_back(found);
+        else if (found == before && !(found == last)) {
+            saved.pop_back();
+            ++lost;
+        }
+    }
+    RecordProperty("restoredFromLastGood", restored);
+    RecordProperty("lostTheLastSave", lost);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(ProgressRecoveryTest, AFailedBackupStopsTheRecoveryBeforeAnythingIsDelete
     PlatformTest::WriteFileBytes(BackupFolder(), "a file where the folder should be");
     ProgressStore::Initialize();
     EXPECT_THROW(ProgressStore::RecoverFromAuthenticatedCloud(accountId, accountId, cloud, "session"),
-                 std::filesystem::filesystem_error);
+                 Platform::StorageFault::Error);
     EXPECT_TRUE(ProgressStore::StorageCorrupted());
     EXPECT_EQ(ProgressStore::CorruptedKeys(), std::vector<std::string>{"korvel.profile"});
     EXPECT_EQ(ProgressStore::ProfileId(), "guest");

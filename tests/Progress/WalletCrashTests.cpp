@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <vector>
 
 using namespace ProgressTest;
 using namespace Korvel::WordConnect;
@@ -94,11 +95,13 @@ WalletState Observe()
 class WalletCrashTest : public ProgressStoreTest {
 protected:
     // Starts a child on the store from `steps` and kills it after `delay`; returns the last step
-    // it reported done.
-    std::optional<int64_t> RunAndKill(int64_t steps, std::chrono::microseconds delay)
+    // it reported done, or `steps` when it reported none.
+    int64_t RunAndKill(int64_t steps, std::chrono::microseconds delay)
     {
         Restart();
-        return ProgressTest::RunAndKill<int64_t>([steps](int reportFd) { RunChild(reportFd, steps); }, delay);
+        const std::vector<int64_t> reported =
+            ProgressTest::RunAndKill<int64_t>([steps](int reportFd) { RunChild(reportFd, steps); }, delay);
+        return reported.empty() ? steps : reported.back();
     }
 };
 
@@ -108,11 +111,12 @@ TEST_F(WalletCrashTest, AKilledPurchaseLeavesBothTheCoinsAndTheHintOrNeither)
 {
     constexpr int kills = 150;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
+    // Long enough for a few durable saves (each flushes the WAL and the database) on a busy machine.
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
     int64_t steps = 0;
     int killedMidSave = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const int64_t saved = RunAndKill(steps, std::chrono::microseconds(delayMicroseconds(random))).value_or(steps);
+        const int64_t saved = RunAndKill(steps, std::chrono::microseconds(delayMicroseconds(random)));
         Restart();
         Engine::LogCapture log;
         ProgressStore::Initialize();

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -47,8 +47,8 @@ TEST(AppOptions, ReadsEveryOption)
     const std::string caFile = WORDCONNECT_SOURCE_DIR "/CMakeLists.txt";
     const AppOptions options = AppOptions::Parse({"--data-dir", "/tmp/wc", "--assets", "/tmp/a", "--window", "300x500",
                                                   "--safe-area", "48,34", "--screenshot", "out.png", "--at", "1.5", "--autoplay", "3",
-                                                  "--api", "https://127.0.0.1:8443/api", "--ca-file", caFile, "--mute",
-                                                  "--report-first-frame"});
+                                                  "--autoplay-input", "keyboard", "--api", "https://127.0.0.1:8443/api", "--ca-file",
+                                                  caFile, "--mute", "--report-first-frame"});
     EXPECT_EQ(options.dataDir, "/tmp/wc");
     EXPECT_EQ(options.assetsDir, "/tmp/a");
     EXPECT_EQ(options.windowWidth, 300);
@@ -58,6 +58,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_EQ(options.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(options.screenshotAtSeconds, 1.5);
     EXPECT_EQ(options.autoplayLevels, 3);
+    EXPECT_EQ(options.autoplayInput, AppOptions::AutoplayInput::Keyboard);
     EXPECT_EQ(options.apiUrl, "https://127.0.0.1:8443/api");
     EXPECT_EQ(options.caFile, caFile);
     EXPECT_TRUE(options.reportFirstFrame);
@@ -70,6 +71,7 @@ TEST(AppOptions, ReadsEveryOption)
     EXPECT_TRUE(defaults.screenshotPath.empty());
     EXPECT_FALSE(defaults.reportFirstFrame);
     EXPECT_FALSE(defaults.mute);
+    EXPECT_EQ(defaults.autoplayInput, AppOptions::AutoplayInput::Pointer);
 }
 
 TEST(AppOptions, RejectsWhatItCannotUse)
@@ -92,6 +94,8 @@ TEST(AppOptions, RejectsWhatItCannotUse)
         {"--screenshot", "out.png", "--at", "soon"},
         {"--autoplay", "0"},
         {"--autoplay", "3x"},
+        {"--autoplay", "3", "--autoplay-input", "voice"},
+        {"--autoplay-input", "keyboard"},
         {"--api", "http://example.com"},
         {"--ca-file", "/no/such/file.pem"},
         {"--mute", "yes"},
@@ -106,16 +110,17 @@ TEST(AppOptions, RejectsWhatItCannotUse)
 
 TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "wordconnect-render-test.png";
-    std::filesystem::remove(file);
-    const CommandResult run = RunGame("--window 300x500 --screenshot '" + file.string() + "' --at 0.25", "env -u DISPLAY");
+    const WebTestSupport::TempFolder folder;  // never the player's own data folder
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / "screen.png";
+    const CommandResult run = RunGame("--window 300x500 --data-dir '" + folder.path() + "/data' --screenshot '" +
+                                          file.string() + "' --at 0.25",
+                                      "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.output;
 
     Engine::Texture2D::DecodedImage image;
     ASSERT_TRUE(Render::ImageDecoder::Decode(file.string(), image));
     EXPECT_EQ(image.width, 300);
     EXPECT_EQ(image.height, 500);
-    std::filesystem::remove(file);
 }
 
 // The insets reach the engine's screen, whose safe area every scene lays out in.
@@ -161,12 +166,14 @@ private:
     std::string path_;
 };
 
-// The disk audio driver's file of raw samples holds something other than zeros.
-bool HeardAnything(const std::string& capture)
+// The loudest sample in the disk audio driver's file of raw 16-bit samples (0: silence, or no file).
+int PeakOf(const std::string& capture)
 {
     std::ifstream in(capture, std::ios::binary);
-    return std::any_of(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
-                       [](char byte) { return byte != 0; });
+    int peak = 0;
+    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
 }
 
 std::string DiskAudio(const std::string& capture)
@@ -174,17 +181,18 @@ std::string DiskAudio(const std::string& capture)
     return "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + capture + "'";
 }
 
-TEST(GameExecutable, AutoplayOpensTheAudioDeviceAndMuteLeavesItShut)
+// The scripted player's level is heard (its music and the sounds of its drags); muted, nothing is.
+TEST(GameExecutable, AutoplayIsHeardThroughTheAudioDeviceAndMuteIsSilent)
 {
     const RunFolder folder;
     const std::string data = " --data-dir '" + (folder / "data") + "'";
     const CommandResult played = RunGame("--autoplay 1" + data, DiskAudio(folder / "played.raw"));
     EXPECT_EQ(played.status, 0) << played.output;
-    EXPECT_TRUE(std::filesystem::exists(folder / "played.raw")) << played.output;
+    EXPECT_GT(PeakOf(folder / "played.raw"), 1000) << played.output;
 
     const CommandResult muted = RunGame("--mute --autoplay 1" + data, DiskAudio(folder / "muted.raw"));
     EXPECT_EQ(muted.status, 0) << muted.output;
-    EXPECT_FALSE(HeardAnything(folder / "muted.raw"));
+    EXPECT_EQ(PeakOf(folder / "muted.raw"), 0);
 }
 
 TEST(GameExecutable, WithoutAnAudioDeviceItPlaysOnSilentAndSaysSoInOneLine)

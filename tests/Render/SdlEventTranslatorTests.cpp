@@ -101,10 +101,26 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndQuitReachTheEngine)
     Send(text);
     EXPECT_EQ(Engine::InputSystem::inputString(), "ệ");
 
+    key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;  // Android's Back key
+    Send(key);
+    EXPECT_TRUE(Engine::InputSystem::keyboard().key(Engine::KeyCode::Back).wasPressedThisFrame());
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     translator_.Handle(quit);
     EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+// A game that reads typed letters with no field focused gets SDL's text input (on the desktop,
+// where it shows no on-screen keyboard), and lets it go again.
+TEST_F(SdlEventTranslatorTest, TypingWithoutAFieldTurnsTextInputOnAndOff)
+{
+    Engine::InputSystem::SetTypingWanted(true);
+    translator_.SyncTextInput();
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_HasScreenKeyboardSupport() ? SDL_FALSE : SDL_TRUE);
+    Engine::InputSystem::SetTypingWanted(false);
+    translator_.SyncTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 // Records what a behaviour hears of the application's pause and focus.

@@ -1,5 +1,3 @@
-#ifdef WORDCONNECT_PANEL_RENDER
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/RectTransform.h"
@@ -116,7 +114,7 @@ TEST_F(AccountButtonInGameTest, PauseThenHomeBringsTheAccountButtonBackAndASignI
     host.Step();
     panel->identifierInput()->SetText("lan@example.com");
     panel->passwordInput()->SetText("mat-khau-dai-1");
-    panel->loginBtn()->onClick().Invoke();
+    panel->loginBtn()->onClick().Raise();
     WaitUntilIdle();
     ASSERT_TRUE(service->SignedIn()) << service->Status();
     host.StepSeconds(1.2f);  // the page rebuild
@@ -125,6 +123,19 @@ TEST_F(AccountButtonInGameTest, PauseThenHomeBringsTheAccountButtonBackAndASignI
     EXPECT_EQ(screen->LevelButtons().front()->ShownStars(), 3);
 }
 
-}  // namespace
+// Escape (or Back) closes the account card first; a second press finds the level select and
+// does nothing more.
+TEST_F(AccountButtonInGameTest, BackClosesTheAccountCardAndNothingMore)
+{
+    OpenTheGame();
+    driver.Click(*static_cast<Engine::RectTransform*>(panel->accountTriggerBtn()->transform()));
+    host.Step();
+    ASSERT_TRUE(panel->modalContainer()->activeInHierarchy());
+    driver.PressKey(Engine::KeyCode::Escape);
+    EXPECT_FALSE(panel->modalContainer()->activeInHierarchy());
+    driver.PressKey(Engine::KeyCode::Back);
+    EXPECT_TRUE(handler->IsLevelSelectionVisible());
+    EXPECT_FALSE(WordConnectManager::Instance()->IsGameActive());
+}
 
-#endif
+}  // namespace

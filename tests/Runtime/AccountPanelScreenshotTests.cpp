@@ -5,6 +5,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UITestDriver.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
+#include "Progress/ProgressStore.h"
 #include "Render/OffscreenBackend.h"
 #include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
@@ -162,6 +163,23 @@ TEST_F(AccountPanelScreenshotTest, SignedInShowsTheProfileOfTheServerAccount)
     EXPECT_THAT(texts, Not(Contains("🔗 Liên kết tài khoản Korvel")));  // the account has a password
     EXPECT_TRUE(panel->passwordInput()->text().empty());
     ExpectTheCardAndButtonDrawn(panel->syncBtn(), buttonAccent);
+}
+
+// A guest whose store is damaged sees, under the card, the ways out that need no account.
+TEST_F(AccountPanelScreenshotTest, ADamagedStoreShowsTheWaysOutOnThisDevice)
+{
+    Korvel::WordConnect::ProgressStore::Initialize();
+    Korvel::WordConnect::ProgressStore::CompleteLevel(1, 1.0f);
+    Korvel::WordConnect::ProgressStore::Reset();
+    TamperWith("korvel.progress.guest");
+    ASSERT_NO_FATAL_FAILURE(OpenPanelOverTheGameScreen());
+    Picture("account-panel-damaged-store.png");
+
+    const auto texts = VisibleTexts();
+    for (const std::string expected : {"Dữ liệu cần kiểm tra. Đồng bộ đã tạm dừng.",
+                                       "Dữ liệu tiến độ trên máy bị hỏng. Có thể khôi phục mà không cần tài khoản:",
+                                       "♻️ Khôi phục bản lưu tốt gần nhất trên máy", "🧹 Bắt đầu lại (giữ nguyên tệp hỏng)"})
+        EXPECT_THAT(texts, Contains(expected));
 }
 
 }  // namespace

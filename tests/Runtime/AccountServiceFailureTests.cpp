@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(Replies, AccountCannedFailureTest,
                       "Phản hồi đăng nhập không hợp lệ."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An endless body is cut off at the reply cap: the flow ends, local progress stays.
+TEST_F(AccountFailureTest, AnEndlessReplyIsCutOffAndLocalProgressStays)
+{
+    TlsTestServer server(certificates, [](const RecordedRequest&) { return CannedReply{200, "{", "application/json", true}; });
+    StartAsGuestWithProgress(server.baseUrl() + apiPath);
+
+    LoginAndWait();
+
+    EXPECT_EQ(service->Status(), "Phản hồi quá lớn. Tiến trình vẫn được lưu trên thiết bị.");
+    ExpectNothingChanged();
+}
+
 TEST_F(AccountFailureTest, NoConnectionShowsTheOfflineLine)
 {
     StartAsGuestWithProgress("https://127.0.0.1:" + std::to_string(SilentListener::ClosedPort()) + apiPath);

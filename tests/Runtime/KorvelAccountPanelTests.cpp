@@ -1,4 +1,5 @@
 #include "Engine/UI/Texture2D.h"
+#include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace AccountTests;
@@ -174,6 +176,44 @@ TEST_F(AccountPanelTest, CorruptedStoreShowsItsTextsAndTheSyncButtonRecovers)
     Click(panel->syncBtn());
     EXPECT_EQ(service->Status(), "Đang khôi phục dữ liệu từ đám mây…");
     EXPECT_FALSE(panel->syncBtn()->interactable());
+}
+
+// A guest with a damaged store has two ways out without an account: this device's last-good copy,
+// and a new start that keeps the damaged files.
+TEST_F(AccountPanelTest, ADamagedStoreOffersTheLastGoodCopyAndANewStart)
+{
+    Start();
+    ProgressStore::CompleteLevel(1, 1.0f);
+    ProgressStore::CompleteLevel(2, 1.0f);
+    const auto played = ProgressStore::Snapshot();
+    RestartApp(server.baseUrl() + apiPath, [this] { TamperWith("korvel.progress.guest"); });
+    panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+    Click(panel->accountTriggerBtn());
+    EXPECT_TRUE(panel->deviceStoreCard()->activeSelf());
+    EXPECT_EQ(panel->deviceStoreText()->text(),
+              "Dữ liệu tiến độ trên máy bị hỏng. Có thể khôi phục mà không cần tài khoản:");
+    EXPECT_TRUE(panel->restoreLastGoodBtn()->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->startOverBtn()->gameObject()->activeSelf());
+
+    Click(panel->restoreLastGoodBtn());
+    EXPECT_FALSE(ProgressStore::Quarantined());
+    EXPECT_EQ(ProgressStore::Snapshot(), played);
+    EXPECT_FALSE(panel->deviceStoreCard()->activeSelf());
+
+    RestartApp(server.baseUrl() + apiPath, [this] {
+        TamperWith("korvel.progress.guest");
+        std::filesystem::remove_all(std::filesystem::path(dataFolder) / Platform::PlayerPrefs::lastGoodFolderName);
+    });
+    panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+    Click(panel->accountTriggerBtn());
+    EXPECT_FALSE(panel->restoreLastGoodBtn()->gameObject()->activeSelf());
+    Click(panel->startOverBtn());
+    EXPECT_FALSE(ProgressStore::Quarantined());
+    EXPECT_EQ(ProgressStore::Snapshot().levels[0].completed, false);
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+        setAside += entry.path().filename().string().starts_with("damaged-store-") ? 1 : 0;
+    EXPECT_EQ(setAside, 1);
 }
 
 TEST(KorvelAccountPanelSprite, RoundedSpriteIsClearInTheCornersOpaqueInsideAndBorderedAtTheEdge)

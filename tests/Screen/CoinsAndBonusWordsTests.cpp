@@ -1,6 +1,8 @@
 #include "Screen/ScreenFixture.h"
 #include "Screen/TestLevels.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioRecorder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Text.h"
 #include "Engine/UI/Button.h"
@@ -12,6 +14,7 @@
 #include "WordConnect/Demo/Scripts/HintShop.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,34 @@ TEST_F(CoinsAndBonusWordsTest, AHintBoughtBeforeIsOfferedAsACount)
     EXPECT_EQ(WalletStore::Snapshot().hints.letter, 1);  // used up when the level ends
     controller->ForceStop();
     EXPECT_EQ(WalletStore::Snapshot().hints.letter, 0);
+}
+
+// A new bonus word is a word found, one spelled again a repeat; a hint bought with coins is a hint
+// used, though its balance is where it was.
+TEST_F(CoinsAndBonusWordsTest, BonusWordsAndBoughtHintsHaveTheSoundsOfWordsAndHints)
+{
+    const auto recorder = std::make_shared<AudioRecorder>();
+    Audio::Install(recorder);
+    StartWithBonusWords();
+    const auto outcomes = [&recorder] {
+        std::vector<std::string> names;
+        for (const std::string& name : recorder->soundNames()) {
+            if (name != "letter-select")
+                names.push_back(name);
+        }
+        return names;
+    };
+    Spell(u"tone");
+    Spell(u"tone");
+    Spell(u"eon");
+    EXPECT_EQ(outcomes(), (std::vector<std::string>{"word-found", "word-repeat", "word-wrong"}));
+
+    recorder->Clear();
+    const int64_t coins = WalletStore::Balance();  // the bonus word's
+    Earn(CoinRules::PriceOf(HintKind::Letter));
+    driver.Click(*FindRect("Canvas/Safe Area/Wheel Panel/Letter Hint"));
+    EXPECT_EQ(WalletStore::Balance(), coins) << "bought";
+    EXPECT_EQ(recorder->soundNames(), std::vector<std::string>{"hint"});
 }
 
 }  // namespace

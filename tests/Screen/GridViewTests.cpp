@@ -7,6 +7,7 @@
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,9 @@ TEST_F(GridViewTest, AFoundWordTakesTheFoundColoursWithAPulseAlongItsLetters)
     Spell(u"set");
     const auto [foundText, foundTile] = last->GetStateColors();
     float peak = 1.0f;
-    for (int frame = 0; frame < 60; ++frame) {
+    // The tiles turn once the word's letters have flown to them.
+    const int frames = 60 + static_cast<int>(std::ceil(grid->FoundRevealDelay() * 60.0f));
+    for (int frame = 0; frame < frames; ++frame) {
         host.Step();
         peak = std::max(peak, last->transform()->localScale().x);
     }

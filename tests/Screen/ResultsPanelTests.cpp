@@ -42,7 +42,7 @@ TEST_F(ResultsPanelTest, TheLinesAddUpToTheTotalAndTheStarsShow)
         Spell(u"set");
     }
     ASSERT_TRUE(result);
-    host.StepSeconds(1.7f);
+    host.StepSeconds(ResultsUI::RevealSeconds + 0.2f);
 
     const int words = Amount("Results Words");
     const int streak = Amount("Results Streak");
@@ -59,6 +59,35 @@ TEST_F(ResultsPanelTest, TheLinesAddUpToTheTotalAndTheStarsShow)
     const auto* panel = FindFirstObjectByType<ResultsUI>();
     EXPECT_EQ(panel->ShownStars(), ResultsUI::StarCount(result->finalScore));
     EXPECT_EQ(panel->ShownStars(), 2);  // about two thirds of the 720 points
+}
+
+// As the panel appears the stars earned come one by one, then the lines count up to their amounts.
+TEST_F(ResultsPanelTest, TheStarsComeOneByOneThenTheLinesCountUp)
+{
+    auto level = MakeLevel({{u"stone", 0, 0, false, u""}, {u"set", 0, 0, true, u""}});
+    level->SetCompletionPointTimeCurve(AnimationCurve({{0, 1, -1, -1}, {1, 0, -1, -1}}));  // 500 points falling to 0
+    level->SetExpectedTimeCompletion(100);
+    Start(level);
+    Spell(u"stone");
+    Spell(u"set");
+    auto* panel = FindFirstObjectByType<ResultsUI>();
+    const int stars = panel->ShownStars();
+    ASSERT_EQ(stars, 3) << "a quick solve";
+    Transform* row = Find("Results Stars")->transform();
+    const auto scaleOf = [row](int star) { return row->GetChild(star)->Find("Star")->localScale().x; };
+
+    host.StepSeconds(ResultsUI::FinishRevealDelay + ResultsUI::StarsDelay + ResultsUI::StarSeconds);
+    EXPECT_GT(scaleOf(0), 0.5f);
+    EXPECT_EQ(scaleOf(2), 0.0f) << "the third star waits its turn";
+    EXPECT_EQ(Amount("Results Total"), 0) << "the lines count after the stars";
+    host.StepSeconds(3 * ResultsUI::StarStagger + ResultsUI::CountSeconds * 0.3f);
+    const int counting = Amount("Results Total");
+    EXPECT_GT(counting, 0);
+    EXPECT_LT(counting, static_cast<int>(controller->FinishedScore().total));
+    host.StepSeconds(ResultsUI::CountSeconds);
+    EXPECT_EQ(Amount("Results Total"), controller->FinishedScore().total);
+    for (int star = 0; star < 3; ++star)
+        EXPECT_EQ(scaleOf(star), 1.0f);
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 #include "Scenes/DemoPortraitScene.h"
 #include "Screen/ScratchData.h"
 #include "Screen/ScreenFixture.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/TextLabel.h"
 #include "Progress/WalletStore.h"
+#include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
 #include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
+#include "WordConnect/Demo/Scripts/SpelledWordUI.h"
+#include "WordConnect/Demo/Scripts/StreakUI.h"
+#include "WordConnect/Demo/Scripts/WordFeedbackUI.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 
@@ -115,7 +121,7 @@ TEST(SceneInPlayTest, TheResultsPanelDrawsTheStarsEarned)
         SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, vector.WordHintPair->Word);
     }
     ASSERT_FALSE(scene.controller->IsGameActive());
-    scene.host.StepSeconds(2.0f);
+    scene.host.StepSeconds(ResultsUI::RevealSeconds + 0.2f);
     KeepPicture(scene.backend, "results-stars.png");
 
     const auto* results = FindFirstObjectByType<ResultsUI>();
@@ -130,6 +136,49 @@ TEST(SceneInPlayTest, TheResultsPanelDrawsTheStarsEarned)
         const Color centre = scene.backend.Pixel(static_cast<int>(area.center().x), static_cast<int>(area.center().y));
         EXPECT_EQ(centre.r > 0.9f && centre.g > 0.6f && centre.b < 0.4f, i < earned) << "star " << i + 1;
     }
+}
+
+// A new player's first level: the tutorial hand over the wheel, pressing on the letters of a word
+// (tutorial-hand.png).
+TEST(SceneInPlayTest, TheTutorialHandIsDrawnOnTheWheel)
+{
+    DrawnScene scene(1);
+    const auto* hand = static_cast<const RectTransform*>(FindFirstObjectByType<FirstLevelTutorial>()->transform()->Find("Tutorial Hand"));
+    ASSERT_NE(hand, nullptr);
+    scene.host.StepSeconds(0.7f);  // appeared and pressed, on its way to the second letter
+    EXPECT_EQ(hand->GetComponent<CanvasGroup>()->alpha(), 1.0f);
+    KeepPicture(scene.backend, "tutorial-hand.png");
+    const Rect area = RectTransformUtility::ScreenRect(*hand);
+    const Color palm = scene.backend.Pixel(static_cast<int>(area.x + area.width * 0.62f), static_cast<int>(area.y + area.height * 0.3f));
+    EXPECT_GT(palm.r + palm.g + palm.b, 2.8f) << "the white hand is drawn over the wheel";
+}
+
+// A wrong word shakes the bubble in its warning flash (feedback-wrong.png); a found word in a
+// streak sends its points up from its tiles and the streak shows under the score
+// (feedback-found.png).
+TEST(SceneInPlayTest, TheWrongWordFlashAndTheFoundWordsPointsAreDrawn)
+{
+    DrawnScene scene(1);
+    scene.host.StepSeconds(0.5f);
+    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"tm");  // no word at all
+    scene.host.StepFrames(4);
+    KeepPicture(scene.backend, "feedback-wrong.png");
+    const auto* bubble = static_cast<const RectTransform*>(FindFirstObjectByType<SpelledWordUI>()->transform());
+    const Rect area = RectTransformUtility::ScreenRect(*bubble);
+    const Color flash = scene.backend.Pixel(static_cast<int>(area.x + 24), static_cast<int>(area.center().y));
+    EXPECT_GT(flash.r, flash.g + 0.25f) << "the bubble in its warning colour";
+
+    scene.host.StepSeconds(1.5f);
+    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"má");
+    scene.host.StepSeconds(1.5f);
+    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"mát");
+    scene.host.StepSeconds(WordFeedbackUI::LetterFlightSeconds + 0.25f);
+    KeepPicture(scene.backend, "feedback-found.png");
+    const auto flights = FindFirstObjectByType<WordFeedbackUI>()->Flights();
+    const auto points = std::find_if(flights.begin(), flights.end(), [](GameObject* f) { return f->name().starts_with("Points Popup"); });
+    ASSERT_NE(points, flights.end());
+    EXPECT_EQ((*points)->GetComponentInChildren<TextLabel>()->text(), "+120");
+    EXPECT_EQ(FindFirstObjectByType<StreakUI>()->ShownStreak(), 2);
 }
 
 // Level 1 of the game's assets with the icons, drawn by the offscreen renderer after one word was

@@ -15,7 +15,8 @@
 
 namespace ScreenTests {
 
-// The real "Demo - Portrait" scene on a 720 × 1280 test host, without icons or a level of its own.
+// The real "Demo - Portrait" scene on a 720 × 1280 test host, without icons or a level of its own,
+// for a fresh profile.
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture();

@@ -112,10 +112,10 @@ TEST_F(StateViewTest, ScoreWordsLeftAndSpelledWordFollowTheState)
     state.CurrentStreakBonusScore = 3;
     FindFirstObjectByType<ScoreUI>()->UpdateUI(state);
     EXPECT_EQ(TextOf("Canvas/Safe Area/Top Bar/Score/Value"), "15");
-    Spell(u"not", false);
+    Spell(u"set", false);
     EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 1.0f);
     driver.Release({10, 10});
-    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 0.0f);
+    EXPECT_EQ(Opacity("Canvas/Safe Area/Wheel Panel/Spelled Word"), 0.0f) << "a word found leaves the bubble at once";
 }
 
 TEST(TimeFormatTest, MinutesAndSecondsWrapAtTheHour)

@@ -1,17 +1,23 @@
 #include "App/AutoPlayer.h"
+#include "Platform/DataFolderLock.h"
 #include "Platform/FileSystem.h"
+#include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
 #include "WebTestSupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace ShellTests {
@@ -20,12 +26,15 @@ namespace {
 struct Outcome {
     int status = -1;
     std::vector<std::string> lines;
+    std::string errors;
 };
 
-// The built game with `arguments`; its standard output line by line.
+// The built game with `arguments`; its standard output line by line, and its standard error.
 Outcome RunGame(const std::string& arguments)
 {
-    const std::string command = std::string("'") + WORDCONNECT_EXECUTABLE + "' " + arguments + " 2>/dev/null";
+    const WebTestSupport::TempFolder scratch;
+    const std::string errorFile = scratch.path() + "/stderr";
+    const std::string command = std::string("'") + WORDCONNECT_EXECUTABLE + "' " + arguments + " 2>'" + errorFile + "'";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -39,6 +48,9 @@ Outcome RunGame(const std::string& arguments)
     std::istringstream stream(output);
     for (std::string line; std::getline(stream, line);)
         outcome.lines.push_back(line);
+    std::ostringstream errors;
+    errors << std::ifstream(errorFile).rdbuf();
+    outcome.errors = errors.str();
     return outcome;
 }
 
@@ -85,6 +97,19 @@ TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLeve
     EXPECT_EQ(LevelOf(second.lines[0]), 4) << second.lines[0];
 }
 
+// The same run through the keyboard: keys on the level select and the results panel, letters
+// typed for the wheel; the same lines.
+TEST(AutoplayTest, TheKeyboardPlaysTheSameLevelsWithTheSameReports)
+{
+    WebTestSupport::TempFolder data;
+    const Outcome run = RunGame("--autoplay 2 --autoplay-input keyboard --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(LevelOf(run.lines[static_cast<size_t>(i)]), i + 1) << run.lines[static_cast<size_t>(i)];
+    EXPECT_TRUE(StoredProgress(data.path()).levels[1].completed);
+}
+
 TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
 {
     WebTestSupport::TempFolder data;
@@ -114,6 +139,60 @@ TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
         std::fclose(file);
         EXPECT_EQ(signature, (std::array<unsigned char, 4>{0x89, 'P', 'N', 'G'})) << png;
     }
+}
+
+// One game per data folder: a second one says so and leaves the folder alone.
+TEST(AutoplayTest, ASecondGameOnTheSameDataFolderIsRefused)
+{
+    WebTestSupport::TempFolder data;
+    const Platform::DataFolderLock held(data.path());
+    ASSERT_EQ(held.state(), Platform::DataFolderLock::State::Held);
+    const Outcome outcome = RunGame("--autoplay 1 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_TRUE(outcome.lines.empty());
+    EXPECT_NE(outcome.errors.find("the game is already running with the data folder " + data.path() + " (process " +
+                                  std::to_string(::getpid()) + ")"),
+              std::string::npos)
+        << outcome.errors;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / Platform::PlayerPrefs::databaseFileName));
+}
+
+// The lock goes with the process, however it ends.
+TEST(AutoplayTest, TheDataFolderIsFreeOnceTheGameHoldingItIsGone)
+{
+    WebTestSupport::TempFolder data;
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const Platform::DataFolderLock lock(data.path());
+        const char state = lock.state() == Platform::DataFolderLock::State::Held ? 'h' : '-';
+        if (::write(held[1], &state, 1) == 1)
+            ::pause();
+        ::_exit(0);
+    }
+    char state = 0;
+    ASSERT_EQ(::read(held[0], &state, 1), 1);
+    ::close(held[0]);
+    ::close(held[1]);
+    ASSERT_EQ(state, 'h');
+    EXPECT_EQ(Platform::DataFolderLock(data.path()).state(), Platform::DataFolderLock::State::HeldElsewhere);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(Platform::DataFolderLock(data.path()).state(), Platform::DataFolderLock::State::Held);
+}
+
+// A level whose progress was not stored is never reported as completed.
+TEST(AutoplayTest, ALevelThatCouldNotBeSavedEndsTheRunWithItsReason)
+{
+    WebTestSupport::TempFolder scratch;
+    const std::string notAFolder = scratch.path() + "/data";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + notAFolder + "'");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.lines.empty()) << outcome.lines.front();
+    EXPECT_NE(outcome.errors.find("progress could not be saved: a path that must be a folder is not one"), std::string::npos)
+        << outcome.errors;
 }
 
 TEST(AutoplayTest, AReportIsOneJsonLine)

@@ -1,5 +1,10 @@
+#include "Engine/UI/TextLabel.h"
+#include "Platform/FileSystem.h"
 #include "Progress/ProgressStore.h"
 #include "Shell/ShellFixture.h"
+
+#include <filesystem>
+#include <fstream>
 
 
 namespace ShellTests {
@@ -146,8 +151,42 @@ TEST_F(LevelLoopTest, ALevelSolvedThroughTheWheelRecordsItsStars)
     EXPECT_GT(report.result.displayScore, 0.0f);
     WaitForResults();
     EXPECT_EQ(ButtonFor(1)->ShownStars(), report.stars);
+    EXPECT_EQ(results->ShownStars(), ButtonFor(1)->ShownStars()) << "the panel shows the stars stored";
     EXPECT_TRUE(ButtonFor(2)->ClickableButton()->interactable());
     EXPECT_EQ(AmountOf("Results Total"), ResultsUI::FormatFloat(report.result.displayScore));
+}
+
+}  // namespace
+}  // namespace ShellTests
+
+namespace ShellTests {
+namespace {
+
+// Saves that fail show on the level select, with the reason, until one succeeds.
+TEST_F(LevelLoopTest, TheLevelSelectSaysWhyProgressCannotBeSavedUntilASaveSucceeds)
+{
+    GameObject* notice = Find("Storage Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeSelf());
+
+    const std::filesystem::path notAFolder = std::filesystem::path(dataFolder.path()) / "data";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    ProgressStore::Reset();
+    Platform::FileSystem::SetPersistentDataPath(notAFolder);
+    ProgressStore::Initialize();
+    host.Step();
+    ASSERT_TRUE(notice->activeSelf());
+    const auto* label = notice->GetComponentInChildren<TextLabel>(true);
+    EXPECT_EQ(label->text(), "Không đọc được dữ liệu đã lưu: đường dẫn dữ liệu không phải là thư mục.");
+
+    ProgressStore::CompleteLevel(1, 1.0f);
+    host.Step();
+    EXPECT_EQ(label->text(), "Không lưu được tiến độ: đường dẫn dữ liệu không phải là thư mục. Sẽ tự thử lại sau vài giây.");
+
+    std::filesystem::remove(notAFolder);
+    ProgressStore::RetrySave();
+    host.Step();
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 }  // namespace

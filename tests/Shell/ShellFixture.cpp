@@ -40,10 +40,12 @@ GameObject* FindByName(Transform* transform, const std::string& name)
 
 ShellFixture::ShellFixture() : ShellFixture(sourceAssets) {}
 
-ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder)
+ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder) : ShellWorld(assetsFolder, dataFolder.path()) {}
+
+ShellWorld::ShellWorld(const std::filesystem::path& assetsFolder, const std::string& dataFolder)
 {
     ProgressStore::Reset();
-    Platform::FileSystem::SetPersistentDataPath(dataFolder.path());
+    Platform::FileSystem::SetPersistentDataPath(dataFolder);
     ProgressStore::Initialize();
     SceneManager::Register(Scenes::DemoPortraitScene::name, [assetsFolder](Scene& scene) {
         Scenes::DemoPortraitScene::BuildWith(scene, {{}, 0, assetsFolder, true});
@@ -60,14 +62,14 @@ ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder)
     player->WaitForLevelSelect();
 }
 
-ShellFixture::~ShellFixture()
+ShellWorld::~ShellWorld()
 {
     player.reset();
     ProgressStore::Reset();
     Platform::FileSystem::SetPersistentDataPath({});
 }
 
-GameObject* ShellFixture::Find(const std::string& name) const
+GameObject* ShellWorld::Find(const std::string& name) const
 {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
@@ -79,9 +81,9 @@ GameObject* ShellFixture::Find(const std::string& name) const
     return nullptr;
 }
 
-void ShellFixture::Click(GameObject* object) { driver.Click(*static_cast<RectTransform*>(object->transform())); }
+void ShellWorld::Click(GameObject* object) { driver.Click(*static_cast<RectTransform*>(object->transform())); }
 
-LevelButton* ShellFixture::ButtonFor(int level) const
+LevelButton* ShellWorld::ButtonFor(int level) const
 {
     for (const auto& button : Screen().LevelButtons()) {
         if (button && button->LevelNumber() == level)
@@ -91,15 +93,15 @@ LevelButton* ShellFixture::ButtonFor(int level) const
     return nullptr;
 }
 
-void ShellFixture::FinishWith(const WordConnectResult& result)
+void ShellWorld::FinishWith(const WordConnectResult& result)
 {
     controller->ForceStop();
     controller->Finish.Raise(result);
 }
 
-std::string ShellFixture::TextOf(const std::string& name) const { return Find(name)->GetComponent<TextLabel>()->text(); }
+std::string ShellWorld::TextOf(const std::string& name) const { return Find(name)->GetComponent<TextLabel>()->text(); }
 
-std::string ShellFixture::AmountOf(const std::string& row) const
+std::string ShellWorld::AmountOf(const std::string& row) const
 {
     return Find(row)->transform()->Find("Amount")->gameObject()->GetComponent<TextLabel>()->text();
 }

@@ -38,7 +38,13 @@ TlsTestServer::TlsTestServer(const TestCertificates& certificates, Responder res
         CannedReply reply;
         Handle(request, reply);
         out.status = reply.status;
-        out.set_content(reply.body, reply.contentType.c_str());
+        if (!reply.endless) {
+            out.set_content(reply.body, reply.contentType.c_str());
+            return;
+        }
+        const std::string chunk(64 * 1024, reply.body.empty() ? ' ' : reply.body[0]);
+        out.set_chunked_content_provider(reply.contentType,
+                                         [chunk](size_t, httplib::DataSink& sink) { return sink.write(chunk.data(), chunk.size()); });
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);

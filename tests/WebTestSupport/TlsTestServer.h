@@ -30,6 +30,8 @@ struct CannedReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // A body that never ends: chunks of `body`'s first byte until the client goes away.
+    bool endless = false;
 };
 
 // An HTTPS server on 127.0.0.1 (a free port) that records every request and answers each with

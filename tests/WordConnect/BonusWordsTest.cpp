@@ -140,6 +140,32 @@ TEST_F(BonusWordPlayTest, ABonusWordIsRecordedOnceAndNeitherEndsNorExtendsTheStr
     EXPECT_EQ(State().CurrentStreakBonusScore, 20);  // nhà continued the run anh began
 }
 
+// The submission's own report: a bonus word is its fourth outcome, told after BonusWordSpelled,
+// with no points and the streak as it was.
+TEST_F(BonusWordPlayTest, ABonusWordIsASubmissionOfItsOwnOutcome)
+{
+    std::vector<std::string> heard;
+    std::vector<WordSubmission> told;
+    manager->BonusWordSpelled.Subscribe([&heard](const std::u16string&, bool) { heard.push_back("BonusWordSpelled"); });
+    manager->WordSubmitted.Subscribe([&heard, &told](const WordSubmission& submission) {
+        heard.push_back("WordSubmitted");
+        told.push_back(submission);
+    });
+    Start();
+    Spell(u"anh");
+    Spell(u"hà");
+    Spell(u"hà");
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"WordSubmitted", "BonusWordSpelled", "WordSubmitted", "BonusWordSpelled", "WordSubmitted"}));
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(told[i].outcome, WordSubmission::Outcome::Bonus);
+        EXPECT_EQ(told[i].pointsAwarded, 0);
+        EXPECT_EQ(told[i].streak, 1);
+    }
+    EXPECT_FALSE(told[1].bonusWordFoundBefore);
+    EXPECT_TRUE(told[2].bonusWordFoundBefore);
+}
+
 TEST_F(BonusWordPlayTest, ARejectedWordANonWordAndOneLetterAreWrongWordsAsBefore)
 {
     for (const std::u16string word : {u"àn", u"nh", u"à"}) {

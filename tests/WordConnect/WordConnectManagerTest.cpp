@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/TestHost.h"
+#include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,15 @@ protected:
         manager->Finish.Subscribe([this](WordConnectResult result) {
             events.push_back("Finish");
             results.push_back(result);
+        });
+    }
+
+    // Submissions are told in `events` too.
+    void HearSubmissions()
+    {
+        manager->WordSubmitted.Subscribe([this](const WordSubmission& submission) {
+            events.push_back("WordSubmitted");
+            submissions.push_back(submission);
         });
     }
 
@@ -59,6 +69,7 @@ protected:
     WordConnectManager* manager = nullptr;
     std::vector<std::string> events;
     std::vector<WordConnectResult> results;
+    std::vector<WordSubmission> submissions;
 };
 
 // Four words that cross nothing: the controller does not look at the grid for spelling.
@@ -361,6 +372,126 @@ TEST_F(WordConnectManagerTest, PauseAndContinueActOnlyWhileActiveAndRestartBegin
     EXPECT_NE(manager->WordConnectState(), before);
     EXPECT_TRUE(State().CorrectlyAddedWords.empty());
     EXPECT_TRUE(results.empty());
+}
+
+}  // namespace
+}  // namespace Vyn::WordConnect
+
+namespace Vyn::WordConnect {
+namespace {
+
+using Outcome = WordSubmission::Outcome;
+
+// Each submission tells what became of it, after the state update it caused: the points it
+// earned are exactly what the score grew by, and the streak is the run after it.
+TEST_F(WordConnectManagerTest, EverySubmissionTellsItsOutcomePointsAndStreak)
+{
+    struct Case {
+        std::u16string word;
+        Outcome outcome;
+        int32_t points;
+        int32_t streak;
+    };
+    const std::vector<Case> cases{
+        {u"anh", Outcome::Found, 100, 1},   {u"em", Outcome::Found, 120, 2},        {u"mà", Outcome::Wrong, 0, 0},
+        {u"anh", Outcome::AlreadyFound, 0, 0}, {u"nhà", Outcome::Found, 100, 1},
+    };
+    HearSubmissions();
+    Start(fourWords);
+    for (const Case& c : cases) {
+        const int32_t before = State().CurrentScore + State().CurrentStreakBonusScore;
+        events.clear();
+        submissions.clear();
+        Spell(c.word);
+        ASSERT_EQ(submissions.size(), 1u);
+        const WordSubmission& told = submissions.front();
+        EXPECT_EQ(told.outcome, c.outcome) << Engine::Text::ToUtf8(c.word);
+        EXPECT_EQ(told.word, c.word);
+        EXPECT_EQ(told.letters.size(), c.word.size());
+        EXPECT_EQ(told.pointsAwarded, c.points);
+        EXPECT_EQ(told.pointsAwarded, State().CurrentScore + State().CurrentStreakBonusScore - before);
+        EXPECT_EQ(told.streak, c.streak);
+        EXPECT_EQ((std::vector<std::string>(events.end() - 2, events.end())), (std::vector<std::string>{"StateUpdated", "WordSubmitted"}));
+    }
+    // The last word: told before the level stops and finishes.
+    Spell(u"mẹ");
+    EXPECT_EQ((std::vector<std::string>(events.end() - 4, events.end())),
+              (std::vector<std::string>{"StateUpdated", "WordSubmitted", "Cleanup", "Finish"}));
+}
+
+TEST_F(WordConnectManagerTest, WordsCompletedByHintsAndEmptySubmissionsTellNothing)
+{
+    HearSubmissions();
+    Start(fourWords);
+    manager->SubmitWord();
+    manager->RevealWordHint();
+    for (const auto& hint : State().HintOptions)
+        RevealAllBut(hint->Word, 0);
+    manager->RevealLetterHint();
+    EXPECT_TRUE(submissions.empty());
+    EXPECT_EQ(State().CorrectlyAddedWords.size(), 2u);
+}
+
+TEST_F(WordConnectManagerTest, RemovingTheLastLetterTakesBackOneAtATime)
+{
+    Start(fourWords);
+    manager->RemoveLastLetterInput();
+    EXPECT_TRUE(events.empty()) << "nothing to take back";
+    const auto& wheel = manager->AvailableLetters();
+    manager->HandleLetterInput(wheel[0]);
+    manager->HandleLetterInput(wheel[1]);
+    manager->RemoveLastLetterInput();
+    ASSERT_EQ(State().CurrentWordInput.size(), 1u);
+    EXPECT_EQ(State().CurrentWordInput[0], wheel[0]);
+    manager->RemoveLastLetterInput();
+    EXPECT_TRUE(State().CurrentWordInput.empty());
+    EXPECT_EQ(events.back(), "StateUpdated");
+}
+
+// The same play twice: once straight through, once saved after its first word, left for a minute
+// and taken up again by a fresh start of the level. Both finish with the same result.
+TEST_F(WordConnectManagerTest, AResumedLevelScoresAsOneUninterruptedPlay)
+{
+    const auto play = [this](bool interrupted) {
+        manager->ForceStop();
+        const auto level = Level(fourWords, 1.0f);
+        level->SetCompletionPointTimeCurve(Engine::AnimationCurve({{0, 1, -1, -1}, {1, 0, -1, -1}}));  // falls over 60 s
+        manager->StartGame(level);
+        host.StepSeconds(7.3f);
+        Spell(u"anh");
+        Spell(u"em");
+        host.StepSeconds(4.1f);
+        if (interrupted) {
+            const auto record = SuspendedLevel::FromJson(SuspendedLevel::Of(State(), manager->GameTimer().ElapsedSeconds()).ToJson());
+            manager->ForceStop();
+            host.AdvanceRealTime(60.0);  // away
+            manager->ResumeGame(level, *record);
+            EXPECT_TRUE(manager->IsResumedLevel());
+            EXPECT_EQ(State().CorrectAnswerStreak, 2);
+        }
+        host.StepSeconds(9.6f);
+        Spell(u"nhà");
+        Spell(u"mẹ");
+        return results.back();
+    };
+    const WordConnectResult straight = play(false);
+    const WordConnectResult resumed = play(true);
+    EXPECT_EQ(resumed, straight);
+    EXPECT_EQ(resumed.timeTaken, 21.0f) << "the minute away is not play time";
+    EXPECT_LT(resumed.displayScore, 400.0f + 120.0f + 500.0f) << "the time bonus of 21 s, not of 0 s";
+}
+
+TEST_F(WordConnectManagerTest, ARecordOfAnotherLevelIsIgnoredAndTheLevelStartsAfresh)
+{
+    Start(fourWords);
+    Spell(u"anh");
+    const SuspendedLevel record = SuspendedLevel::Of(State(), 12.0);
+    manager->ForceStop();
+    manager->ResumeGame(Level(CartTaTo()), record);
+    EXPECT_TRUE(manager->IsGameActive());
+    EXPECT_FALSE(manager->IsResumedLevel());
+    EXPECT_TRUE(State().CorrectlyAddedWords.empty());
+    EXPECT_LT(manager->GameTimer().ElapsedSeconds(), 1.0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Engine/Audio/Audio.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Redraw.h"
+#include "Engine/Core/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -18,17 +20,34 @@ struct AudioState {
     // What the device was told: the track it plays ("" none) and whether it is paused.
     std::string deviceMusic;
     bool deviceMusicPaused = false;
+    // A track that replaces another waits until the other has faded out: the real time it is
+    // silent, and the fade the waiting track comes in with.
+    double quietAt = 0.0;
+    float waitingFade = 0.0f;
 };
+
+void SyncMusic(AudioState& s, float fadeSeconds);
 
 AudioState& state()
 {
     static AudioState s;
-    static const bool resetHookAdded = (Application::AddResetHook([] {
-                                            Audio::Install(nullptr);
-                                            s = AudioState();
-                                        }),
-                                        true);
-    (void)resetHookAdded;
+    static const bool hooksAdded = (Application::AddResetHook([] {
+                                        Audio::Install(nullptr);
+                                        s = AudioState();
+                                    }),
+                                    // A track waiting for the fade-out before it starts when that ends.
+                                    Application::AddFrameHook(FramePhase::EarlyUpdate, [] {
+                                        if (s.quietAt <= 0.0)
+                                            return;
+                                        if (Time::realtimeSinceStartup() < s.quietAt) {
+                                            Redraw::RequestAt(s.quietAt);
+                                            return;
+                                        }
+                                        s.quietAt = 0.0;
+                                        SyncMusic(s, s.waitingFade);
+                                    }),
+                                    true);
+    (void)hooksAdded;
     return s;
 }
 
@@ -45,22 +64,38 @@ void SendVolumes(AudioState& s)
         s.device->SetVolume(group, s.muted ? 0.0f : VolumeOf(s, group));
 }
 
+// Starts the track on the device, unless the music fading out before it is still heard.
+void StartOnDevice(AudioState& s, const std::string& track, float fadeSeconds)
+{
+    if (Time::realtimeSinceStartup() < s.quietAt) {
+        s.waitingFade = fadeSeconds;
+        Redraw::RequestAt(s.quietAt);  // a frame then, to start it
+        return;
+    }
+    s.quietAt = 0.0;
+    s.device->PlayMusic(track, fadeSeconds);
+    s.deviceMusic = track;
+}
+
 // Brings the device's music to what is wanted and can be heard: a new track starts (unless the
 // music is paused, when it waits for the resume), a silenced one stops, a pause follows the wish.
+// A track that replaces one still heard fades that one out first and comes in when it is silent.
 void SyncMusic(AudioState& s, float fadeSeconds)
 {
     if (!s.device)
         return;
     const std::string audible = Heard(s, AudioGroup::Music) ? s.wantedMusic : std::string();
     if (audible != s.deviceMusic) {
-        if (!audible.empty() && !s.musicPaused) {
-            s.device->PlayMusic(audible, fadeSeconds);
-            s.deviceMusic = audible;
-        } else if (!s.deviceMusic.empty()) {
-            s.device->StopMusic(fadeSeconds);
+        if (!s.deviceMusic.empty()) {
+            const float fadeOut = s.deviceMusicPaused ? 0.0f : fadeSeconds;  // a paused track is silent already
+            s.device->StopMusic(fadeOut);
             s.deviceMusic.clear();
+            if (fadeOut > 0.0f)
+                s.quietAt = Time::realtimeSinceStartup() + fadeOut;
         }
         s.deviceMusicPaused = false;
+        if (!audible.empty() && !s.musicPaused)
+            StartOnDevice(s, audible, fadeSeconds);
         return;
     }
     if (!s.deviceMusic.empty() && s.deviceMusicPaused != s.musicPaused) {
@@ -84,6 +119,7 @@ void Audio::Install(std::shared_ptr<AudioDevice> device)
     s.device = std::move(device);
     s.deviceMusic.clear();
     s.deviceMusicPaused = false;
+    s.quietAt = 0.0;
     if (!s.device)
         return;
     SendVolumes(s);

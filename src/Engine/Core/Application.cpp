@@ -152,6 +152,8 @@ std::string Application::PlatformName()
     return "Unknown";
 }
 
+std::string Application::version() { return WORDCONNECT_VERSION; }
+
 void Application::Reset()
 {
     ObjectRegistry::DestroyAll();

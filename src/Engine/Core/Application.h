@@ -38,6 +38,8 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static std::string PlatformName();
+    // The game's version as built ("0.1").
+    static std::string version();
 
     // Destroys every object, routine, scene and timer; clocks and hooks' modules start anew.
     static void Reset();

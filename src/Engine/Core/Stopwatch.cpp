@@ -32,6 +32,13 @@ void Stopwatch::Restart()
     Start();
 }
 
+void Stopwatch::RestartFrom(double elapsedSeconds)
+{
+    Reset();
+    accumulated_ = elapsedSeconds;
+    Start();
+}
+
 double Stopwatch::ElapsedSeconds() const
 {
     return running_ ? accumulated_ + (Time::realtimeSinceStartup() - startedAt_) : accumulated_;

@@ -11,6 +11,8 @@ public:
     void Stop();
     void Reset();
     void Restart();
+    // Runs on from `elapsedSeconds` already measured (a measurement taken up again later).
+    void RestartFrom(double elapsedSeconds);
 
     bool IsRunning() const { return running_; }
     double ElapsedSeconds() const;

@@ -84,6 +84,21 @@ std::u16string Text::NormalizeNfc(std::u16string_view text)
     return U_SUCCESS(status) ? FromIcu(out) : std::u16string(text);
 }
 
+char16_t Text::BaseLetter(char16_t letter)
+{
+    // Vietnamese writes its stroked d as a letter of its own with no decomposition; typists know it as d.
+    if (letter == u'\u0111' || letter == u'\u0110')  // đ, Đ
+        return u'd';
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status))
+        return letter;
+    const icu::UnicodeString decomposed = nfd->normalize(icu::UnicodeString(static_cast<UChar>(letter)), status);
+    if (U_FAILURE(status) || decomposed.isEmpty())
+        return letter;
+    return static_cast<char16_t>(u_tolower(decomposed.charAt(0)));
+}
+
 bool Text::IsNfc(std::u16string_view text)
 {
     UErrorCode status = U_ZERO_ERROR;

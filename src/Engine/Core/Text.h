@@ -27,6 +27,8 @@ public:
     // Unicode NFC normalisation.
     static std::u16string NormalizeNfc(std::u16string_view text);
     static bool IsNfc(std::u16string_view text);
+    // The lower-case letter with its marks removed (ấ, Ầ and â give a; đ gives d).
+    static char16_t BaseLetter(char16_t letter);
 };
 
 }  // namespace Engine

@@ -125,6 +125,8 @@ void Input::BeginTextInput(Rect area) { InputSystem::SetTextInput(true, area); }
 void Input::EndTextInput() { InputSystem::SetTextInput(false, {}); }
 bool Input::textInputActive() { return InputSystem::textInputActive(); }
 Rect Input::textInputArea() { return InputSystem::textInputArea(); }
+void Input::ListenForTyping(bool listen) { InputSystem::SetTypingWanted(listen); }
+bool Input::listeningForTyping() { return InputSystem::typingWanted(); }
 
 void Input::InjectPointerDown(Vector2 position, MouseButton button) { Queue(InputEvent::Type::PointerDown, position, button); }
 void Input::InjectPointerMove(Vector2 position) { Queue(InputEvent::Type::PointerMove, position); }

@@ -47,6 +47,10 @@ public:
     static void EndTextInput();
     static bool textInputActive();
     static Rect textInputArea();
+    // The game reads typed letters (a hardware keyboard, an input method) with no field focused;
+    // no on-screen keyboard is asked for.
+    static void ListenForTyping(bool listen);
+    static bool listeningForTyping();
 
     // Injection.
     static void InjectPointerDown(Vector2 position, MouseButton button = MouseButton::Left);

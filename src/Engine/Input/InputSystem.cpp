@@ -28,6 +28,7 @@ struct InputState {
     std::string inputString;
     bool textInputActive = false;
     Rect textInputArea;
+    bool typingWanted = false;
     bool enhancedTouch = false;
     int updatedFrame = -1;
 
@@ -260,6 +261,9 @@ void InputSystem::SetTextInput(bool active, Rect area)
     state().textInputArea = area;
 }
 
+bool InputSystem::typingWanted() { return state().typingWanted; }
+void InputSystem::SetTypingWanted(bool wanted) { state().typingWanted = wanted; }
+
 bool InputSystem::enhancedTouchEnabled() { return state().enhancedTouch; }
 void InputSystem::SetEnhancedTouchEnabled(bool enabled) { state().enhancedTouch = enabled; }
 
@@ -289,6 +293,7 @@ void InputSystem::Reset()
     s.inputString.clear();
     s.textInputActive = false;
     s.textInputArea = {};
+    s.typingWanted = false;
     s.enhancedTouch = false;
     s.updatedFrame = -1;
 }

@@ -50,6 +50,10 @@ public:
     static bool textInputActive();
     static Rect textInputArea();
     static void SetTextInput(bool active, Rect area);
+    // Whether the game reads typed text while no field has the focus; the backend delivers it
+    // without asking for an on-screen keyboard.
+    static bool typingWanted();
+    static void SetTypingWanted(bool wanted);
 
     static bool enhancedTouchEnabled();
     static void SetEnhancedTouchEnabled(bool enabled);

@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, keyCodeCount> controlNames = {
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "digit0", "digit1", "digit2", "digit3", "digit4", "digit5", "digit6", "digit7", "digit8", "digit9",
+    "back",
 };
 static_assert(!controlNames.back().empty(), "one control name per key code");
 

@@ -23,4 +23,19 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object)
     return true;
 }
 
+float CanvasGroup::EffectiveAlpha(const GameObject& object)
+{
+    float alpha = 1.0f;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!group->enabled())
+                continue;
+            alpha *= group->alpha_;
+            if (group->ignoreParentGroups_)
+                return alpha;
+        }
+    }
+    return alpha;
+}
+
 }  // namespace Engine

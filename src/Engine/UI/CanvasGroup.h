@@ -24,6 +24,8 @@ public:
 
     // Whether the enabled groups on `object` and above let its selectables be used.
     static bool AllowsInteraction(const GameObject& object);
+    // The opacity the enabled groups on `object` and above give it.
+    static float EffectiveAlpha(const GameObject& object);
 
 private:
     float alpha_ = 1.0f;

@@ -4,6 +4,7 @@
 #include "Engine/UI/EventInterfaces.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/UISystem.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             return a.canvasRank > b.canvasRank;
         return a.depth > b.depth;
     });
+}
+
+bool EventSystem::IsUncovered(const RectTransform& rect) const
+{
+    std::vector<RaycastResult> hits;
+    RaycastAll(RectTransformUtility::ScreenCenter(rect), hits);
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->transform()->IsChildOf(&rect);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const

@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/PointerInputModule.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
 
     // Every raycast target under a screen point, topmost first.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+    // Whether the topmost raycast target at the screen centre of `rect` is `rect` or lies inside
+    // it: nothing that takes the pointer covers it there (keys then act as its pointer would).
+    bool IsUncovered(const RectTransform& rect) const;
     // Whether the pointer (-1 the mouse, else a touch id) is over a raycast target.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 

@@ -4,6 +4,7 @@
 #include "Platform/PlayerPrefs.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace Vyn::MinigameBase::Advertisements {
 
@@ -17,7 +18,7 @@ int AdIntervalCounter::Read() const
     std::string text;
     try {
         text = Platform::PlayerPrefs::Shared().GetString(_key, "0");
-    } catch (const Platform::PlayerPrefs::IntegrityError& error) {
+    } catch (const std::runtime_error& error) {  // a value that fails its check, or a store that cannot be read
         Engine::Log::Warning(std::string("Ad interval counter unreadable, counting from 0: ") + error.what());
         return 0;
     }
@@ -30,7 +31,9 @@ void AdIntervalCounter::Write(int value) const
 {
     Platform::PlayerPrefs& prefs = Platform::PlayerPrefs::Shared();
     prefs.SetString(_key, std::to_string(value));
-    prefs.Save();
+    // A failed save keeps the count pending beside the store's other changes, retried with them.
+    if (!prefs.Save())
+        Engine::Log::Warning("Ad interval counter kept in memory until the preference store can save it.");
 }
 
 }  // namespace Vyn::MinigameBase::Advertisements

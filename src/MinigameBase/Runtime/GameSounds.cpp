@@ -56,6 +56,14 @@ void GameSounds::Play(GameSound sound, float pitch) { Engine::Audio::PlaySound(N
 
 void GameSounds::PlayMusic(GameMusic music) { Engine::Audio::PlayMusic(NameOf(music), musicFadeSeconds); }
 
+void GameSounds::SetMusicPaused(bool paused)
+{
+    if (paused)
+        Engine::Audio::PauseMusic(musicPauseFadeSeconds);
+    else
+        Engine::Audio::ResumeMusic(musicPauseFadeSeconds);
+}
+
 float GameSounds::LetterPitch(int index)
 {
     const int step = letterSteps[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(letterSteps.size()) - 1))];

@@ -25,6 +25,7 @@ enum class GameMusic { LevelSelect, Level };
 class GameSounds {
 public:
     static constexpr float musicFadeSeconds = 1.0f;
+    static constexpr float musicPauseFadeSeconds = 0.5f;
 
     static std::string_view NameOf(GameSound sound);
     static std::string_view NameOf(GameMusic music);
@@ -34,6 +35,8 @@ public:
     static void Play(GameSound sound, float pitch = 1.0f);
     // Fades the track in (over whatever played before); the track already playing goes on.
     static void PlayMusic(GameMusic music);
+    // Fades the music out keeping its place, or back in from there.
+    static void SetMusicPaused(bool paused);
     // The pitch of the letter at `index` (0: the first) of a drag: up a major pentatonic scale, so
     // any run of letters sounds like a tune; past two octaves it stays at the top.
     static float LetterPitch(int index);

@@ -21,7 +21,10 @@ public:
         ValueChanged onValueChanged, Completed onComplete);
     static Engine::RoutineHandle Value(float from, float to, float time, Easing easing,
         ValueChanged onValueChanged, Completed onComplete);
-    // The tween routine, not started: the caller hosts (and may stop) it on its own component.
+    // The tween routine, not started: the caller hosts (and may stop) it on its own component, or
+    // awaits it from a routine — as a named local (`Engine::Routine tween = ValueC(…);
+    // co_await std::move(tween);`): GCC 12 destroys the temporaries of a co_await operand twice,
+    // and the callbacks would be among them.
     static Engine::Routine ValueC(float from, float to, float time, float delay, Easing easing,
         ValueChanged onValueChanged, Completed onComplete);
 

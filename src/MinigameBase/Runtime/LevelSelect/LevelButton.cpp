@@ -80,6 +80,18 @@ void LevelButton::SetUnavailable(bool state)
         _button->SetInteractable(false);
 }
 
+void LevelButton::SetResumable(bool state)
+{
+    if (_resumableMark)
+        _resumableMark->SetActive(state);
+}
+
+void LevelButton::SetFocused(bool state)
+{
+    if (_focusMark && _focusMark->activeSelf() != state)
+        _focusMark->SetActive(state);
+}
+
 void LevelButton::SetChapterName(const std::string& name)
 {
     if (_chapterName)

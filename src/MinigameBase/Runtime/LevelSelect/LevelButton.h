@@ -26,6 +26,8 @@ public:
     void SetParts(Engine::TextLabel* levelNumberText, Engine::GameObject* starsParent, std::vector<Engine::Image*> stars,
                   Engine::Image* lockImage, Engine::Button* button);
     void SetUnavailableMark(Engine::GameObject* mark) { _unavailableMark = mark; }
+    void SetResumableMark(Engine::GameObject* mark) { _resumableMark = mark; }
+    void SetFocusMark(Engine::GameObject* mark) { _focusMark = mark; }
     // The tag that names the chapter over the button; its label holds the name.
     void SetChapterTag(Engine::GameObject* tag, Engine::TextLabel* name);
 
@@ -35,6 +37,10 @@ public:
     void SetStarsAmount(int amount);
     // A level the game cannot play: its mark in place of stars and lock, and no press.
     void SetUnavailable(bool state);
+    // A level left unfinished: its mark beside the stars.
+    void SetResumable(bool state);
+    // The keyboard's focus: its mark around the button.
+    void SetFocused(bool state);
     // Shows the chapter's name on the tag; an empty name hides the tag.
     void SetChapterName(const std::string& name);
 
@@ -43,6 +49,8 @@ public:
     Engine::Image* LockImage() const { return _lock.get(); }
     Engine::GameObject* StarsParent() const { return _starsParent.get(); }
     Engine::GameObject* UnavailableMark() const { return _unavailableMark.get(); }
+    bool IsResumable() const { return _resumableMark && _resumableMark->activeSelf(); }
+    bool IsFocused() const { return _focusMark && _focusMark->activeSelf(); }
     Engine::GameObject* ChapterTag() const { return _chapterTag.get(); }
     Engine::TextLabel* ChapterNameText() const { return _chapterName.get(); }
     // Stars shown (0 while locked).
@@ -61,6 +69,8 @@ private:
     Engine::Ref<Engine::Image> _lock;
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::GameObject> _unavailableMark;
+    Engine::Ref<Engine::GameObject> _resumableMark;
+    Engine::Ref<Engine::GameObject> _focusMark;
     Engine::Ref<Engine::GameObject> _chapterTag;
     Engine::Ref<Engine::TextLabel> _chapterName;
     int32_t _levelNumber = 0;

@@ -2,6 +2,7 @@
 
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
+#include "Progress/SuspendedLevels.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@ namespace Vyn::MinigameBase::LevelSelect {
 
 using Korvel::WordConnect::ProgressRules;
 using Korvel::WordConnect::ProgressStore;
+using Korvel::WordConnect::SuspendedLevels;
 
 LevelDatabase::LevelDatabase() : _progressChanged(ProgressStore::Changed.Subscribe(this, &LevelDatabase::Load)) {}
 
@@ -28,7 +30,9 @@ void LevelDatabase::Load()
     data.reserve(static_cast<size_t>(LevelCount()));
     for (int i = 0; i < LevelCount(); ++i) {
         const bool unavailable = std::find(_unavailableLevels.begin(), _unavailableLevels.end(), i + 1) != _unavailableLevels.end();
-        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, !ProgressRules::IsUnlocked(snapshot, i + 1), unavailable});
+        const bool locked = !ProgressRules::IsUnlocked(snapshot, i + 1);
+        data.push_back({i + 1, snapshot.levels[static_cast<size_t>(i)].score, locked, unavailable,
+                        !locked && !unavailable && SuspendedLevels::Has(i + 1)});
     }
     _data = std::move(data);
 }

@@ -49,6 +49,18 @@ void LevelSelect::RefreshProgress()
     DisplayPageLevels(_pagination->CurrentPage);
 }
 
+void LevelSelect::RefreshResumableMarks()
+{
+    if (!_database)
+        return;
+    _database->Load();
+    const auto data = _database->Data();
+    for (const auto& button : _levelButtonInstances) {
+        if (button)
+            button->SetResumable(data[static_cast<size_t>(button->LevelNumber() - 1)].resumable);
+    }
+}
+
 void LevelSelect::DisplayPageLevels(int /*pageNumber*/)
 {
     _pagination->SetControlsAreEnabled(false);  // page changes wait until the new page has appeared
@@ -104,6 +116,7 @@ void LevelSelect::AddLevels()
         if (level.locked)
             button->SetLocked(true);
         button->SetUnavailable(level.unavailable);
+        button->SetResumable(level.resumable);
         button->SetChapterName(ChapterTagOf(level.levelNumber, i == 0));
     }
 }

@@ -37,6 +37,8 @@ public:
     void SetChapterNames(std::vector<std::string> names) { _chapterNames = std::move(names); }
     void Populate(std::shared_ptr<LevelDatabase> database);
     void RefreshProgress();
+    // Reloads the levels and marks, on the buttons shown, the levels left unfinished.
+    void RefreshResumableMarks();
     // The page shown is always the pagination's current page; the argument is the event's.
     void DisplayPageLevels(int pageNumber);
     void AddLevels();

@@ -59,6 +59,8 @@ public:
     {
         if (!_levelSelectCanvasGroup)
             return;
+        if (_levelSelect)
+            _levelSelect->RefreshResumableMarks();  // the level just left may be one
         LevelSelectFade::To(_levelSelectCanvasGroup.get(), 1.0f,
                             Engine::Delegate<>(this, [this] { LevelSelectOpened.Raise(); }));
         _levelSelectCanvasGroup->SetInteractable(true);
@@ -73,7 +75,7 @@ public:
         }
         ++_currentLevel;
         StopMinigame();
-        _minigame->StartGame(GetConfig(_currentLevel));
+        StartLevel(_currentLevel);
         HideLevelSelect();
     }
 
@@ -85,7 +87,7 @@ public:
         // A level left paused under the level select ("home") is still active, and the controller
         // ignores a start while one is: stop it first, as NextLevel does.
         StopMinigame();
-        _minigame->StartGame(GetConfig(_currentLevel));
+        StartLevel(_currentLevel);
         HideLevelSelect();
     }
 
@@ -103,6 +105,8 @@ public:
     }
 
     virtual void StopMinigame() {}
+    // Starts the level chosen or the next one; a game may take up a level left unfinished instead.
+    virtual void StartLevel(int levelNumber) { _minigame->StartGame(GetConfig(levelNumber)); }
     virtual TConfig GetConfig(int levelNumber) = 0;
     virtual float CalculateScore(const TResult& result) = 0;
     // Whether the game has a level to play under this number (its file may be missing or refused).
@@ -112,6 +116,8 @@ public:
     Engine::CanvasGroup* ScreenGroup() const { return _levelSelectCanvasGroup.get(); }
 
 protected:
+    TMinigame* Minigame() const { return _minigame.get(); }
+
     void Awake() override
     {
         _minigame = Engine::FindFirstObjectByType<TMinigame>();

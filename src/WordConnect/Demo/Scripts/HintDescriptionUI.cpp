@@ -266,4 +266,9 @@ void HintDescriptionUI::SetControls(Engine::GameObject* hintIndicator, Engine::B
     _disableUIButton = disableUIButton;
 }
 
+bool HintDescriptionUI::IsOpen() const
+{
+    return _descriptionFullUI && _descriptionFullUI->activeSelf() && _disableUIButton && _disableUIButton->interactable();
+}
+
 }  // namespace Vyn::WordConnect::Demo

@@ -35,6 +35,8 @@ public:
     WordTile* GetHintedWordTile(const WordTileList& wordTiles) const;
     void EnableUI();
     void DisableUI();
+    // The panel is up and can be closed (not on its way out).
+    bool IsOpen() const;
 
     const WordTileList& HighlightWordTiles() const { return _highlightWordTiles; }
 

@@ -63,7 +63,13 @@ void LetterInputUI::Submit()
         _controller->SubmitWord();
 }
 
-void LetterInputUI::ShuffleClicked() { ShuffleLetterInputs(SHUFFLE_ANIMATION_DURATION); }
+void LetterInputUI::ShuffleClicked()
+{
+    if (AnyShuffling() || _letterInputs.size() < 2)
+        return;
+    ShuffleLetterInputs(SHUFFLE_ANIMATION_DURATION);
+    Shuffled.Raise();
+}
 
 void LetterInputUI::CreateLetterInputs()
 {
@@ -240,8 +246,11 @@ void LetterInputUI::Update()
 {
     if (!_controller || !_controller->IsGameActive() || !_dynamicInputLine || !_inputHandler)
         return;
-    if (_dynamicInputLine->gameObject()->activeSelf())
-        _dynamicInputLine->SetLine(_dynamicLineAnchorPosition, PointerInContainer());
+    if (!_dynamicInputLine->gameObject()->activeSelf())
+        return;
+    // A selection typed on the keyboard has no pointer to follow: its line stays on the last letter.
+    const Engine::Vector2 end = _inputHandler->GetPointer() ? PointerInContainer() : _dynamicLineAnchorPosition;
+    _dynamicInputLine->SetLine(_dynamicLineAnchorPosition, end);
 }
 
 void LetterInputUI::SetParts(Engine::RectTransform* inputContainer, Engine::GameObject* shuffleButton)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/EventTrigger.h"
@@ -22,6 +23,9 @@ public:
     ENGINE_COMPONENT(LetterInputUI)
 
     static constexpr float SHUFFLE_ANIMATION_DURATION = 0.5f;
+
+    // The shuffle button moved the letters.
+    Engine::Event<> Shuffled;
 
     void CreateLetterInputs();
     void CreateDynamicInputLine();

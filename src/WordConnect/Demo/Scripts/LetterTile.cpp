@@ -11,6 +11,16 @@ using Engine::Color;
 using Tweening::Easing;
 using Tweening::VynTween;
 
+namespace {
+
+Engine::Routine AfterDelay(float seconds, std::function<void()> then)
+{
+    co_await Engine::WaitForSeconds{seconds};
+    then();
+}
+
+}  // namespace
+
 void LetterTile::SetColors(Color textColor, Color tileColor, Color hintTextColor, Color hintTileColor,
                            Color foundTextColor, Color foundTileColor)
 {
@@ -51,8 +61,12 @@ void LetterTile::SetLetter(const std::u16string& letter)
         LetterDisplay->SetText(Engine::Text::ToUtf8(Engine::Text::ToUpper(letter)));
 }
 
-void LetterTile::AnimateColors(float animationDuration)
+void LetterTile::AnimateColors(float animationDuration, float animationDelay)
 {
+    if (animationDelay > 0.0f) {
+        StartRoutine(AfterDelay(animationDelay, [this, animationDuration] { AnimateColors(animationDuration); }));
+        return;
+    }
     const Color startText = LetterDisplay ? LetterDisplay->color() : Color();
     const Color startTile = BackgroundImage ? BackgroundImage->color() : Color();
     const auto [endText, endTile] = GetStateColors();

@@ -25,7 +25,8 @@ public:
     std::pair<Engine::Color, Engine::Color> GetStateColors() const;
     void SetLetter(const std::u16string& letter);
 
-    void AnimateColors(float animationDuration);
+    // After `animationDelay` the blend starts from the colours shown then.
+    void AnimateColors(float animationDuration, float animationDelay = 0.0f);
     void AnimateLetterCompletion(float animationDuration, float animationDelay);
     void AnimateScale(float animationDuration, float animationDelay, float letterScale, std::function<void()> callback);
 

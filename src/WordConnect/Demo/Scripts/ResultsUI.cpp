@@ -84,7 +84,48 @@ void ResultsUI::DisplayResults(WordConnectResult results)
     ShowStars(stars);
     if (_victoryTitleText)
         _victoryTitleText->SetText(TitleFor(stars));
+    _reveal.Stop();
+    _reveal = StartRoutine(Reveal(score, stars));
     FadeInUI(FinishRevealDelay);
+}
+
+// The earned stars wait unseen until their turn; the lines keep their amounts until the panel
+// appears, then count up from 0.
+Engine::Routine ResultsUI::Reveal(LevelScore score, int stars)
+{
+    for (const auto& star : _stars) {
+        if (star)
+            star->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
+    co_await Engine::WaitForSeconds{FinishRevealDelay};
+    ShowBreakdown(score, 0.0f);
+    const int shown = std::min(stars, static_cast<int>(_stars.size()));
+    for (int i = 0; i < shown; ++i)
+        StartRoutine(PopStar(_stars[static_cast<size_t>(i)], StarsDelay + static_cast<float>(i) * StarStagger));
+    co_await Engine::WaitForSeconds{StarsDelay + static_cast<float>(shown) * StarStagger};
+    Engine::Routine tween = VynTween::ValueC(0.0f, 1.0f, CountSeconds, 0.0f, Easing::EASE_OUT_CUBIC,
+                              [this, score](float share) { ShowBreakdown(score, share); },
+                              [this, score] { ShowBreakdown(score, 1.0f); });
+    co_await std::move(tween);
+}
+
+Engine::Routine ResultsUI::PopStar(Engine::Ref<Engine::Image> star, float delay)
+{
+    const auto scale = [star](float s) {
+        if (star)
+            star->transform()->SetLocalScale({s, s, 1.0f});
+    };
+    Engine::Routine tween = VynTween::ValueC(0.0f, 1.0f, StarSeconds, delay, Easing::EASE_OUT_BACK, scale, [scale] { scale(1.0f); });
+    co_await std::move(tween);
+}
+
+void ResultsUI::ShowBreakdown(const LevelScore& score, float share)
+{
+    const auto part = [share](int32_t amount) { return std::to_string(std::lround(static_cast<double>(amount) * share)); };
+    SetLabel(_resultsScoreText, part(score.wordPoints));
+    SetLabel(_resultsStreakScoreText, part(score.streakBonus));
+    SetLabel(_resultsTimeScoreText, part(score.timeBonus));
+    SetLabel(_resultsTotalScoreText, part(score.total));
 }
 
 void ResultsUI::DisplayPartialResults()

@@ -24,6 +24,13 @@ public:
 
     static constexpr float FinishRevealDelay = 1.0f;
     static constexpr float FadeSeconds = 0.5f;
+    // As the panel appears, the stars earned come one by one, then the lines count up.
+    static constexpr float StarsDelay = 0.3f;
+    static constexpr float StarSeconds = 0.35f;
+    static constexpr float StarStagger = 0.3f;
+    static constexpr float CountSeconds = 0.8f;
+    // From the finish until every line shows its amount.
+    static constexpr float RevealSeconds = FinishRevealDelay + StarsDelay + 3 * StarStagger + CountSeconds;
 
     struct Texts {
         Engine::TextLabel* time = nullptr;
@@ -71,6 +78,9 @@ protected:
 private:
     static void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text);
     void ShowStars(int stars);
+    void ShowBreakdown(const LevelScore& score, float share);
+    Engine::Routine Reveal(LevelScore score, int stars);
+    Engine::Routine PopStar(Engine::Ref<Engine::Image> star, float delay);
 
     Engine::Ref<WordConnectManager> _gameManager;
     Engine::Ref<Engine::GameObject> _resultsFullUI;
@@ -87,6 +97,7 @@ private:
     bool _revealOnFinish = false;
     bool _revealOnPause = false;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+    Engine::RoutineHandle _reveal;
 };
 
 }  // namespace Vyn::WordConnect::Demo

@@ -44,6 +44,19 @@ std::shared_ptr<Engine::Sprite> ShapeSprites::RoundedRect()
     return Engine::Sprite::Create(texture, {0, 0, size, size}, {0.5f, 0.5f}, 100.0f, {r, r, r, r});
 }
 
+std::shared_ptr<Engine::Sprite> ShapeSprites::RoundedOutline()
+{
+    const float r = RoundedRectRadius;
+    const float size = static_cast<float>(roundedSize);
+    const float inner = r - RoundedOutlineWidth;
+    auto texture = WhiteTexture(roundedSize, roundedSize, [r, size, inner](float x, float y) {
+        const float cx = std::clamp(x, r, size - r);
+        const float cy = std::clamp(y, r, size - r);
+        return std::min(DiscCoverage(x, y, cx, cy, r), 1.0f - DiscCoverage(x, y, cx, cy, inner));
+    });
+    return Engine::Sprite::Create(texture, {0, 0, size, size}, {0.5f, 0.5f}, 100.0f, {r, r, r, r});
+}
+
 std::shared_ptr<Engine::Sprite> ShapeSprites::Circle()
 {
     const float half = circleSize * 0.5f;

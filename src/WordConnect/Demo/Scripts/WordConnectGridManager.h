@@ -46,6 +46,8 @@ public:
     float PerWordAnimationDuration() const { return _perWordAnimationDuration; }
     float PerLetterAnimationDelay() const { return _perLetterAnimationDelay; }
     float AnimationTileScale() const { return _animationTileScale; }
+    // How long a found word waits before its tiles turn (its letters are on their way there).
+    float FoundRevealDelay() const { return _foundRevealDelay; }
     // Authoring is the level editor's mode: no game runs, the preview grid shows and nothing is
     // deferred to the end of a frame.
     bool IsPlaying() const { return !_authoringMode; }
@@ -54,6 +56,7 @@ public:
     void SetTemplates(LetterTile* letterTile, Engine::GameObject* blockedTile);
     void SetContainers(Engine::GridLayoutGroup* gridLayout, Engine::GridLayoutGroup* previewGridLayout);
     void SetAnimation(float perWordAnimationDuration, float perLetterAnimationDelay, float animationTileScale);
+    void SetFoundRevealDelay(float seconds) { _foundRevealDelay = seconds; }
     void SetAuthoringMode(bool authoringMode) { _authoringMode = authoringMode; }
     void SetDebugAlgorithm(bool debugAlgorithm) { _debugAlgorithm = debugAlgorithm; }
 
@@ -83,6 +86,7 @@ private:
     float _perWordAnimationDuration = 0.5f;
     float _perLetterAnimationDelay = 0.25f;
     float _animationTileScale = 1.05f;
+    float _foundRevealDelay = 0.0f;
     bool _debugAlgorithm = false;
     bool _authoringMode = false;
 };

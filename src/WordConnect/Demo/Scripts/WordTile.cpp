@@ -75,17 +75,18 @@ void WordTile::CheckIfWordFound(const WordConnectState& state)
 void WordTile::SetWordFound()
 {
     const float duration = _gridManager->PerWordAnimationDuration();
+    const float delay = _gridManager->FoundRevealDelay();
     for (const auto& tile : _letterTiles) {
         if (!tile)
             continue;
         tile->IsFound = true;
         if (IsVisible(*tile))
-            tile->AnimateColors(duration);
+            tile->AnimateColors(duration, delay);
         else
             tile->UpdateColors();
     }
     if (AllLettersVisible())
-        AnimateWordCompletion(duration, _gridManager->PerLetterAnimationDelay());
+        AnimateWordCompletion(duration, _gridManager->PerLetterAnimationDelay(), delay);
 }
 
 bool WordTile::AllLettersVisible() const
@@ -139,12 +140,13 @@ void WordTile::HintLetter(LetterTile& letterTile)
     letterTile.AnimateLetterCompletion(duration, 0.0f);
 }
 
-void WordTile::AnimateWordCompletion(float animationDuration, float perLetterAnimationDelay)
+void WordTile::AnimateWordCompletion(float animationDuration, float perLetterAnimationDelay, float startDelay)
 {
     const float count = static_cast<float>(_letterTiles.size());
     for (size_t i = 0; i < _letterTiles.size(); ++i) {
         if (_letterTiles[i])
-            _letterTiles[i]->AnimateLetterCompletion(animationDuration / count, static_cast<float>(i) * perLetterAnimationDelay);
+            _letterTiles[i]->AnimateLetterCompletion(animationDuration / count,
+                                                     startDelay + static_cast<float>(i) * perLetterAnimationDelay);
     }
 }
 

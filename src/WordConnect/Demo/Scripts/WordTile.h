@@ -38,7 +38,7 @@ public:
     void CheckIfLetterHinted(const WordConnectState& state);
     void SetHintedLetters();
     void SetHintedLetters(const std::vector<bool>& lettersHinted);
-    void AnimateWordCompletion(float animationDuration, float perLetterAnimationDelay);
+    void AnimateWordCompletion(float animationDuration, float perLetterAnimationDelay, float startDelay = 0.0f);
 
     const std::vector<Engine::Ref<LetterTile>>& LetterTiles() const { return _letterTiles; }
     bool IsFound() const { return _isFound; }

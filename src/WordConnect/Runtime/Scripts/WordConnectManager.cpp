@@ -52,12 +52,36 @@ void WordConnectManager::Awake()
 
 void WordConnectManager::StartGame(std::shared_ptr<WordConnectConfigurationData> config)
 {
-    if (_isGameActive)
+    if (!Begin(std::move(config)))
         return;
+    _isResumedLevel = false;
+    RaiseStartEvents();
+}
+
+void WordConnectManager::ResumeGame(std::shared_ptr<WordConnectConfigurationData> config, const SuspendedLevel& record)
+{
+    if (!Begin(std::move(config)))
+        return;
+    _isResumedLevel = record.ApplyTo(*_wordConnectState);
+    if (_isResumedLevel)
+        _gameTimer.RestartFrom(record.elapsedSeconds);
+    else
+        Engine::Log::Warning("WordConnectManager: the saved level does not fit this level; it starts afresh");
+    RaiseStartEvents();
+    // The grid marks what the record holds as found and hinted.
+    if (_isResumedLevel)
+        RaiseStateUpdated();
+}
+
+// Steps 1 to 8 of a start: false, with nothing changed, when the level cannot start.
+bool WordConnectManager::Begin(std::shared_ptr<WordConnectConfigurationData> config)
+{
+    if (_isGameActive)
+        return false;
     if (!config || config->WordVectors().empty()) {
         // The wheel needs at least one word: a level without a stored layout cannot be played.
         Engine::Log::Error("WordConnectManager: the level has no crossword layout and was not started");
-        return;
+        return false;
     }
     _isPaused = false;
     _isGameActive = true;
@@ -66,6 +90,11 @@ void WordConnectManager::StartGame(std::shared_ptr<WordConnectConfigurationData>
     InitialiseState(*_configuration);
     SetAvailableLetters(GetAllLettersFromWords(_wordConnectState->WordsInCrossword));
     StartBonusWords();
+    return true;
+}
+
+void WordConnectManager::RaiseStartEvents()
+{
     Initialized.Raise();
     BuildGame.Raise();
     Started.Raise();
@@ -173,31 +202,56 @@ void WordConnectManager::HandleLetterInput(LetterInput letterInput)
     RaiseStateUpdated();
 }
 
+void WordConnectManager::RemoveLastLetterInput()
+{
+    if (!_wordConnectState || _wordConnectState->CurrentWordInput.empty())
+        return;
+    _wordConnectState->RemoveLastLetter();
+    RaiseStateUpdated();
+}
+
 void WordConnectManager::SubmitWord()
 {
     if (!_wordConnectState || _wordConnectState->CurrentWordInput.empty())
         return;
     const auto state = _wordConnectState;
-    const std::u16string word = Engine::Text::ToLower(state->GetCurrentWordInput());
-    std::optional<bool> bonusWordFoundBefore;
-    if (!ContainsIgnoringCase(state->WordsInCrossword, word)) {
-        bonusWordFoundBefore = TakeBonusWord(word);
-        if (!bonusWordFoundBefore)
-            state->ClearStreak();
-    } else if (ContainsIgnoringCase(state->CorrectlyAddedWords, word)) {
-        state->ClearStreak();
-    } else {
-        state->AddFoundWord(word);
-        state->RemoveHintOption(word);
-        state->AddScore(_configuration->ScorePerWordFound());
-        state->AddStreakScore(state->CorrectAnswerStreak * _configuration->StreakScoreIncrement());
-        state->IncreaseStreak(1);
-    }
+    WordSubmission submission = Judge(Engine::Text::ToLower(state->GetCurrentWordInput()));
+    submission.letters = state->CurrentWordInput;
     state->ClearInput();
     RaiseStateUpdated();
-    if (bonusWordFoundBefore)
-        BonusWordSpelled.Raise(word, *bonusWordFoundBefore);
+    if (submission.outcome == WordSubmission::Outcome::Bonus)
+        BonusWordSpelled.Raise(submission.word, submission.bonusWordFoundBefore);
+    WordSubmitted.Raise(submission);
     FinishIfComplete();
+}
+
+// Applies the scoring rules to a spelled word and tells what they made of it.
+WordSubmission WordConnectManager::Judge(const std::u16string& word)
+{
+    WordConnect::WordConnectState& state = *_wordConnectState;
+    WordSubmission submission;
+    submission.word = word;
+    if (!ContainsIgnoringCase(state.WordsInCrossword, word)) {
+        const std::optional<bool> bonusWordFoundBefore = TakeBonusWord(word);
+        submission.outcome = bonusWordFoundBefore ? WordSubmission::Outcome::Bonus : WordSubmission::Outcome::Wrong;
+        submission.bonusWordFoundBefore = bonusWordFoundBefore.value_or(false);
+        if (!bonusWordFoundBefore)
+            state.ClearStreak();
+    } else if (ContainsIgnoringCase(state.CorrectlyAddedWords, word)) {
+        submission.outcome = WordSubmission::Outcome::AlreadyFound;
+        state.ClearStreak();
+    } else {
+        submission.outcome = WordSubmission::Outcome::Found;
+        const int32_t streakBonus = state.CorrectAnswerStreak * _configuration->StreakScoreIncrement();
+        state.AddFoundWord(word);
+        state.RemoveHintOption(word);
+        state.AddScore(_configuration->ScorePerWordFound());
+        state.AddStreakScore(streakBonus);
+        state.IncreaseStreak(1);
+        submission.pointsAwarded = _configuration->ScorePerWordFound() + streakBonus;
+    }
+    submission.streak = state.CorrectAnswerStreak;
+    return submission;
 }
 
 std::optional<bool> WordConnectManager::TakeBonusWord(const std::u16string& word)

@@ -8,7 +8,9 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelScore.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectConfigurationData.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/SuspendedLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordSubmission.h"
 #include "WordConnect/Runtime/Scripts/IBonusWordBook.h"
 #include "WordConnect/Runtime/Scripts/LetterInput.h"
 
@@ -55,12 +57,19 @@ public:
     void SubscribeFinish(Engine::Delegate<WordConnectResult> handler) override { Finish.Subscribe(std::move(handler)); }
     void UnsubscribeFinish(const Engine::Delegate<WordConnectResult>& handler) override { Finish.Unsubscribe(handler); }
     void StartGame(std::shared_ptr<WordConnectConfigurationData> config) override;
+    // Starts the level where `record` left it: its state and the time already played. A record
+    // that does not belong to the level is ignored and the level starts afresh.
+    void ResumeGame(std::shared_ptr<WordConnectConfigurationData> config, const SuspendedLevel& record);
+    // Whether the level in play was taken up again from a record rather than started afresh.
+    bool IsResumedLevel() const { return _isResumedLevel; }
 
     void ForceStop();
     void ForceRestart();
 
     // Play
     void HandleLetterInput(LetterInput letterInput);
+    // Takes back the last letter spelled (the keyboard's Backspace); nothing when none is.
+    void RemoveLastLetterInput();
     void SubmitWord();
     void RevealLetterHint();
     void RevealWordHint();
@@ -82,6 +91,9 @@ public:
     Engine::Event<> Continued;
     Engine::Event<WordConnectResult> Finish;
     Engine::Event<> Cleanup;
+    // After the StateUpdated of every submission of a spelled word (and the BonusWordSpelled of a
+    // bonus word), before a finish it causes.
+    Engine::Event<const WordSubmission&> WordSubmitted;
     // A bonus word was submitted, after the state update: the word, and whether it had been found
     // before (in this play or an earlier one). It neither ends nor extends the streak.
     Engine::Event<const std::u16string&, bool> BonusWordSpelled;
@@ -90,7 +102,10 @@ protected:
     void Awake() override;
 
 private:
+    bool Begin(std::shared_ptr<WordConnectConfigurationData> config);
+    void RaiseStartEvents();
     void InitialiseState(const WordConnectConfigurationData& config);
+    WordSubmission Judge(const std::u16string& word);
     void RaiseStateUpdated();
     void StartBonusWords();
     // Whether `word` (not an answer) is a bonus word; a new one is recorded.
@@ -114,6 +129,7 @@ private:
     std::optional<Vyn::WordConnect::BonusWords> _bonusWords;
     bool _isPaused = false;
     bool _isGameActive = false;
+    bool _isResumedLevel = false;
 };
 
 }  // namespace Vyn::WordConnect

@@ -1,0 +1,160 @@
+#include "WordConnect/Demo/Scripts/GameScreenAudio.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Text.h"
+#include "WordConnect/Demo/Scripts/ResultsUI.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace Vyn::WordConnect::Demo {
+
+using MinigameBase::GameMusic;
+using MinigameBase::GameSound;
+using MinigameBase::GameSounds;
+
+void GameScreenAudio::Awake() { _levelSelect = Engine::FindFirstObjectByType<MinigameBase::LevelSelect::LevelSelectHandlerBase>(); }
+
+void GameScreenAudio::OnEnable()
+{
+    _controller = WordConnectManager::Instance();
+    if (_controller) {
+        _controller->Started.Subscribe(this, &GameScreenAudio::LevelStarted);
+        _controller->StateUpdated.Subscribe(this, &GameScreenAudio::StateChanged);
+        _controller->Finish.Subscribe(this, &GameScreenAudio::LevelFinished);
+    }
+    if (_wheel)
+        _wheel->Shuffled.Subscribe(this, &GameScreenAudio::Shuffled);
+}
+
+void GameScreenAudio::OnDisable()
+{
+    if (_controller) {
+        _controller->Started.Unsubscribe(this, &GameScreenAudio::LevelStarted);
+        _controller->StateUpdated.Unsubscribe(this, &GameScreenAudio::StateChanged);
+        _controller->Finish.Unsubscribe(this, &GameScreenAudio::LevelFinished);
+    }
+    if (_wheel)
+        _wheel->Shuffled.Unsubscribe(this, &GameScreenAudio::Shuffled);
+}
+
+void GameScreenAudio::LateUpdate() { FollowMusic(); }
+
+void GameScreenAudio::OnApplicationPause(bool paused)
+{
+    _inBackground = paused;
+    FollowMusic();
+}
+
+void GameScreenAudio::OnApplicationFocus(bool focused)
+{
+    _unfocused = !focused;
+    FollowMusic();
+}
+
+std::optional<GameMusic> GameScreenAudio::WantedMusic() const
+{
+    if (_levelSelect && _levelSelect->IsLevelSelectionVisible())
+        return GameMusic::LevelSelect;
+    if (_controller && _controller->Configuration())
+        return GameMusic::Level;
+    return std::nullopt;  // the level select has not appeared yet
+}
+
+bool GameScreenAudio::MusicPaused() const
+{
+    const bool levelShown = !(_levelSelect && _levelSelect->IsLevelSelectionVisible());
+    const bool levelPaused = levelShown && _controller && _controller->IsGameActive() && _controller->IsPaused();
+    return _unfocused || _inBackground || levelPaused;
+}
+
+void GameScreenAudio::FollowMusic()
+{
+    const std::optional<GameMusic> wanted = WantedMusic();
+    if (wanted && wanted != _playing) {
+        GameSounds::PlayMusic(*wanted);
+        _playing = wanted;
+    }
+    const bool paused = MusicPaused();
+    if (paused != _paused) {
+        GameSounds::SetMusicPaused(paused);
+        _paused = paused;
+    }
+}
+
+// Hints are told by what they show, not by the balances: a hint bought with coins is added to its
+// balance and spent again before the state is told.
+GameScreenAudio::Seen GameScreenAudio::SeenIn(const WordConnectState& state)
+{
+    std::set<const HintOption*> hints;  // an entry may stand in both lists
+    for (const auto* list : {&state.HintOptions, &state.CompletelyHintedWords}) {
+        for (const auto& hint : *list)
+            hints.insert(hint.get());
+    }
+    size_t shown = 0;
+    for (const HintOption* hint : hints)
+        shown += static_cast<size_t>(std::count(hint->LetterRevealed.begin(), hint->LetterRevealed.end(), true)) +
+                 (hint->DescriptionRevealed ? 1 : 0);
+    return {state.CurrentWordInput, state.CorrectlyAddedWords.size(), state.BonusWordsFound.size(), shown};
+}
+
+void GameScreenAudio::LevelStarted()
+{
+    _celebration.Stop();
+    if (const auto& state = _controller->WordConnectState())
+        _seen = SeenIn(*state);
+}
+
+// The input grew by a letter, lost its last one, or was submitted (emptied); a hint showed more.
+void GameScreenAudio::StateChanged(const WordConnectState& state)
+{
+    const Seen now = SeenIn(state);
+    if (!_seen.input.empty() && now.input.empty())
+        WordSubmitted(state, now);
+    else if (now.input.size() > _seen.input.size())
+        GameSounds::Play(GameSound::LetterSelected, GameSounds::LetterPitch(static_cast<int>(now.input.size()) - 1));
+    else if (now.input.size() < _seen.input.size())
+        GameSounds::Play(GameSound::LetterRemoved);
+    if (now.shownByHints > _seen.shownByHints)
+        GameSounds::Play(GameSound::HintUsed);
+    _seen = now;
+}
+
+// A new word of the level or a new bonus word is found; one spelled before is a repeat.
+void GameScreenAudio::WordSubmitted(const WordConnectState& state, const Seen& now)
+{
+    if (now.foundWords > _seen.foundWords || now.bonusWords > _seen.bonusWords) {
+        GameSounds::Play(GameSound::WordFound);
+        return;
+    }
+    std::u16string word;
+    for (const LetterInput& letter : _seen.input)
+        word.push_back(letter.letter);
+    const auto spelled = [&word](const std::vector<std::u16string>& words) {
+        return std::any_of(words.begin(), words.end(), [&word](const std::u16string& w) { return Engine::Text::EqualsIgnoreCase(w, word); });
+    };
+    const bool before = spelled(state.CorrectlyAddedWords) || spelled(state.BonusWordsFound);
+    GameSounds::Play(before ? GameSound::WordAlreadyFound : GameSound::WrongWord);
+}
+
+void GameScreenAudio::LevelFinished(WordConnectResult result)
+{
+    _celebration.Stop();
+    _celebration = StartRoutine(Celebrate(ResultsUI::StarCount(result.finalScore)));
+}
+
+// With the results as they fade in: the fanfare, then each star a step higher.
+Engine::Routine GameScreenAudio::Celebrate(int stars)
+{
+    co_await Engine::WaitForSeconds{ResultsUI::FinishRevealDelay};
+    GameSounds::Play(GameSound::LevelComplete);
+    for (int star = 0; star < stars; ++star) {
+        co_await Engine::WaitForSeconds{StarSeconds};
+        GameSounds::Play(GameSound::Star, GameSounds::LetterPitch(2 * star));
+    }
+}
+
+void GameScreenAudio::Shuffled() { GameSounds::Play(GameSound::Shuffle); }
+
+}  // namespace Vyn::WordConnect::Demo
