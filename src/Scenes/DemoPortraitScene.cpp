@@ -16,6 +16,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
 #include "Platform/FileSystem.h"
+#include "Progress/TutorialProgress.h"
 #include "Runtime/AdControls.h"
 #include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/CoinWidgets.h"
@@ -541,7 +542,8 @@ void Builder::Build()
     if (options_.levelSelect)
         Scenes::GameScreenShell::BuildLevelSelectHandler(shell, options_.assetsFolder);
     Scenes::GameScreenShell::BuildResultsAndMenu(shell);
-    Scenes::SettingsScreen::Build(options_.artFolder);
+    // "Replay the tutorial": every step shows again from the next level started.
+    Scenes::SettingsScreen::Build(options_.artFolder)->SetTutorialReplay([] { Korvel::WordConnect::TutorialProgress::Reset(); });
     // Last: it hears the controller, the wheel and the level-select handler.
     GameObject* audio = GameObject::Create("Game Screen Audio");
     audio->SetActive(false);

@@ -126,8 +126,9 @@ TEST_F(FeedbackTest, EverySubmissionGetsItsOwnAnswerAndNoOther)
         EXPECT_EQ(seen.tilesFlashed, c.tilesFlashed) << c.name;
         EXPECT_EQ(seen.flyingLetters, c.flyingLetters) << c.name;
         EXPECT_EQ(seen.points, c.points) << c.name;
-        if (!seen.points.empty())
+        if (!seen.points.empty()) {
             EXPECT_EQ(seen.points, "+" + std::to_string(seen.pointsAwarded)) << c.name << ": the points actually awarded";
+        }
         EXPECT_EQ(seen.streak, c.streak) << c.name;
     }
 }

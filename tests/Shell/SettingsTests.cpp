@@ -11,6 +11,7 @@
 #include "MinigameBase/Runtime/GameSounds.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/PlayerPrefs.h"
+#include "Progress/TutorialProgress.h"
 #include "Shell/ShellFixture.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ namespace ShellTests {
 namespace {
 
 using namespace Engine;
+using Korvel::WordConnect::TutorialProgress;
 using Vyn::MinigameBase::AudioSettings;
 using Vyn::MinigameBase::UI::SettingsPanel;
 
@@ -52,12 +54,11 @@ protected:
     SettingsPanel* panel = nullptr;
 };
 
-TEST_F(SettingsTest, TheLevelSelectOpensItWithTheVersionAndTheTutorialOnlyWhenTheGameHasOne)
+TEST_F(SettingsTest, TheLevelSelectOpensItWithTheVersionAndTheTutorialReplay)
 {
     EXPECT_FALSE(panel->Content()->activeSelf());
     Open("Level Select Settings Button");
     EXPECT_EQ(Find("Settings Version")->GetComponent<TextLabel>()->text(), "Phiên bản " + Application::version());
-    EXPECT_FALSE(panel->TutorialButton()->gameObject()->activeSelf());
     EXPECT_TRUE(SwitchOf("Sound Effects")->isOn());
     EXPECT_FLOAT_EQ(VolumeOf("Music")->value(), 1.0f);
     Click("Settings Close");
@@ -65,12 +66,11 @@ TEST_F(SettingsTest, TheLevelSelectOpensItWithTheVersionAndTheTutorialOnlyWhenTh
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(panel->Content()->activeSelf());
 
-    int replays = 0;
-    panel->SetTutorialReplay([&replays] { ++replays; });
+    TutorialProgress::MarkSeen(TutorialProgress::HandStep);
     Open("Level Select Settings Button");
     ASSERT_TRUE(panel->TutorialButton()->gameObject()->activeSelf());
     Click(panel->TutorialButton()->gameObject());
-    EXPECT_EQ(replays, 1);
+    EXPECT_FALSE(TutorialProgress::Seen(TutorialProgress::HandStep)) << "the tutorial shows again";
     EXPECT_FALSE(panel->IsOpen());
 }
 

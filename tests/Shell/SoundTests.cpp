@@ -172,15 +172,10 @@ TEST_F(SoundTest, TheMusicFollowsTheScreensAndPausesWhileAnyReasonHolds)
     Application::NotifyFocus(false);
     EXPECT_TRUE(recorder->musicPaused()) << "focus lost";
     Application::NotifyFocus(true);
-    EXPECT_FALSE(recorder->musicPaused());
-
-    Click("Pause Button");
     host.Step();
-    EXPECT_TRUE(recorder->musicPaused()) << "the in-game menu";
-    Application::NotifyFocus(false);
-    Application::NotifyFocus(true);
-    host.Step();
+    EXPECT_TRUE(controller->IsPaused()) << "leaving the window mid-level opens the in-game menu";
     EXPECT_TRUE(recorder->musicPaused()) << "the menu is still open";
+    host.StepSeconds(0.7f);
     Application::NotifyPause(true);
     Click(popup->ResumeButton()->gameObject());
     host.Step();

@@ -1,12 +1,10 @@
 #include "WordConnect/Demo/Scripts/GameScreenAudio.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Text.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 
 #include <algorithm>
 #include <set>
-#include <string>
 
 namespace Vyn::WordConnect::Demo {
 
@@ -22,6 +20,7 @@ void GameScreenAudio::OnEnable()
     if (_controller) {
         _controller->Started.Subscribe(this, &GameScreenAudio::LevelStarted);
         _controller->StateUpdated.Subscribe(this, &GameScreenAudio::StateChanged);
+        _controller->WordSubmitted.Subscribe(this, &GameScreenAudio::WordSubmitted);
         _controller->Finish.Subscribe(this, &GameScreenAudio::LevelFinished);
     }
     if (_wheel)
@@ -33,6 +32,7 @@ void GameScreenAudio::OnDisable()
     if (_controller) {
         _controller->Started.Unsubscribe(this, &GameScreenAudio::LevelStarted);
         _controller->StateUpdated.Unsubscribe(this, &GameScreenAudio::StateChanged);
+        _controller->WordSubmitted.Unsubscribe(this, &GameScreenAudio::WordSubmitted);
         _controller->Finish.Unsubscribe(this, &GameScreenAudio::LevelFinished);
     }
     if (_wheel)
@@ -96,7 +96,7 @@ GameScreenAudio::Seen GameScreenAudio::SeenIn(const WordConnectState& state)
     for (const HintOption* hint : hints)
         shown += static_cast<size_t>(std::count(hint->LetterRevealed.begin(), hint->LetterRevealed.end(), true)) +
                  (hint->DescriptionRevealed ? 1 : 0);
-    return {state.CurrentWordInput, state.CorrectlyAddedWords.size(), state.BonusWordsFound.size(), shown};
+    return {state.CurrentWordInput, shown};
 }
 
 void GameScreenAudio::LevelStarted()
@@ -106,15 +106,15 @@ void GameScreenAudio::LevelStarted()
         _seen = SeenIn(*state);
 }
 
-// The input grew by a letter, lost its last one, or was submitted (emptied); a hint showed more.
+// The input grew by a letter or lost its last one; a submitted word (the input emptied) is told by
+// WordSubmitted; a hint showed more.
 void GameScreenAudio::StateChanged(const WordConnectState& state)
 {
     const Seen now = SeenIn(state);
-    if (!_seen.input.empty() && now.input.empty())
-        WordSubmitted(state, now);
-    else if (now.input.size() > _seen.input.size())
+    const bool submitted = !_seen.input.empty() && now.input.empty();
+    if (!submitted && now.input.size() > _seen.input.size())
         GameSounds::Play(GameSound::LetterSelected, GameSounds::LetterPitch(static_cast<int>(now.input.size()) - 1));
-    else if (now.input.size() < _seen.input.size())
+    else if (!submitted && now.input.size() < _seen.input.size())
         GameSounds::Play(GameSound::LetterRemoved);
     if (now.shownByHints > _seen.shownByHints)
         GameSounds::Play(GameSound::HintUsed);
@@ -122,20 +122,23 @@ void GameScreenAudio::StateChanged(const WordConnectState& state)
 }
 
 // A new word of the level or a new bonus word is found; one spelled before is a repeat.
-void GameScreenAudio::WordSubmitted(const WordConnectState& state, const Seen& now)
+void GameScreenAudio::WordSubmitted(const WordSubmission& submission)
 {
-    if (now.foundWords > _seen.foundWords || now.bonusWords > _seen.bonusWords) {
+    using Outcome = WordSubmission::Outcome;
+    switch (submission.outcome) {
+    case Outcome::Found:
         GameSounds::Play(GameSound::WordFound);
-        return;
+        break;
+    case Outcome::Bonus:
+        GameSounds::Play(submission.bonusWordFoundBefore ? GameSound::WordAlreadyFound : GameSound::WordFound);
+        break;
+    case Outcome::AlreadyFound:
+        GameSounds::Play(GameSound::WordAlreadyFound);
+        break;
+    case Outcome::Wrong:
+        GameSounds::Play(GameSound::WrongWord);
+        break;
     }
-    std::u16string word;
-    for (const LetterInput& letter : _seen.input)
-        word.push_back(letter.letter);
-    const auto spelled = [&word](const std::vector<std::u16string>& words) {
-        return std::any_of(words.begin(), words.end(), [&word](const std::u16string& w) { return Engine::Text::EqualsIgnoreCase(w, word); });
-    };
-    const bool before = spelled(state.CorrectlyAddedWords) || spelled(state.BonusWordsFound);
-    GameSounds::Play(before ? GameSound::WordAlreadyFound : GameSound::WrongWord);
 }
 
 void GameScreenAudio::LevelFinished(WordConnectResult result)

@@ -7,6 +7,7 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/WordSubmission.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <optional>
@@ -40,14 +41,12 @@ private:
     // What the last state showed, to tell what changed.
     struct Seen {
         std::vector<LetterInput> input;
-        size_t foundWords = 0;
-        size_t bonusWords = 0;
         size_t shownByHints = 0;  // letters and clues hints have shown
     };
 
     void LevelStarted();
     void StateChanged(const WordConnectState& state);
-    void WordSubmitted(const WordConnectState& state, const Seen& now);
+    void WordSubmitted(const WordSubmission& submission);
     void LevelFinished(WordConnectResult result);
     void Shuffled();
     // The music the screen wants now (none before anything is shown) and whether it is paused.
