@@ -74,7 +74,8 @@ std::shared_ptr<Sprite> ShapeSprites::RoundedOutline()
 std::shared_ptr<Sprite> ShapeSprites::Circle()
 {
     const float half = circleSize * 0.5f;
-    auto texture = Paint(circleSize, circleSize, [half](float x, float y) { return WhiteAt(DiscCoverage(x, y, half, half, half - 1.0f)); });
+    auto texture = Paint(circleSize, circleSize,
+                         [half](float x, float y) { return WhiteAt(DiscCoverage(x, y, half, half, half - 1.0f)); });
     return Sprite::Create(texture, {0, 0, static_cast<float>(circleSize), static_cast<float>(circleSize)}, {0.5f, 0.5f});
 }
 
