@@ -221,11 +221,9 @@ GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* pare
 // Over the whole window, insets included.
 void Builder::BuildBackground(Transform* canvas)
 {
-    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
+    Image* background = ui_.Plain(ui_.Stretch("Background", canvas), white);
     background->SetRaycastTarget(false);
-    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
-    gradient->SetSprite(ShapeSprites::VerticalGradient());
-    gradient->SetRaycastTarget(false);
+    Image* gradient = ui_.VerticalGradient(ui_.Stretch("Background Gradient", canvas), white);
     auto* elements = ui_.Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
     elements->SetTexture(ShapeSprites::DotPattern());
     elements->SetRaycastTarget(false);

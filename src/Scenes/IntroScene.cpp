@@ -97,7 +97,7 @@ void BuildTitle(const Widgets& ui, Transform* column)
 void BuildLoadingLine(const Widgets& ui, Transform* column)
 {
     RectTransform* rule = ui.Rect("Loading Rule", column, centre, {0, -336}, {260, 2});
-    rule->gameObject()->AddComponent<Image>()->SetColor(lavender.WithAlpha(0.35f));
+    ui.Plain(rule, lavender.WithAlpha(0.35f));
 
     RectTransform* rect = ui.Rect("Loading Line", column, centre, {0, -380}, {560, 48});
     TextLabel* line = Line(ui, rect, "ĐANG TẢI...", 28, Color::White(), FontStyle::Bold);

@@ -91,12 +91,8 @@ private:
 
 void Builder::BuildBackground(Transform* canvas) const
 {
-    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
-    background->SetColor(backgroundTop);  // a raycast target: nothing of the game below takes the pointer
-    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
-    gradient->SetSprite(ShapeSprites::VerticalGradient());
-    gradient->SetColor(backgroundBottom);
-    gradient->SetRaycastTarget(false);
+    ui_.Plain(ui_.Stretch("Background", canvas), backgroundTop);  // nothing of the game below takes the pointer
+    ui_.VerticalGradient(ui_.Stretch("Background Gradient", canvas), backgroundBottom);
 }
 
 LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const

@@ -93,8 +93,7 @@ Toggle* Builder::Switch(RectTransform* row)
 Slider* Builder::VolumeSlider(RectTransform* card, const std::string& name, float y)
 {
     RectTransform* rect = ui_.Rect(name, card, top, {0, y}, {rowWidth, handleSize + 8});
-    auto* hitArea = rect->gameObject()->AddComponent<Image>();
-    hitArea->SetColor(Color::Clear());
+    ui_.Plain(rect, Color::Clear());
     auto* slider = rect->gameObject()->AddComponent<Slider>();
     slider->SetTransition(Selectable::Transition::None);
     const auto inset = [](RectTransform* part, float height) {

@@ -88,6 +88,14 @@ Image* Widgets::Sliced(RectTransform* rect, std::shared_ptr<Sprite> sprite, Colo
     return image;
 }
 
+Image* Widgets::VerticalGradient(RectTransform* rect, Color color)
+{
+    Image* image = Plain(rect, color);
+    image->SetSprite(ShapeSprites::VerticalGradient());
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Image* Widgets::Rounded(RectTransform* rect, Color color, float radius) const
 {
     if (!rounded_)

@@ -53,6 +53,8 @@ public:
     // The sprite nine-sliced, its corners scaled by 1 / `pixelsPerUnitMultiplier`.
     static Image* Sliced(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color color,
                          float pixelsPerUnitMultiplier = 1.0f);
+    // The colour at the bottom fading to clear at the top; never a raycast target.
+    static Image* VerticalGradient(RectTransform* rect, Color color);
     Image* Rounded(RectTransform* rect, Color color, float radius) const;
     Image* Disc(RectTransform* rect, Color color) const;
     // The art file as the image's sprite, tinted; without it a plain shape of the colour.
