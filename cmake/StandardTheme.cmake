@@ -1,8 +1,9 @@
 # wc_standard_theme(<target>): the game's built-in colour theme, the one for a level that names
 # none, made from assets/Themes/Standard.json when the project is configured, so that the two
 # cannot differ. Writes WordConnect/Runtime/Scripts/StandardColorTheme.inc (one assignment a
-# colour, as 8-bit channels) into an include root of the target's own; editing the asset
-# configures again. A colour that is not "#RRGGBB" or "#RRGGBBAA" stops the configuration.
+# colour, as 8-bit channels) into the target's include root among its headers, so call it after
+# wc_library; editing the asset configures again. A colour that is not "#RRGGBB" or "#RRGGBBAA"
+# stops the configuration.
 function(wc_standard_theme target)
   set(asset ${PROJECT_SOURCE_DIR}/assets/Themes/Standard.json)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${asset})
@@ -19,11 +20,9 @@ function(wc_standard_theme target)
     _wc_colour_channels(channels "${colour}" "${asset}: ${member}")
     string(APPEND assignments "theme.${member} = FromBytes(${channels});\n")
   endforeach()
-  set(include_root ${PROJECT_BINARY_DIR}/generated/${target})
-  file(CONFIGURE OUTPUT ${include_root}/WordConnect/Runtime/Scripts/StandardColorTheme.inc
+  file(CONFIGURE OUTPUT ${WORDCONNECT_INCLUDE_ROOT}/${target}/WordConnect/Runtime/Scripts/StandardColorTheme.inc
        CONTENT "// Made from assets/Themes/Standard.json by cmake/StandardTheme.cmake: change the asset.\n${assignments}"
        @ONLY)
-  target_include_directories(${target} PRIVATE ${include_root})
 endfunction()
 
 # _wc_colour_channels(<out-var> <"#RRGGBB[AA]"> <where>): "R, G, B, A" in 0..255, A 255 when absent.

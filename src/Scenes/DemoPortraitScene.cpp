@@ -48,7 +48,7 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
 #include "WordConnect/Demo/Scripts/WordsLeftUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordList.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"

@@ -1,4 +1,4 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ThemeFile.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 
 #include <gtest/gtest.h>
