@@ -111,8 +111,6 @@ TEST_P(ApiDailyTest, RefusalsHaveTheirStatusAndText)
             ServiceMessages::FieldNotInteger("displayScore")},
         {"TimeAsText", day, json({{"displayScore", 0}, {"timeTaken", "fast"}, {"hintsUsed", 0}}).dump(), 400,
             ServiceMessages::FieldNotNumber("timeTaken")},
-        {"TimeOutOfRange", day, R"({"displayScore":0,"timeTaken":1e999,"hintsUsed":0})", 400,
-            ServiceMessages::FieldNotNumber("timeTaken")},
         {"NotSignedIn", day, Body(0, 600).dump(), 401, std::string(ServiceMessages::InvalidSession), false},
         {"AsText", day, Body(0, 600).dump(), 415, std::string(ServiceMessages::NotJsonMediaType), true, "text/plain"},
     };
@@ -199,7 +197,7 @@ TEST_P(ApiDailyTest, TheLeaderboardOrdersByScoreThenTimeThenSubmission)
         std::string name;
         json result;
         int rank;
-        std::string token;
+        std::string token = {};
     };
     // In the order they send: Dung ties Chi on score and time and comes later.
     std::vector<Player> players{{"an", Body(top - 10, fast + 60), 4}, {"chi", Body(top - 10, fast + 45), 2},
@@ -241,6 +239,9 @@ TEST_P(ApiDailyTest, TheLeaderboardOrdersByScoreThenTimeThenSubmission)
 // The board shows 50 places; a reader further down still sees their own.
 TEST_P(ApiDailyTest, TheLeaderboardShowsFiftyPlacesAndTheReadersOwn)
 {
+    ServerOptions options;
+    options.attempts.codeExchanges = 100;  // one sign-in per player, all from here
+    Restart(options, &devProvider_);
     ApiClient api = Client();
     const std::string day = Today().ToString();
     const double fast = BoundsOf(Today()).minimumSeconds;

@@ -64,13 +64,15 @@ protected:
         store_ = database_->Open();
     }
 
-    // An account without credentials whose display name is `name`; returns its id.
-    std::string Account(const std::string& name)
+    // An account without credentials whose display name is `name` (a game-services player's
+    // unless `player` is false); returns its id.
+    std::string Account(const std::string& name, bool player = true)
     {
         NewAccount account;
         account.id = "00000000-0000-4000-8000-" + std::string(12 - std::min<std::size_t>(12, name.size()), '0') + name;
         account.displayName = name;
-        account.gameServicesId = "player-" + name;
+        if (player)
+            account.gameServicesId = "player-" + name;
         account.progress = "{}";
         EXPECT_TRUE(store_->CreateAccount(account));
         names_[account.id] = name;
@@ -149,11 +151,24 @@ TEST_P(DailyResultStoreTest, AResultOfAnAccountThatIsGoneIsNotKept)
     EXPECT_EQ(store_->ReadDailyLeaderboard(Day, 10, "").total, 0);
 }
 
+// A database made before the daily results gains their tables when the server opens it.
+TEST_P(DailyResultStoreTest, AnEarlierDatabaseGainsTheDailyResults)
+{
+    const std::string account = Account("early");
+    store_.reset();
+    database_->UndoMigrationsFrom(4);
+    store_ = database_->Open();
+    const auto submission = store_->SubmitDailyResult(account, Day, DailyResult{100, 40, 0});
+    ASSERT_TRUE(submission.has_value());
+    EXPECT_EQ(submission->standing.rank, 1);
+    EXPECT_EQ(store_->ReadDailyLeaderboard(Day, 10, account).total, 1);
+}
+
 // Joining a game-services account into another keeps, of each day, the better of their results.
 TEST_P(DailyResultStoreTest, JoiningAccountsKeepsTheBetterResultOfEachDay)
 {
     const std::string source = Account("source");
-    const std::string target = Account("target");
+    const std::string target = Account("target", false);
     const std::string other = Account("other");
     const auto keep = [](const std::string&, const std::string&) { return std::string("{}"); };
     const auto submit = [&](const std::string& account, const std::string& day, DailyResult result) {
