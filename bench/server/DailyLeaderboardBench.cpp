@@ -32,18 +32,23 @@ std::string AccountId(int number) { return "bench-" + std::to_string(number); }
 
 // Scores as the game's scoring spreads them: word points plus a time bonus, most players in the
 // middle (a few hundred distinct scores, thousands of results on each); times of half a minute
-// to ten minutes in tenths of a second.
+// to ten minutes in tenths of a second. The results go in through the counting trigger in
+// transactions of a few thousand, as submissions would: one transaction of a million would
+// stack a million versions of a few hundred count rows that nothing can prune until it ends.
 void Load(const std::string& url, int count)
 {
+    constexpr int Batch = 5000;
     PostgresConnection connection(url, "");
     connection.Execute("SELECT setseed(0.26)");
-    const std::string last = std::to_string(count);
     connection.Execute("INSERT INTO accounts (id, display_name, progress, created_at) "
-                       "SELECT 'bench-' || i, 'Người chơi ' || i, '{}', 0 FROM generate_series(1, " + last + ") i");
-    connection.Execute("INSERT INTO daily_results (day, account_id, display_score, time_taken, hints_used, submission) "
-                       "SELECT DATE '" + Day + "', 'bench-' || i, 500 + floor((random() + random()) * 150)::integer, "
-                       "30 + floor(random() * 5700) / 10, floor(random() * 3)::integer, nextval('daily_submissions') "
-                       "FROM generate_series(1, " + last + ") i");
+                       "SELECT 'bench-' || i, 'Người chơi ' || i, '{}', 0 FROM generate_series(1, "
+        + std::to_string(count) + ") i");
+    for (int first = 1; first <= count; first += Batch)
+        connection.Execute("INSERT INTO daily_results (day, account_id, display_score, time_taken, hints_used, submission) "
+                           "SELECT DATE '" + Day + "', 'bench-' || i, 500 + floor((random() + random()) * 150)::integer, "
+                           "30 + floor(random() * 5700) / 10, floor(random() * 3)::integer, nextval('daily_submissions') "
+                           "FROM generate_series(" + std::to_string(first) + ", "
+            + std::to_string(std::min(count, first + Batch - 1)) + ") i");
     connection.Execute("VACUUM ANALYZE accounts, daily_results, daily_score_counts");
 }
 

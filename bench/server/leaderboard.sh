@@ -17,7 +17,9 @@ trap 'stop_test_postgres; rm -rf "$work"' EXIT
 start_test_postgres
 [ -n "${WORDCONNECT_TEST_POSTGRES_URL:-}" ] || { echo "leaderboard.sh: no PostgreSQL; nothing measured" >&2; exit 1; }
 
-"$binary" --benchmark_out="$work/report.json" --benchmark_out_format=json >"$work/console.log"
+"$binary" --benchmark_out="$work/report.json" --benchmark_out_format=json >"$work/console.log" 2>"$work/errors.log" \
+  || { cat "$work/errors.log" >&2; exit 1; }
+grep -h "loaded in" "$work/errors.log" | sed 's/^daily_leaderboard_bench: /daily leaderboard bench: /' || true
 python3 - "$work/report.json" <<'PY'
 import json, sys
 
@@ -26,7 +28,8 @@ names = {"BM_RankLookup": "daily rank lookup", "BM_TopFifty": "daily top 50 read
          "BM_LeaderboardWithOwnRank": "daily leaderboard read with own rank",
          "BM_ImprovedSubmission": "daily improved submission"}
 for entry in report["benchmarks"]:
-    name = names.get(entry["run_name"], entry["run_name"])
+    family = entry["run_name"].split("/")[0]
+    name = names.get(family, family)
     results = int(entry["results"])
     for counter, label in (("median_ms", "median"), ("p99_ms", "p99")):
         print(f"{name}, {results} results of one day on postgresql, {label}: {entry[counter]:.3f} ms")

@@ -2,12 +2,29 @@
 
 #include "WordConnect/Daily/DailyScoreLimits.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Korvel::AccountServer {
 
 using Vyn::WordConnect::Daily::DailyPuzzle;
 using Vyn::WordConnect::Daily::DailyScoreLimits;
 
-DailyLevels::DailyLevels(const std::filesystem::path& assetsFolder) : puzzle_(DailyPuzzle::Load(assetsFolder)) {}
+namespace {
+
+DailyPuzzle LoadPuzzle(const std::filesystem::path& assetsFolder)
+{
+    try {
+        return DailyPuzzle::Load(assetsFolder);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("the daily puzzle needs the game's word list and clue bank (--assets DIR): ")
+            + error.what());
+    }
+}
+
+}  // namespace
+
+DailyLevels::DailyLevels(const std::filesystem::path& assetsFolder) : puzzle_(LoadPuzzle(assetsFolder)) {}
 
 DailyBounds DailyLevels::BoundsOf(DailyDate date)
 {
