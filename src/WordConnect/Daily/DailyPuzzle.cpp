@@ -31,7 +31,9 @@ uint32_t SeedOf(DailyDate date, int attempt)
 
 DailyPuzzle DailyPuzzle::Load(const std::filesystem::path& assetsFolder)
 {
-    return DailyPuzzle(*WordList::Load(assetsFolder / WordList::RelativePath), *ClueBank::Load(assetsFolder / ClueBank::RelativePath));
+    const auto words = WordList::Load(assetsFolder / WordList::RelativePath);
+    const auto clues = ClueBank::Load(assetsFolder / ClueBank::RelativePath);
+    return DailyPuzzle(*words, *clues);
 }
 
 DailyPuzzle::DailyPuzzle(const WordList& words, const ClueBank& clues) : pool_(words, clues) {}
