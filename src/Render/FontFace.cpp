@@ -70,18 +70,10 @@ SurfacePtr ToRgba(SDL_Surface* rendered)
 FontFace::FontFace(std::string path) : path_(std::move(path))
 {
     SdlLibraries::EnsureInitialised();
-    TTF_Font* probe = Open(path_, probeSize);
-    TTF_Font* large = nullptr;
-    try {
-        large = Open(path_, referenceSize);
-    } catch (...) {
-        TTF_CloseFont(probe);
-        throw;
-    }
+    metricsFont_ = Open(path_, probeSize);
     // A face whose height does not follow the size asked for has a fixed strike.
-    bitmap_ = TTF_FontHeight(probe) == TTF_FontHeight(large);
-    metricsFont_ = bitmap_ ? probe : large;
-    TTF_CloseFont(bitmap_ ? large : probe);
+    const int probeHeight = TTF_FontHeight(metricsFont_);
+    bitmap_ = TTF_SetFontSize(metricsFont_, referenceSize) == 0 && TTF_FontHeight(metricsFont_) == probeHeight;
     TTF_SetFontHinting(metricsFont_, TTF_HINTING_NONE);
     referencePixelsPerEm_ = bitmap_ ? static_cast<float>(TTF_FontHeight(metricsFont_)) / bitmapLineEm
                                     : static_cast<float>(referenceSize);
