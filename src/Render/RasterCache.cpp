@@ -7,14 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Render {
@@ -39,41 +34,6 @@ uint64_t Fingerprint(std::string_view bytes)
     }
     return hash;
 }
-
-// A file's bytes mapped for reading, none when it does not open: the pixels are copied once,
-// straight into the image, with no buffer cleared first.
-class MappedFile {
-public:
-    explicit MappedFile(const std::filesystem::path& path)
-    {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            return;
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            const auto size = static_cast<size_t>(status.st_size);
-            void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-            if (mapped != MAP_FAILED) {
-                data_ = static_cast<const char*>(mapped);
-                size_ = size;
-            }
-        }
-        ::close(descriptor);
-    }
-    ~MappedFile()
-    {
-        if (data_)
-            ::munmap(const_cast<char*>(data_), size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    std::string_view bytes() const { return {data_, size_}; }
-
-private:
-    const char* data_ = nullptr;
-    size_t size_ = 0;
-};
 
 }  // namespace
 
@@ -101,21 +61,20 @@ bool RasterCache::Load(std::string_view source, Engine::Texture2D::DecodedImage&
 {
     if (folder().empty())
         return false;
-    const MappedFile file(FileFor(source));
-    const std::string_view bytes = file.bytes();
+    std::ifstream file(FileFor(source), std::ios::binary);
     Header header{};
-    if (bytes.size() < sizeof header)
-        return false;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (!std::equal(std::begin(magic), std::end(magic), header.magic) || header.sourceLength != source.size() ||
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        !std::equal(std::begin(magic), std::end(magic), header.magic) || header.sourceLength != source.size() ||
         header.sourceFingerprint != Fingerprint(source) || header.width == 0 || header.height == 0 ||
-        header.width > largestSide || header.height > largestSide ||
-        bytes.size() - sizeof header != static_cast<size_t>(header.width) * header.height * 4)
+        header.width > largestSide || header.height > largestSide)
         return false;
     Engine::Texture2D::DecodedImage image;
     image.width = static_cast<int>(header.width);
     image.height = static_cast<int>(header.height);
-    image.rgba.assign(bytes.begin() + sizeof header, bytes.end());
+    image.rgba.resize(static_cast<size_t>(header.width) * header.height * 4);
+    if (!file.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())) ||
+        file.peek() != std::ifstream::traits_type::eof())
+        return false;
     out = std::move(image);
     return true;
 }
