@@ -26,7 +26,9 @@ python3 bench/Startup/startup.py first-frame "$runs" "startup window first frame
   "$game" --data-dir "$scratch/data" --report-first-frame \
   == "startup window first frame minimal SDL2+SDL_ttf" -- "$build/bench/Startup/minimal_sdl_text" "$font" --window 450x800
 
-# Level 1's button sits at (97, 178) of the 450 × 800 window on a fresh data folder.
+# Level 1 played once, so that its tutorial's hand (an animation) is done: the level is idle when
+# replayed. Its button sits at (97, 178) of the 450 × 800 window.
+"$game" --data-dir "$scratch/played" --autoplay 1 --mute >/dev/null
 python3 bench/Startup/startup.py idle-cpu 8 10 "window idle CPU level select" \
   --click 97,178 --window-name "Word Connect" --after 5 --name "window idle CPU in level 1" -- \
-  "$game" --data-dir "$scratch/fresh"
+  "$game" --data-dir "$scratch/played"
