@@ -163,7 +163,8 @@ ResultsUI* BuildResults(const Widgets& ui, Transform* parent, PanelParts& parts)
     RectTransform* card = ui.Rect("Results Card", cardArea, Widgets::centre, {}, {620, 760});
     card->gameObject()->AddComponent<ShrinkToFit>();
     ui.Rounded(card, white, 40);
-    const std::vector<Image*> stars = StarRow::Build(ui, ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80}), 64, ink.WithAlpha(0.15f), gold);
+    RectTransform* starRow = ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80});
+    const std::vector<Image*> stars = StarRow::Build(ui, starRow, 64, ink.WithAlpha(0.15f), gold);
     ResultsUI::Texts texts;
     texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -150}, {580, 80}), "CHIẾN THẮNG!", 56, accent);
     texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -208}, {580, 44}), "MÀN 1", 32, ink);
