@@ -19,6 +19,7 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
 #include "Platform/FileSystem.h"
+#include "WordConnect/Demo/Scripts/DailyChallengeEntry.h"
 #include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 using namespace Engine;
 using namespace Vyn::MinigameBase::LevelSelect;
 using namespace Vyn::MinigameBase::LevelSelect::PaginationManagement;
+using Vyn::WordConnect::Demo::DailyChallengeEntry;
 using Vyn::WordConnect::Demo::ShapeSprites;
 
 namespace {
@@ -43,13 +45,20 @@ constexpr int landscapeColumns = 5;
 constexpr float arrowX = 250.0f;
 
 // The title and subtitle above the buttons, the arrows and page dots below them: lower bands in
-// landscape, where the height is short.
+// landscape, where the height is short. The daily puzzle's entry is a band of its own below the
+// subtitle in portrait; in landscape it sits in the title band, in the corner below the account
+// button.
 struct Bands {
     float title;
     float controls;
 };
 constexpr Bands portraitBands{230.0f, 200.0f};
-constexpr Bands landscapeBands{150.0f, 110.0f};
+constexpr Bands landscapeBands{162.0f, 110.0f};
+constexpr Vector2 portraitEntrySize{560.0f, 92.0f};
+constexpr float portraitEntryTop = 200.0f;
+constexpr float portraitEntryBand = portraitEntryTop + portraitEntrySize.y + 8.0f;
+constexpr Vector2 landscapeEntrySize{300.0f, 70.0f};
+constexpr Vector2 landscapeEntryCorner{20.0f, 72.0f};  // from the safe area's top right
 constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
@@ -76,6 +85,11 @@ private:
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
     void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
+    struct DailyEntryParts {
+        DailyChallengeEntry* entry;
+        GameObject* focusRing;
+    };
+    DailyEntryParts BuildDailyEntry(Transform* safeArea) const;
 
     Scenes::SceneWidgets ui_;
 };
@@ -178,10 +192,21 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
 struct ArrangedParts {
     Ref<RectTransform> title;
     Ref<RectTransform> subtitle;
+    Ref<RectTransform> dailyEntry;
     Ref<RectTransform> levelArea;
     Ref<GridLayoutGroup> grid;
     std::vector<Ref<RectTransform>> controls;  // the arrows and the page dots
 };
+
+// Its title on the left above the status line, the streak on the right.
+void ArrangeDailyEntry(RectTransform& entry, bool landscape)
+{
+    const Vector2 size = landscape ? landscapeEntrySize : portraitEntrySize;
+    entry.SetAnchors({landscape ? 1.0f : 0.5f, 1}, {landscape ? 1.0f : 0.5f, 1});
+    entry.SetSizeDelta(size);
+    entry.SetAnchoredPosition(landscape ? Vector2{-(landscapeEntryCorner.x + size.x * 0.5f), -(landscapeEntryCorner.y + size.y * 0.5f)}
+                                        : Vector2{0, -(portraitEntryTop + size.y * 0.5f)});
+}
 
 // The page as a grid three across in portrait and five across in landscape, between the title
 // and the controls; it shrinks as a whole where the screen is too low for it.
@@ -193,7 +218,9 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
     parts.title->SetAnchoredPosition({0, -bands.title * 0.5f + 8});
     parts.subtitle->SetAnchoredPosition({0, -bands.title * 0.5f - 55});
     parts.levelArea->SetOffsetMin({0, bands.controls});
-    parts.levelArea->SetOffsetMax({0, -bands.title});
+    parts.levelArea->SetOffsetMax({0, -(frame.landscape() ? bands.title : portraitEntryBand)});
+    if (parts.dailyEntry)
+        ArrangeDailyEntry(*parts.dailyEntry, frame.landscape());
     for (const auto& control : parts.controls) {
         if (control)
             control->SetAnchoredPosition({control->anchoredPosition().x, bands.controls * 0.5f});
@@ -204,6 +231,35 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
     static_cast<RectTransform*>(parts.grid->transform())
         ->SetSizeDelta({static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * cellSpacing.x,
                         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y});
+}
+
+// A gold card that starts today's puzzle: its name and whether today's is done on the left, the
+// streak on the right; a focus ring for the keyboard.
+Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
+{
+    RectTransform* rect = ui_.Rect("Daily Entry", safeArea, {0.5f, 1}, {}, portraitEntrySize);
+    Image* face = ui_.Rounded(rect, gold, 26);
+    Button* button = ui_.MakeButton(rect, face);
+    RectTransform* texts = ui_.Stretch("Texts", rect);
+    texts->SetOffsetMin({24, 8});
+    texts->SetOffsetMax({-150, -8});
+    RectTransform* titleRect = ui_.Stretch("Daily Title", texts);
+    titleRect->SetAnchors({0, 0.5f}, {1, 1});
+    TextLabel* title = ui_.Label(titleRect, "Thử thách hằng ngày", 28, ink);
+    title->SetAlignment(TextAnchor::MiddleLeft);
+    RectTransform* statusRect = ui_.Stretch("Daily Status", texts);
+    statusRect->SetAnchors({0, 0}, {1, 0.5f});
+    TextLabel* status = ui_.Label(statusRect, DailyChallengeEntry::NotPlayedText, 20, ink, FontStyle::Normal);
+    status->SetAlignment(TextAnchor::MiddleLeft);
+
+    RectTransform* badge = ui_.Rect("Daily Streak", rect, {1, 0.5f}, {-76, 0}, {128, 40});
+    ui_.Rounded(badge, ink, 20)->SetRaycastTarget(false);
+    TextLabel* streak = ui_.Label(ui_.Stretch("Days", badge), DailyChallengeEntry::StreakText(0), 18, white);
+    badge->gameObject()->SetActive(false);
+
+    auto* entry = rect->gameObject()->AddComponent<DailyChallengeEntry>();
+    entry->SetParts(button, status, badge->gameObject(), streak);
+    return {entry, BuildFocusRing(rect)};
 }
 
 // Just above the arrows and page dots: in portrait in the gap below the buttons, in landscape,
@@ -251,6 +307,8 @@ void Builder::Build()
     ui_.Label(parts.title.get(), "CHỌN MÀN", 64, white);
     parts.subtitle = ui_.Rect("Subtitle", safeArea, {0.5f, 1}, {}, {640, 40});
     ui_.Label(parts.subtitle.get(), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    const DailyEntryParts daily = BuildDailyEntry(safeArea);
+    parts.dailyEntry = static_cast<RectTransform*>(daily.entry->transform());
     // Across from the account button, in the top corner of the safe area.
     constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
     Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
@@ -280,7 +338,9 @@ void Builder::Build()
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
     auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
     levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
-    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
+    auto* keyboard = canvasObject->AddComponent<LevelSelectKeyboard>();
+    keyboard->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
+    keyboard->SetEntryAbove(daily.entry->EntryButton(), daily.focusRing);
     BuildStorageNotice(canvasObject, layout);
 
     templates->SetAsLastSibling();
