@@ -53,12 +53,13 @@ struct Bands {
     float controls;
 };
 constexpr Bands portraitBands{230.0f, 200.0f};
-constexpr Bands landscapeBands{162.0f, 110.0f};
+constexpr Bands landscapeBands{166.0f, 110.0f};
 constexpr Vector2 portraitEntrySize{560.0f, 92.0f};
 constexpr float portraitEntryTop = 200.0f;
 constexpr float portraitEntryBand = portraitEntryTop + portraitEntrySize.y + 8.0f;
-constexpr Vector2 landscapeEntrySize{300.0f, 70.0f};
+constexpr Vector2 landscapeEntrySize{400.0f, 76.0f};
 constexpr Vector2 landscapeEntryCorner{20.0f, 72.0f};  // from the safe area's top right
+constexpr Vector2 dailyBadgeSize{136.0f, 30.0f};
 constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
@@ -233,27 +234,28 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
                         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y});
 }
 
-// A gold card that starts today's puzzle: its name and whether today's is done on the left, the
-// streak on the right; a focus ring for the keyboard.
+// A gold card that starts today's puzzle: its name on top; below, whether today's is done and the
+// streak; a focus ring for the keyboard.
 Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
 {
     RectTransform* rect = ui_.Rect("Daily Entry", safeArea, {0.5f, 1}, {}, portraitEntrySize);
     Image* face = ui_.Rounded(rect, gold, 26);
     Button* button = ui_.MakeButton(rect, face);
     RectTransform* texts = ui_.Stretch("Texts", rect);
-    texts->SetOffsetMin({24, 8});
-    texts->SetOffsetMax({-150, -8});
+    texts->SetOffsetMin({22, 6});
+    texts->SetOffsetMax({-18, -4});
     RectTransform* titleRect = ui_.Stretch("Daily Title", texts);
     titleRect->SetAnchors({0, 0.5f}, {1, 1});
-    TextLabel* title = ui_.Label(titleRect, "Thử thách hằng ngày", 28, ink);
+    TextLabel* title = ui_.Label(titleRect, "Thử thách hằng ngày", 26, ink);
     title->SetAlignment(TextAnchor::MiddleLeft);
     RectTransform* statusRect = ui_.Stretch("Daily Status", texts);
     statusRect->SetAnchors({0, 0}, {1, 0.5f});
+    statusRect->SetOffsetMax({-(dailyBadgeSize.x + 8), 0});
     TextLabel* status = ui_.Label(statusRect, DailyChallengeEntry::NotPlayedText, 20, ink, FontStyle::Normal);
     status->SetAlignment(TextAnchor::MiddleLeft);
 
-    RectTransform* badge = ui_.Rect("Daily Streak", rect, {1, 0.5f}, {-76, 0}, {128, 40});
-    ui_.Rounded(badge, ink, 20)->SetRaycastTarget(false);
+    RectTransform* badge = ui_.Rect("Daily Streak", texts, {1, 0.25f}, {-dailyBadgeSize.x * 0.5f, 0}, dailyBadgeSize);
+    ui_.Rounded(badge, ink, dailyBadgeSize.y * 0.5f)->SetRaycastTarget(false);
     TextLabel* streak = ui_.Label(ui_.Stretch("Days", badge), DailyChallengeEntry::StreakText(0), 18, white);
     badge->gameObject()->SetActive(false);
 
