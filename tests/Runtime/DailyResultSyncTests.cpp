@@ -1,0 +1,256 @@
+#include "Engine/Core/LogCapture.h"
+#include "Platform/Json.h"
+#include "Progress/DailyResultQueue.h"
+#include "Progress/DailyStreakStore.h"
+#include "Progress/ProgressStore.h"
+#include "Runtime/AccountTestHost.h"
+#include "Runtime/DailyResultsUI.h"
+#include "WebTestSupport/AccountServerProcess.h"
+#include "WebTestSupport/Pump.h"
+#include "WebTestSupport/TlsTestServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace AccountTests;
+using namespace WebTestSupport;
+using Korvel::WordConnect::DailyBoard;
+using Korvel::WordConnect::DailyResult;
+using Korvel::WordConnect::DailyResultQueue;
+using Korvel::WordConnect::DailyResultsUI;
+using Korvel::WordConnect::DailyStreak;
+using Korvel::WordConnect::DailyStreakStore;
+using Korvel::WordConnect::ProgressStore;
+
+namespace {
+
+constexpr const char* apiPath = "/api";
+constexpr const char* profileId = "6f1c2a52-9d7e-4b1e-8a53-0c9b1f2e3d4a";
+constexpr const char* resultPath = "/api/daily/2026-12-25/result";
+const DailyResult christmas{"2026-12-25", 1240, 83, 1};
+
+const std::string session = std::string(R"({"token":"phien-1","profile":{"id":")") + profileId +
+                            R"(","displayName":"Lan"},"progress":{"levels":[]}})";
+const std::string board =
+    R"({"date":"2026-12-25","total":40,"entries":[{"rank":1,"displayName":"Minh","displayScore":1500,"timeTaken":61},)"
+    R"({"rank":2,"displayName":"Thu","displayScore":1390,"timeTaken":70},{"rank":3,"displayName":"Lan","displayScore":1240,"timeTaken":83}],)"
+    R"("own":{"rank":3,"displayScore":1240,"timeTaken":83}})";
+
+// The account API as this client uses it; the daily result of 24 December gets `yesterdaysReply`,
+// every other one is taken.
+class CannedAccountService {
+public:
+    explicit CannedAccountService(const TestCertificates& certificates, CannedReply yesterdaysReply = {200, "{}"})
+        : yesterdaysReply_(std::move(yesterdaysReply)),
+          server_(certificates, [this](const RecordedRequest& request) { return Answer(request); })
+    {
+    }
+
+    std::string apiBaseUrl() const { return server_.baseUrl() + apiPath; }
+    std::vector<RecordedRequest> Requests(const std::string& method, const std::string& path) const
+    {
+        std::vector<RecordedRequest> found;
+        for (const RecordedRequest& request : server_.Requests()) {
+            if (request.method == method && request.path == path)
+                found.push_back(request);
+        }
+        return found;
+    }
+    std::vector<RecordedRequest> All() const { return server_.Requests(); }
+
+private:
+    CannedReply Answer(const RecordedRequest& request) const
+    {
+        if (request.path == "/api/auth/korvel" || request.path == "/api/progress")
+            return {200, session};
+        if (request.path == "/api/wallet")
+            return {200, R"({"wallet":{"devices":[],"streak":{"day":20812,"length":6}}})"};
+        if (request.path == "/api/daily/2026-12-24/result")
+            return yesterdaysReply_;
+        if (request.path == resultPath)
+            return {200, R"({"date":"2026-12-25","displayScore":1240,"timeTaken":83,"hintsUsed":1,"rank":3,"best":true})"};
+        if (request.path == "/api/daily/2026-12-25/leaderboard")
+            return {200, board};
+        return {404, R"({"error":"Không có."})"};
+    }
+
+    CannedReply yesterdaysReply_;
+    TlsTestServer server_;
+};
+
+class DailyResultSyncTest : public AccountTestHost {
+protected:
+    void SignIn()
+    {
+        service->Login("lan@example.com", "mat-khau-dai-1", false);
+        WaitUntilIdle();
+        ASSERT_TRUE(service->SignedIn()) << service->Status();
+    }
+
+    void ShowBoardAndWait()
+    {
+        service->ShowDailyBoard(christmas.date);
+        ASSERT_TRUE(PumpUntil(host, [this] { return service->DailyBoardState().state != DailyBoard::State::Loading; }, 20.0));
+    }
+};
+
+// Finished while the service cannot be reached, the result waits in the store, through a restart,
+// and goes up with the next sync that reaches the service: once.
+TEST_F(DailyResultSyncTest, AResultMadeOfflineIsSentOnceWhenTheServiceIsNextReachable)
+{
+    auto offline = std::make_unique<CannedAccountService>(certificates);
+    StartApp(offline->apiBaseUrl());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    const std::string unreachable = offline->apiBaseUrl();
+    offline.reset();
+
+    DailyResultQueue::Enqueue(christmas);
+    ASSERT_NO_FATAL_FAILURE(ShowBoardAndWait());
+    EXPECT_EQ(service->DailyBoardState().state, DailyBoard::State::Unreachable);
+    EXPECT_EQ(DailyResultsUI::BoardLine(service->DailyBoardState()),
+              "Không kết nối được máy chủ. Kết quả đã được lưu và sẽ gửi khi có mạng.");
+    EXPECT_EQ(DailyResultQueue::Pending(), std::vector<DailyResult>{christmas}) << "a network failure keeps it";
+
+    CannedAccountService online(certificates);
+    RestartApp(online.apiBaseUrl());
+    WaitUntilIdle();  // the restore of the stored session
+    ASSERT_TRUE(service->SignedIn()) << service->Status();
+    EXPECT_EQ(DailyResultQueue::Pending(), std::vector<DailyResult>{christmas}) << "kept across the restart";
+    ReachNextPeriodicSync();
+    WaitUntilIdle();
+    ReachNextPeriodicSync();
+    WaitUntilIdle();
+
+    const auto sent = online.Requests("POST", resultPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].body), nlohmann::json::parse(R"({"displayScore":1240,"timeTaken":83.0,"hintsUsed":1})"));
+    EXPECT_EQ(sent[0].Header("authorization"), "Bearer phien-1");
+    EXPECT_TRUE(DailyResultQueue::Pending().empty());
+    RestartApp(online.apiBaseUrl());
+    EXPECT_TRUE(DailyResultQueue::Pending().empty());
+}
+
+struct Outcome {
+    const char* name;
+    CannedReply reply;
+    bool kept;
+    const char* logged;  // what the log says of the dropped result; none when kept
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
+
+class DailyResultOutcomeTest : public DailyResultSyncTest, public ::testing::WithParamInterface<Outcome> {};
+
+// The service's refusal of a result (or of its form) is final: the result leaves the queue with a
+// log line, and the next one goes on. Any other failure may pass later: it stays, and so do those
+// after it.
+TEST_P(DailyResultOutcomeTest, ARefusalDropsTheResultWithALogLineAnyOtherFailureKeepsIt)
+{
+    CannedAccountService server(certificates, GetParam().reply);
+    StartApp(server.apiBaseUrl());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    const DailyResult yesterday{"2026-12-24", 900, 120, 0};
+    DailyResultQueue::Enqueue(yesterday);
+    DailyResultQueue::Enqueue(christmas);
+    Engine::LogCapture log;
+
+    ReachNextPeriodicSync();
+    WaitUntilIdle();
+
+    const size_t attempts = server.Requests("POST", "/api/daily/2026-12-24/result").size();
+    EXPECT_EQ(attempts, 1u);
+    if (GetParam().kept) {
+        EXPECT_EQ(DailyResultQueue::Pending(), (std::vector<DailyResult>{yesterday, christmas}));
+        EXPECT_TRUE(server.Requests("POST", resultPath).empty()) << "the later one waits behind it";
+    } else {
+        EXPECT_TRUE(DailyResultQueue::Pending().empty());
+        EXPECT_EQ(server.Requests("POST", resultPath).size(), 1u);
+        EXPECT_TRUE(log.Contains(std::string("the daily result of 2026-12-24 was refused (") + GetParam().logged + "); it is dropped."))
+            << GetParam().logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DailyResultOutcomeTest,
+    ::testing::Values(
+        Outcome{"TooFast", {422, R"({"error":"Thời gian quá ngắn."})"}, false, "422: Thời gian quá ngắn."},
+        Outcome{"MalformedBody", {400, R"({"error":"Yêu cầu không hợp lệ."})"}, false, "400: Yêu cầu không hợp lệ."},
+        Outcome{"NotJson", {415, ""}, false, "415"},
+        Outcome{"ServerError", {500, R"({"error":"Máy chủ đang bảo trì."})"}, true, nullptr},
+        Outcome{"OlderServerWithoutTheRoute", {404, ""}, true, nullptr},
+        Outcome{"SessionEnded", {401, R"({"error":"Phiên đã hết hạn."})"}, true, nullptr}),
+    [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+
+// The board for the results view: the day's result goes up first, then the leaderboard comes with
+// the player's own place; signed out, the same board without it.
+TEST_F(DailyResultSyncTest, TheBoardFollowsTheDaysResultAndHoldsTheOwnRank)
+{
+    CannedAccountService server(certificates);
+    StartApp(server.apiBaseUrl());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    DailyResultQueue::Enqueue(christmas);
+    const size_t before = server.All().size();
+
+    ASSERT_NO_FATAL_FAILURE(ShowBoardAndWait());
+    const auto requests = server.All();
+    ASSERT_EQ(requests.size(), before + 2);
+    EXPECT_EQ(requests[before].path, resultPath);
+    EXPECT_EQ(requests[before + 1].path, "/api/daily/2026-12-25/leaderboard");
+    EXPECT_EQ(requests[before + 1].Header("authorization"), "Bearer phien-1");
+    const DailyBoard& shown = service->DailyBoardState();
+    ASSERT_EQ(shown.state, DailyBoard::State::Loaded);
+    EXPECT_EQ(shown.leaderboard->entries.size(), 3u);
+    EXPECT_EQ(shown.leaderboard->entries[0].displayName, "Minh");
+    EXPECT_EQ(DailyResultsUI::BoardLine(shown), "Hạng của bạn: 3 / 40");
+
+    service->Logout();
+    WaitUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(ShowBoardAndWait());
+    EXPECT_FALSE(server.All().back().HasHeader("authorization"));
+    EXPECT_EQ(DailyResultsUI::BoardLine(service->DailyBoardState()), "Đăng nhập Korvel để có thứ hạng trên bảng.");
+}
+
+// The streak rides in the wallet's record: it goes up with the coins and the account's copy from
+// another device comes back merged.
+TEST_F(DailyResultSyncTest, TheStreakGoesUpWithTheWalletAndComesBackMerged)
+{
+    CannedAccountService server(certificates);
+    StartApp(server.apiBaseUrl());
+    DailyStreakStore::Complete(20810);
+    DailyStreakStore::Complete(20811);
+    ASSERT_NO_FATAL_FAILURE(SignIn());  // the guest's streak goes into the account, then up
+
+    const auto uploads = server.Requests("PUT", "/api/wallet");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(uploads[0].body)["wallet"]["streak"], nlohmann::json::parse(R"({"day":20811,"length":2})"));
+    EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{20812, 6}));
+}
+
+// The real account service keeps the streak with the wallet (no route of its own), so that a second
+// device of the account gets it.
+TEST_F(DailyResultSyncTest, TheAccountServiceKeepsTheStreakForTheAccountsOtherDevices)
+{
+    AccountServerProcess server(certificates, folder.path());
+    const auto registered = server.Register("lan@example.com", "mat-khau-dai-1", "Lan");
+    StartApp(server.apiBaseUrl());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    DailyStreakStore::Complete(20811);
+    DailyStreakStore::Complete(20812);
+    ReachNextPeriodicSync();
+    WaitUntilIdle();
+    const auto cloud = server.Call("GET", "/wallet", {}, registered["token"].get<std::string>());
+    EXPECT_EQ(cloud["wallet"]["streak"], nlohmann::json::parse(R"({"day":20812,"length":2})"));
+
+    RestartApp(server.apiBaseUrl(), [this] { std::filesystem::remove_all(dataFolder); });
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{20812, 2}));
+}
+
+}  // namespace
