@@ -188,6 +188,8 @@ TextLabel* BoardLabel(const SceneWidgets& ui, Transform* row, const std::string&
 {
     TextLabel* label = ui.Label(ui.Rect(name, row, {0, 0.5f}, {x + width * 0.5f, 0}, {width, 42}), "", 24, ink, FontStyle::Normal);
     label->SetAlignment(alignment);
+    label->SetEnableWordWrapping(false);
+    label->SetOverflowMode(TextOverflow::Ellipsis);  // a name may be long
     return label;
 }
 

@@ -45,21 +45,33 @@ constexpr int landscapeColumns = 5;
 constexpr float arrowX = 250.0f;
 
 // The title and subtitle above the buttons, the arrows and page dots below them: lower bands in
-// landscape, where the height is short. The daily puzzle's entry is a band of its own below the
-// subtitle in portrait; in landscape it sits in the title band, in the corner below the account
-// button.
+// landscape, where the height is short. The daily puzzle's entry lies below the subtitle in
+// portrait, where the levels begin below it; on a portrait screen too low for both it takes the
+// subtitle's place. In landscape it sits in the title band, in the corner below the account button.
+// Each figure is a distance from the band's edge of the safe area.
 struct Bands {
-    float title;
-    float controls;
+    float title;     // the title's middle
+    float subtitle;  // the subtitle's middle; none when 0
+    float entryTop;  // the daily entry's top edge in portrait
+    float levels;    // where the level buttons' area begins
+    float controls;  // the height of the band of the arrows and page dots
 };
-constexpr Bands portraitBands{230.0f, 200.0f};
-constexpr Bands landscapeBands{166.0f, 110.0f};
-constexpr Vector2 portraitEntrySize{560.0f, 92.0f};
-constexpr float portraitEntryTop = 200.0f;
-constexpr float portraitEntryBand = portraitEntryTop + portraitEntrySize.y + 8.0f;
-constexpr Vector2 landscapeEntrySize{400.0f, 76.0f};
+constexpr Vector2 portraitEntrySize{560.0f, 80.0f};
+constexpr Bands tallPortraitBands{107.0f, 160.0f, 184.0f, 184.0f + portraitEntrySize.y + 4.0f, 200.0f};
+constexpr Bands portraitBands{107.0f, 0.0f, 156.0f, 156.0f + portraitEntrySize.y + 4.0f, 200.0f};
+// A safe area this high holds the tall bands and a page of buttons at full size.
+constexpr float tallPortraitHeight = 1360.0f;
+constexpr Bands landscapeBands{67.0f, 130.0f, 0.0f, 170.0f, 110.0f};
+constexpr Vector2 landscapeEntrySize{420.0f, 80.0f};
 constexpr Vector2 landscapeEntryCorner{20.0f, 72.0f};  // from the safe area's top right
-constexpr Vector2 dailyBadgeSize{136.0f, 30.0f};
+constexpr Vector2 dailyBadgeSize{150.0f, 30.0f};
+
+const Bands& BandsFor(const Engine::SafeAreaLayout::Frame& frame)
+{
+    if (frame.landscape())
+        return landscapeBands;
+    return frame.size.y >= tallPortraitHeight ? tallPortraitBands : portraitBands;
+}
 constexpr Color white = Scenes::SceneWidgets::white;
 constexpr Color ink = Scenes::SceneWidgets::ink;
 constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
@@ -200,13 +212,13 @@ struct ArrangedParts {
 };
 
 // Its title on the left above the status line, the streak on the right.
-void ArrangeDailyEntry(RectTransform& entry, bool landscape)
+void ArrangeDailyEntry(RectTransform& entry, bool landscape, float top)
 {
     const Vector2 size = landscape ? landscapeEntrySize : portraitEntrySize;
     entry.SetAnchors({landscape ? 1.0f : 0.5f, 1}, {landscape ? 1.0f : 0.5f, 1});
     entry.SetSizeDelta(size);
     entry.SetAnchoredPosition(landscape ? Vector2{-(landscapeEntryCorner.x + size.x * 0.5f), -(landscapeEntryCorner.y + size.y * 0.5f)}
-                                        : Vector2{0, -(portraitEntryTop + size.y * 0.5f)});
+                                        : Vector2{0, -(top + size.y * 0.5f)});
 }
 
 // The page as a grid three across in portrait and five across in landscape, between the title
@@ -215,13 +227,14 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
 {
     if (!parts.title || !parts.subtitle || !parts.levelArea || !parts.grid)
         return;
-    const Bands bands = frame.landscape() ? landscapeBands : portraitBands;
-    parts.title->SetAnchoredPosition({0, -bands.title * 0.5f + 8});
-    parts.subtitle->SetAnchoredPosition({0, -bands.title * 0.5f - 55});
+    const Bands& bands = BandsFor(frame);
+    parts.title->SetAnchoredPosition({0, -bands.title});
+    parts.subtitle->gameObject()->SetActive(bands.subtitle > 0);
+    parts.subtitle->SetAnchoredPosition({0, -bands.subtitle});
     parts.levelArea->SetOffsetMin({0, bands.controls});
-    parts.levelArea->SetOffsetMax({0, -(frame.landscape() ? bands.title : portraitEntryBand)});
+    parts.levelArea->SetOffsetMax({0, -bands.levels});
     if (parts.dailyEntry)
-        ArrangeDailyEntry(*parts.dailyEntry, frame.landscape());
+        ArrangeDailyEntry(*parts.dailyEntry, frame.landscape(), bands.entryTop);
     for (const auto& control : parts.controls) {
         if (control)
             control->SetAnchoredPosition({control->anchoredPosition().x, bands.controls * 0.5f});
@@ -242,7 +255,7 @@ Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
     Image* face = ui_.Rounded(rect, gold, 26);
     Button* button = ui_.MakeButton(rect, face);
     RectTransform* texts = ui_.Stretch("Texts", rect);
-    texts->SetOffsetMin({22, 6});
+    texts->SetOffsetMin({22, 4});
     texts->SetOffsetMax({-18, -4});
     RectTransform* titleRect = ui_.Stretch("Daily Title", texts);
     titleRect->SetAnchors({0, 0.5f}, {1, 1});
@@ -256,7 +269,7 @@ Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
 
     RectTransform* badge = ui_.Rect("Daily Streak", texts, {1, 0.25f}, {-dailyBadgeSize.x * 0.5f, 0}, dailyBadgeSize);
     ui_.Rounded(badge, ink, dailyBadgeSize.y * 0.5f)->SetRaycastTarget(false);
-    TextLabel* streak = ui_.Label(ui_.Stretch("Days", badge), DailyChallengeEntry::StreakText(0), 18, white);
+    TextLabel* streak = ui_.Label(ui_.Stretch("Days", badge), DailyChallengeEntry::StreakText(0), 20, white);
     badge->gameObject()->SetActive(false);
 
     auto* entry = rect->gameObject()->AddComponent<DailyChallengeEntry>();

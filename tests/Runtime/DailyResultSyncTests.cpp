@@ -4,6 +4,7 @@
 #include "Progress/DailyStreakStore.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/AccountTestHost.h"
+#include "Runtime/CannedAccountService.h"
 #include "Runtime/DailyResultsUI.h"
 #include "WebTestSupport/AccountServerProcess.h"
 #include "WebTestSupport/Pump.h"
@@ -32,59 +33,8 @@ using Korvel::WordConnect::ProgressStore;
 
 namespace {
 
-constexpr const char* apiPath = "/api";
-constexpr const char* profileId = "6f1c2a52-9d7e-4b1e-8a53-0c9b1f2e3d4a";
 constexpr const char* resultPath = "/api/daily/2026-12-25/result";
 const DailyResult christmas{"2026-12-25", 1240, 83, 1};
-
-const std::string session = std::string(R"({"token":"phien-1","profile":{"id":")") + profileId +
-                            R"(","displayName":"Lan"},"progress":{"levels":[]}})";
-const std::string board =
-    R"({"date":"2026-12-25","total":40,"entries":[{"rank":1,"displayName":"Minh","displayScore":1500,"timeTaken":61},)"
-    R"({"rank":2,"displayName":"Thu","displayScore":1390,"timeTaken":70},{"rank":3,"displayName":"Lan","displayScore":1240,"timeTaken":83}],)"
-    R"("own":{"rank":3,"displayScore":1240,"timeTaken":83}})";
-
-// The account API as this client uses it; the daily result of 24 December gets `yesterdaysReply`,
-// every other one is taken.
-class CannedAccountService {
-public:
-    explicit CannedAccountService(const TestCertificates& certificates, CannedReply yesterdaysReply = {200, "{}"})
-        : yesterdaysReply_(std::move(yesterdaysReply)),
-          server_(certificates, [this](const RecordedRequest& request) { return Answer(request); })
-    {
-    }
-
-    std::string apiBaseUrl() const { return server_.baseUrl() + apiPath; }
-    std::vector<RecordedRequest> Requests(const std::string& method, const std::string& path) const
-    {
-        std::vector<RecordedRequest> found;
-        for (const RecordedRequest& request : server_.Requests()) {
-            if (request.method == method && request.path == path)
-                found.push_back(request);
-        }
-        return found;
-    }
-    std::vector<RecordedRequest> All() const { return server_.Requests(); }
-
-private:
-    CannedReply Answer(const RecordedRequest& request) const
-    {
-        if (request.path == "/api/auth/korvel" || request.path == "/api/progress")
-            return {200, session};
-        if (request.path == "/api/wallet")
-            return {200, R"({"wallet":{"devices":[],"streak":{"day":20812,"length":6}}})"};
-        if (request.path == "/api/daily/2026-12-24/result")
-            return yesterdaysReply_;
-        if (request.path == resultPath)
-            return {200, R"({"date":"2026-12-25","displayScore":1240,"timeTaken":83,"hintsUsed":1,"rank":3,"best":true})"};
-        if (request.path == "/api/daily/2026-12-25/leaderboard")
-            return {200, board};
-        return {404, R"({"error":"Không có."})"};
-    }
-
-    CannedReply yesterdaysReply_;
-    TlsTestServer server_;
-};
 
 class DailyResultSyncTest : public AccountTestHost {
 protected:
@@ -206,9 +156,9 @@ TEST_F(DailyResultSyncTest, TheBoardFollowsTheDaysResultAndHoldsTheOwnRank)
     EXPECT_EQ(requests[before + 1].Header("authorization"), "Bearer phien-1");
     const DailyBoard& shown = service->DailyBoardState();
     ASSERT_EQ(shown.state, DailyBoard::State::Loaded);
-    EXPECT_EQ(shown.leaderboard->entries.size(), 3u);
-    EXPECT_EQ(shown.leaderboard->entries[0].displayName, "Minh");
-    EXPECT_EQ(DailyResultsUI::BoardLine(shown), "Hạng của bạn: 3 / 40");
+    EXPECT_EQ(shown.leaderboard->entries.size(), 5u);
+    EXPECT_EQ(shown.leaderboard->entries[0].displayName, "Minh Anh");
+    EXPECT_EQ(DailyResultsUI::BoardLine(shown), "Hạng của bạn: 3 / 128");
 
     service->Logout();
     WaitUntilIdle();
@@ -230,7 +180,7 @@ TEST_F(DailyResultSyncTest, TheStreakGoesUpWithTheWalletAndComesBackMerged)
     const auto uploads = server.Requests("PUT", "/api/wallet");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(uploads[0].body)["wallet"]["streak"], nlohmann::json::parse(R"({"day":20811,"length":2})"));
-    EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{20812, 6}));
+    EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{20811, 5})) << "the longer run of the same day";
 }
 
 // The real account service keeps the streak with the wallet (no route of its own), so that a second

@@ -19,7 +19,7 @@ public:
     ENGINE_COMPONENT(DailyChallengeEntry)
 
     static constexpr const char* NotPlayedText = "Câu đố mới mỗi ngày";
-    static constexpr const char* CompletedText = "Đã hoàn thành hôm nay";
+    static constexpr const char* CompletedText = "Đã xong hôm nay";
     static constexpr const char* UnavailableText = "Chưa có thử thách hôm nay";
 
     // `streakBadge` holds `streak` and shows only while a streak runs.
