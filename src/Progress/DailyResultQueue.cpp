@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/PlayerPrefs.h"
+#include "Progress/ProfileRecordCache.h"
 #include "Progress/ProgressStore.h"
 #include "Progress/StoredRecords.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 namespace Korvel::WordConnect {
@@ -23,15 +23,10 @@ struct QueuedResults {
     }
 };
 
-struct QueueState {
-    std::string profileId;
-    std::optional<std::vector<DailyResult>> current;
-};
-
-QueueState& State()
+ProfileRecordCache<std::vector<DailyResult>>& Cache()
 {
-    static QueueState state;
-    return state;
+    static ProfileRecordCache<std::vector<DailyResult>> cache;
+    return cache;
 }
 
 bool Valid(const DailyResult& result)
@@ -69,15 +64,7 @@ std::vector<DailyResult> DailyResultQueue::Read(const std::string& profileId)
     return StoredRecords::Read<QueuedResults>(QueueKey(profileId), Checked).value_or(QueuedResults{}).results;
 }
 
-std::vector<DailyResult>& DailyResultQueue::Active()
-{
-    QueueState& state = State();
-    if (!state.current || state.profileId != ProgressStore::ProfileId()) {
-        state.profileId = ProgressStore::ProfileId();
-        state.current = Read(state.profileId);
-    }
-    return *state.current;
-}
+std::vector<DailyResult>& DailyResultQueue::Active() { return Cache().Active(&DailyResultQueue::Read); }
 
 std::vector<DailyResult> DailyResultQueue::Pending() { return Active(); }
 
@@ -103,7 +90,7 @@ void DailyResultQueue::Save(std::vector<DailyResult> results)
     if (results == Active() || ProgressStore::Quarantined())
         return;
     StoredRecords::Write(QueueKey(ProgressStore::ProfileId()), QueuedResults{results});
-    State().current = std::move(results);
+    Cache().Replace(std::move(results));
     if (!Platform::PlayerPrefs::Shared().Save())
         Engine::Log::Warning("Korvel: the daily results are kept in memory until the store can save them.");
 }
@@ -126,6 +113,6 @@ void DailyResultQueue::StageCarry(const std::string& from, const std::string& to
     Forget();
 }
 
-void DailyResultQueue::Forget() { State() = QueueState{}; }
+void DailyResultQueue::Forget() { Cache().Forget(); }
 
 }  // namespace Korvel::WordConnect

@@ -3,23 +3,18 @@
 #include "Engine/Core/Log.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/DailyStreakRules.h"
+#include "Progress/ProfileRecordCache.h"
 #include "Progress/ProgressStore.h"
 #include "Progress/StoredRecords.h"
 
-#include <optional>
 
 namespace Korvel::WordConnect {
 namespace {
 
-struct StreakState {
-    std::string profileId;
-    std::optional<DailyStreak> current;
-};
-
-StreakState& State()
+ProfileRecordCache<DailyStreak>& Cache()
 {
-    static StreakState state;
-    return state;
+    static ProfileRecordCache<DailyStreak> cache;
+    return cache;
 }
 
 }  // namespace
@@ -31,15 +26,7 @@ DailyStreak DailyStreakStore::Read(const std::string& profileId)
     return StoredRecords::Read<DailyStreak>(StreakKey(profileId), DailyStreakRules::Normalize).value_or(DailyStreak{});
 }
 
-DailyStreak& DailyStreakStore::Active()
-{
-    StreakState& state = State();
-    if (!state.current || state.profileId != ProgressStore::ProfileId()) {
-        state.profileId = ProgressStore::ProfileId();
-        state.current = Read(state.profileId);
-    }
-    return *state.current;
-}
+DailyStreak& DailyStreakStore::Active() { return Cache().Active(&DailyStreakStore::Read); }
 
 DailyStreak DailyStreakStore::Snapshot() { return Active(); }
 
@@ -55,7 +42,7 @@ void DailyStreakStore::Save(const DailyStreak& streak)
     if (streak == Active() || ProgressStore::Quarantined())
         return;
     StoredRecords::Write(StreakKey(ProgressStore::ProfileId()), streak);
-    State().current = streak;
+    Cache().Replace(streak);
     if (!Platform::PlayerPrefs::Shared().Save())
         Engine::Log::Warning("Korvel: the daily streak is kept in memory until the store can save it.");
     Changed.Raise();
@@ -76,6 +63,6 @@ void DailyStreakStore::StageCarry(const std::string& from, const std::string& to
     Forget();
 }
 
-void DailyStreakStore::Forget() { State() = StreakState{}; }
+void DailyStreakStore::Forget() { Cache().Forget(); }
 
 }  // namespace Korvel::WordConnect
