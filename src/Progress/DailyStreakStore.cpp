@@ -45,7 +45,6 @@ void DailyStreakStore::Save(const DailyStreak& streak)
     Cache().Replace(streak);
     if (!Platform::PlayerPrefs::Shared().Save())
         Engine::Log::Warning("Korvel: the daily streak is kept in memory until the store can save it.");
-    Changed.Raise();
 }
 
 void DailyStreakStore::StageCarry(const std::string& from, const std::string& to, bool deleteFrom)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
 #include "Progress/DailyStreak.h"
 
 #include <cstdint>
@@ -19,9 +18,6 @@ public:
     static constexpr std::string_view StreakKeyPrefix = "korvel.streak.";
 
     DailyStreakStore() = delete;
-
-    // Raised after every change of the active streak.
-    static inline Engine::Event<> Changed;
 
     static DailyStreak Snapshot();
     // The run shown on `today` (a missed day ends it).

@@ -515,7 +515,6 @@ void ProgressStore::Reset()
     Changed.Clear();
     ForgetProfileRecords();
     WalletStore::Changed.Clear();
-    DailyStreakStore::Changed.Clear();
     Platform::PlayerPrefs::CloseShared();
 }
 

@@ -1,7 +1,6 @@
 #include "ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "Engine/Core/ScopedConnection.h"
 #include "Progress/DailyStreakRules.h"
 #include "Progress/DailyStreakStore.h"
 
@@ -17,9 +16,9 @@ namespace {
 
 constexpr int32_t firstDay = 20812;
 
-// Each day played on a later start of the app: the run is kept across starts, a replay saves
+// Each day played on a later start of the app: the run is kept across starts, a replay changes
 // nothing, a missed day starts again from one.
-TEST_F(ProgressStoreTest, TheStreakIsKeptAcrossStartsAndAReplaySavesNothing)
+TEST_F(ProgressStoreTest, TheStreakIsKeptAcrossStartsAndAReplayChangesNothing)
 {
     const std::vector<std::pair<int32_t, int32_t>> days{{firstDay, 1}, {firstDay + 1, 2}, {firstDay + 2, 3}, {firstDay + 4, 1}};
     for (const auto& [day, length] : days) {
@@ -30,10 +29,9 @@ TEST_F(ProgressStoreTest, TheStreakIsKeptAcrossStartsAndAReplaySavesNothing)
     }
     ProgressStore::Initialize();
     EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{firstDay + 4, 1}));
-    int changes = 0;
-    const Engine::ScopedConnection counting = DailyStreakStore::Changed.Subscribe([&changes] { ++changes; });
     DailyStreakStore::Complete(firstDay + 4);
-    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
+    EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{firstDay + 4, 1}));
     EXPECT_EQ(DailyStreakStore::Current(firstDay + 6), 0);
     EXPECT_EQ(ProgressStore::Snapshot(), ProgressRules::Normalize(ProgressData{})) << "the levels' progress is not touched";
 }

@@ -1,4 +1,6 @@
+#include "Engine/Core/LogCapture.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/UI/Button.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
 #include "Progress/DailyResultQueue.h"
 #include "Progress/DailyStreakStore.h"
@@ -9,6 +11,7 @@
 #include "WordConnect/Daily/DailyPuzzle.h"
 #include "WordConnect/Demo/Scripts/DailyChallenge.h"
 #include "WordConnect/Demo/Scripts/DailyChallengeEntry.h"
+#include "WebTestSupport/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -159,6 +162,46 @@ TEST_F(DailyChallengeTest, UpFromTheFirstRowFocusesTheEntryAndEnterPlaysIt)
     controller->RevealLetterHint();
     player->SolveLevel();
     EXPECT_EQ(DailyResultQueue::Pending().back().hintsUsed, 1);
+}
+
+// Assets whose word folder has no clue bank: the game's levels, and no daily puzzle.
+class AssetsWithoutClues {
+public:
+    AssetsWithoutClues()
+    {
+        const std::filesystem::path source = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
+        for (const auto& entry : std::filesystem::directory_iterator(source)) {
+            if (entry.path().filename() != "Words")
+                std::filesystem::create_directory_symlink(entry.path(), Root() / entry.path().filename());
+        }
+        std::filesystem::create_directory(Root() / "Words");
+        std::filesystem::copy_file(source / "Words" / "vi-words.json", Root() / "Words" / "vi-words.json");
+    }
+    std::filesystem::path Root() const { return folder_.path(); }
+
+private:
+    WebTestSupport::TempFolder folder_;
+};
+
+class DailyChallengeWithoutCluesTest : public ::testing::Test, protected AssetsWithoutClues, protected FreshDataFolder, public ShellWorld {
+protected:
+    DailyChallengeWithoutCluesTest() : ShellWorld(Root(), dataFolder.path()) {}
+};
+
+// A puzzle that cannot be made is said once in the log and on the entry, which then takes no press;
+// the levels play on.
+TEST_F(DailyChallengeWithoutCluesTest, TheEntrySaysThereIsNoPuzzleAndTheLevelsPlayOn)
+{
+    Engine::LogCapture log;
+    Click("Daily Entry");
+    host.Step();
+    EXPECT_TRUE(handler->IsLevelSelectionVisible());
+    EXPECT_FALSE(controller->IsGameActive());
+    EXPECT_TRUE(log.Contains("cannot be made"));
+    EXPECT_EQ(TextOf("Daily Status"), DailyChallengeEntry::UnavailableText);
+    EXPECT_FALSE(Find("Daily Entry")->GetComponent<Button>()->IsInteractable());
+    player->OpenLevel(1);
+    EXPECT_TRUE(controller->IsGameActive());
 }
 
 }  // namespace
