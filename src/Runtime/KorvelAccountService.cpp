@@ -92,11 +92,10 @@ std::optional<Reply> Parse(const std::string& text)
 
 std::optional<ApiReply> ParseReply(const std::string& text) { return Parse<ApiReply>(text); }
 
-// The calls a dead session answers with 401: the ones that need it.
+// The calls a dead session answers with 401: the ones that need it, and the leaderboard read with it.
 bool NeedsSession(const std::string& path)
 {
-    return path == "/progress" || path == "/wallet" || path == "/auth/logout" ||
-           (path.starts_with("/daily/") && path.ends_with("/result"));
+    return path == "/progress" || path == "/wallet" || path == "/auth/logout" || path.starts_with("/daily/");
 }
 
 // A result the service will never take (a refusal of the result itself or of its form); any other
@@ -546,8 +545,9 @@ Engine::Routine KorvelAccountService::DailyBoardFlow(std::string date)
     const bool withSession = SignedIn() && !ProgressStore::Quarantined();
     if (withSession)
         co_await DailyResultsFlow(ProgressStore::ProfileId());
+    const std::string path = DailyPath(*Vyn::WordConnect::Daily::DailyDate::Parse(date), "leaderboard");
     Exchange exchange;
-    co_await Send("GET", DailyPath(*Vyn::WordConnect::Daily::DailyDate::Parse(date), "leaderboard"), std::nullopt, &exchange);
+    co_await Send("GET", path, std::nullopt, &exchange);
     busy = false;
     DailyBoard board{DailyBoard::State::Unreachable, date, std::nullopt, "", withSession};
     if (exchange.result == Platform::WebRequest::Result::Success)
@@ -558,6 +558,8 @@ Engine::Routine KorvelAccountService::DailyBoardFlow(std::string date)
         const std::optional<ApiReply> reply = ParseReply(exchange.text);
         board.state = DailyBoard::State::Failed;
         board.failure = reply && !reply->error.empty() ? reply->error : std::to_string(exchange.statusCode);
+        if (exchange.statusCode == 401)
+            ReportFailure(path, exchange.statusCode, reply);  // the session has ended
     }
     ShowBoard(std::move(board));
 }
