@@ -9,12 +9,14 @@
 #include "WebTestSupport/AccountServerProcess.h"
 #include "WebTestSupport/Pump.h"
 #include "WebTestSupport/TlsTestServer.h"
+#include "WordConnect/Daily/DailyDate.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -201,6 +203,31 @@ TEST_F(DailyResultSyncTest, TheAccountServiceKeepsTheStreakForTheAccountsOtherDe
     RestartApp(server.apiBaseUrl(), [this] { std::filesystem::remove_all(dataFolder); });
     ASSERT_NO_FATAL_FAILURE(SignIn());
     EXPECT_EQ(DailyStreakStore::Snapshot(), (DailyStreak{20812, 2}));
+}
+
+// The real account service: a result it cannot believe (faster than the day's answers can be
+// spelled) is refused and dropped; today's is taken, and the board holds it as the player's own.
+TEST_F(DailyResultSyncTest, TheAccountServiceTakesTodaysResultAndRefusesAnImpossibleOne)
+{
+    AccountServerProcess server(certificates, folder.path());
+    server.Register("lan@example.com", "mat-khau-dai-1", "Lan");
+    StartApp(server.apiBaseUrl());
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    const auto today = Vyn::WordConnect::Daily::DailyDate::InVietnam(std::chrono::system_clock::now());
+    DailyResultQueue::Enqueue({today.Previous().ToString(), 100, 1, 0});
+    DailyResultQueue::Enqueue({today.ToString(), 200, 600, 2});
+    Engine::LogCapture log;
+
+    service->ShowDailyBoard(today.ToString());
+    ASSERT_TRUE(PumpUntil(host, [this] { return service->DailyBoardState().state != DailyBoard::State::Loading; }, 20.0));
+    EXPECT_TRUE(DailyResultQueue::Pending().empty());
+    EXPECT_TRUE(log.Contains("the daily result of " + today.Previous().ToString() + " was refused (422: "));
+    const DailyBoard& shown = service->DailyBoardState();
+    ASSERT_EQ(shown.state, DailyBoard::State::Loaded) << shown.failure;
+    EXPECT_EQ(DailyResultsUI::BoardLine(shown), "Hạng của bạn: 1 / 1");
+    ASSERT_EQ(shown.leaderboard->entries.size(), 1u);
+    EXPECT_EQ(shown.leaderboard->entries[0].displayName, "Lan");
+    EXPECT_EQ(shown.leaderboard->entries[0].displayScore, 200);
 }
 
 }  // namespace
