@@ -2,7 +2,7 @@
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ public:
     StoreOnDisk& operator=(const StoreOnDisk&) = delete;
 
 private:
-    WebTestSupport::TempFolder folder_;
+    TestSupport::TempFolder folder_;
 };
 
 // A replay of a finished level: the whole record rewritten, sealed and committed inside a write

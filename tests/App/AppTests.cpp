@@ -2,7 +2,7 @@
 #include "App/GameApp.h"
 #include "Engine/Core/Screen.h"
 #include "Render/ImageDecoder.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(AppOptions, RejectsWhatItCannotUse)
 
 TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 {
-    const WebTestSupport::TempFolder folder;  // never the player's own data folder
+    const TestSupport::TempFolder folder;  // never the player's own data folder
     const std::filesystem::path file = std::filesystem::path(folder.path()) / "screen.png";
     const CommandResult run = RunGame("--window 300x500 --data-dir '" + folder.path() + "/data' --screenshot '" +
                                           file.string() + "' --at 0.25",
@@ -126,7 +126,7 @@ TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 // The insets reach the engine's screen, whose safe area every scene lays out in.
 TEST(GameApp, AScreenshotRunTakesTheSafeAreaOfItsOptions)
 {
-    WebTestSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     const std::string picture = folder.path() + "/shot.png";
     const AppOptions options = AppOptions::Parse({"--window", "300x500", "--safe-area", "40,20", "--data-dir", folder.path() + "/data",
                                                   "--screenshot", picture, "--at", "0.1"});

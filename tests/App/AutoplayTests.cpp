@@ -3,7 +3,7 @@
 #include "Platform/FileSystem.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct Outcome {
 // The built game with `arguments`; its standard output line by line, and its standard error.
 Outcome RunGame(const std::string& arguments)
 {
-    const WebTestSupport::TempFolder scratch;
+    const TestSupport::TempFolder scratch;
     const std::string errorFile = scratch.path() + "/stderr";
     const std::string command = std::string("'") + WORDCONNECT_EXECUTABLE + "' " + arguments + " 2>'" + errorFile + "'";
     Outcome outcome;
@@ -81,7 +81,7 @@ ProgressData StoredProgress(const std::string& folder, const std::function<void(
 
 TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLevelFour)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     const Outcome first = RunGame("--autoplay 3 --data-dir '" + data.path() + "'");
     EXPECT_EQ(first.status, 0);
     ASSERT_EQ(first.lines.size(), 3u);
@@ -101,7 +101,7 @@ TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLeve
 // typed for the wheel; the same lines.
 TEST(AutoplayTest, TheKeyboardPlaysTheSameLevelsWithTheSameReports)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     const Outcome run = RunGame("--autoplay 2 --autoplay-input keyboard --data-dir '" + data.path() + "'");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 2u);
@@ -112,7 +112,7 @@ TEST(AutoplayTest, TheKeyboardPlaysTheSameLevelsWithTheSameReports)
 
 TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     StoredProgress(data.path(), [] {
         for (int level = 1; level <= 60; ++level)
             ProgressStore::CompleteLevel(level, 1.0f);
@@ -125,7 +125,7 @@ TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
 // The frame is taken while the player is at it (the run goes on) or after the last level.
 TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     for (const char* at : {"3", "600"}) {
         const std::string png = data.path() + "/at-" + at + ".png";
         const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.path() + "/" + at + "' --screenshot '" + png +
@@ -144,7 +144,7 @@ TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
 // One game per data folder: a second one says so and leaves the folder alone.
 TEST(AutoplayTest, ASecondGameOnTheSameDataFolderIsRefused)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     const Platform::DataFolderLock held(data.path());
     ASSERT_EQ(held.state(), Platform::DataFolderLock::State::Held);
     const Outcome outcome = RunGame("--autoplay 1 --data-dir '" + data.path() + "'");
@@ -160,7 +160,7 @@ TEST(AutoplayTest, ASecondGameOnTheSameDataFolderIsRefused)
 // The lock goes with the process, however it ends.
 TEST(AutoplayTest, TheDataFolderIsFreeOnceTheGameHoldingItIsGone)
 {
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
     const pid_t holder = ::fork();
@@ -185,7 +185,7 @@ TEST(AutoplayTest, TheDataFolderIsFreeOnceTheGameHoldingItIsGone)
 // A level whose progress was not stored is never reported as completed.
 TEST(AutoplayTest, ALevelThatCouldNotBeSavedEndsTheRunWithItsReason)
 {
-    WebTestSupport::TempFolder scratch;
+    TestSupport::TempFolder scratch;
     const std::string notAFolder = scratch.path() + "/data";
     std::ofstream(notAFolder) << "a file where the data folder should be";
     const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + notAFolder + "'");

@@ -37,7 +37,7 @@ FORBIDDEN = [
     ("server/AccountServer/Planted.cpp", '"Engine/Core/Object.h"'),
     ("server/AccountServer/Planted.cpp", '"Progress/ProgressStore.h"'),
     ("tools/author/Planted.cpp", '"Render/OffscreenBackend.h"'),
-    ("tests/Screen/Planted.cpp", "<SDL.h>"),
+    ("tests/WordConnect/Demo/Scripts/Planted.cpp", "<SDL.h>"),
 ]
 
 ALLOWED = [
@@ -52,7 +52,7 @@ ALLOWED = [
     ("server/AccountServer/Planted.cpp", '"Engine/Core/Text.h"'),
     ("tools/author/Planted.cpp", '"ArgumentParser.h"'),
     ("tests/Render/Planted.cpp", "<SDL.h>"),
-    ("tests/Screen/Planted.cpp", '"Render/OffscreenBackend.h"'),
+    ("tests/WordConnect/Demo/Scripts/Planted.cpp", '"Render/OffscreenBackend.h"'),
 ]
 
 

@@ -1,5 +1,5 @@
 #include "Platform/Browser.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         return text.str();
     }
 
-    WebTestSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::string opener = folder.path() + "/opener";
     std::string record = folder.path() + "/opened";
 };

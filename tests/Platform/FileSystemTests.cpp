@@ -1,7 +1,7 @@
 #include "Platform/FileSystem.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 class FileSystemTest : public ::testing::Test {
 protected:
     std::filesystem::path folder() const { return temp_.path(); }
-    WebTestSupport::TempFolder temp_;
+    TestSupport::TempFolder temp_;
 };
 
 TEST_F(FileSystemTest, WritesUtf8WithAByteOrderMarkReplacingAnOldFile)

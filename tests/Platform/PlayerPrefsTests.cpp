@@ -1,8 +1,8 @@
 #include "Platform/PlayerPrefs.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ protected:
         return {prefs->InternalName("a"), prefs->InternalName("b")};
     }
 
-    WebTestSupport::TempFolder temp_;
+    TestSupport::TempFolder temp_;
 };
 
 TEST_F(PlayerPrefsTest, KeepsSavedValuesAcrossReopening)

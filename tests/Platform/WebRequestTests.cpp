@@ -2,17 +2,17 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "Platform/WebRequest.h"
-#include "WebTestSupport/Pump.h"
-#include "WebTestSupport/SilentListener.h"
-#include "WebTestSupport/TempFolder.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Support/Pump.h"
+#include "Support/SilentListener.h"
+#include "Support/TempFolder.h"
+#include "Support/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Platform::WebRequest;
 
 namespace {

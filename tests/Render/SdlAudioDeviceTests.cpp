@@ -1,4 +1,4 @@
-#include "DiskCapture.h"
+#include "Render/Support/DiskCapture.h"
 
 #include "Engine/Core/LogCapture.h"
 #include "MinigameBase/Runtime/GameSounds.h"
@@ -72,7 +72,7 @@ TEST(SdlAudioDevice, PausedMusicFallsSilentAndResumes)
 TEST(SdlAudioDevice, AMissingFileIsSaidOnceAndPlaysNothing)
 {
     const DiskCapture capture;
-    const WebTestSupport::TempFolder empty;
+    const TestSupport::TempFolder empty;
     const Engine::LogCapture log;
     {
         const auto device = Render::SdlAudioDevice::Open(empty.path());

@@ -5,11 +5,11 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
-#include "Runtime/AccountTestHost.h"
+#include "Runtime/Support/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Support/TlsTestServer.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include <string>
 
 using namespace AccountTests;
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Korvel::WordConnect::KorvelAccountPanel;
 using Vyn::MinigameBase::LevelSelect::LevelButton;
 using Vyn::MinigameBase::LevelSelect::LevelSelect;

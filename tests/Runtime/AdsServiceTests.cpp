@@ -1,4 +1,4 @@
-#include "Ads/AdsFixture.h"
+#include "Runtime/Support/AdsFixture.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Runtime/ServiceConfig.h"

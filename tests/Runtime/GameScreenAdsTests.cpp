@@ -1,4 +1,4 @@
-#include "Ads/AdsFixture.h"
+#include "Runtime/Support/AdsFixture.h"
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioRecorder.h"

@@ -1,6 +1,6 @@
 #include "Progress/ProgressStore.h"
-#include "Shell/ShellFixture.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Scenes/Support/ShellFixture.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    WebTestSupport::TempFolder folder_;
+    TestSupport::TempFolder folder_;
 };
 
 struct BrokenLevel {
@@ -192,7 +192,7 @@ TEST(BrokenLevelsTest, TheGameRefusesEveryBrokenLevelByFileAndFieldAndPlaysOn)
     const AssetsCopy assets;
     const std::vector<BrokenLevel> broken = BrokenLevels();
     Break(assets, broken);
-    const WebTestSupport::TempFolder data;
+    const TestSupport::TempFolder data;
     const ProcessRun game = Execute(Quoted(WORDCONNECT_EXECUTABLE) + " --assets " + Quoted(assets.Root()) + " --data-dir '" +
                              data.path() + "' --autoplay 1");
     EXPECT_EQ(game.status, 0) << game.output;
@@ -214,7 +214,7 @@ TEST(BrokenLevelsTest, AutoplayOnABrokenFirstLevelSaysSoAndEndsCleanly)
 {
     const AssetsCopy assets;
     WriteFile(assets.Level(1), "{\"Dictionary\": \"level-01\", \"WordHintsAvailable\": -3}");
-    const WebTestSupport::TempFolder data;
+    const TestSupport::TempFolder data;
     const ProcessRun game = Execute(Quoted(WORDCONNECT_EXECUTABLE) + " --assets " + Quoted(assets.Root()) + " --data-dir '" +
                              data.path() + "' --autoplay 1");
     EXPECT_EQ(game.status, 1) << game.output;

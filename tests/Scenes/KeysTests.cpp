@@ -2,7 +2,7 @@
 #include "Engine/Input/Keyboard.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectKeyboard.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 
 namespace ShellTests {

@@ -1,7 +1,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Platform/FileSystem.h"
 #include "Progress/ProgressStore.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "Progress/ProgressStore.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 
 namespace ShellTests {
 namespace {

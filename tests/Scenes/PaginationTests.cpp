@@ -3,8 +3,8 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
 #include "Progress/ProgressStore.h"
-#include "Shell/ShellFixture.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Scenes/Support/ShellFixture.h"
+#include "Support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -137,7 +137,7 @@ struct ChapteredAssets {
     }
     std::filesystem::path Root() const { return folder.path(); }
 
-    WebTestSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
 };
 
 class ChapterTagTest : protected ChapteredAssets, public ShellFixture {

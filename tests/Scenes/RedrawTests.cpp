@@ -10,7 +10,7 @@
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
 #include "VynTween/Runtime/VynTween.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -58,7 +58,7 @@ protected:
         return !Redraw::Needed();
     }
 
-    WebTestSupport::TempFolder data;
+    TestSupport::TempFolder data;
     TestHost host{450, 800};
     Render::HeadlessBackend images;  // the art, decoded as the game does
 };

@@ -1,6 +1,6 @@
 #include "Engine/Core/Application.h"
 #include "Progress/SuspendedLevels.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 
 #include <optional>
 #include <string>
@@ -67,7 +67,7 @@ WordConnectResult PlayLevelOne(const std::string& dataFolder, bool closeWhilePau
 
 TEST(ResumeTest, ALevelResumedAfterTheGameClosedScoresAsOneUninterruptedPlay)
 {
-    const WebTestSupport::TempFolder straight, interrupted;
+    const TestSupport::TempFolder straight, interrupted;
     const WordConnectResult once = PlayLevelOne(straight.path(), false);
     const WordConnectResult twice = PlayLevelOne(interrupted.path(), true);
     EXPECT_EQ(twice, once);

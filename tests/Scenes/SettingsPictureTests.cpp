@@ -1,4 +1,4 @@
-#include "Layout/GameWorld.h"
+#include "Scenes/Support/GameWorld.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/TutorialProgress.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 
 #include <memory>
 #include <string>

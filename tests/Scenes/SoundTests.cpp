@@ -4,7 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/GameSounds.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Progress/ProgressStore.h"
 #include "Progress/TutorialProgress.h"
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 #include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 

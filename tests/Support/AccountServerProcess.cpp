@@ -1,4 +1,4 @@
-#include "WebTestSupport/AccountServerProcess.h"
+#include "Support/AccountServerProcess.h"
 
 #include <httplib.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace WebTestSupport {
+namespace TestSupport {
 namespace {
 
 std::vector<std::string> ServeArguments(const TestCertificates& certificates, const std::string& dataFolder,
@@ -62,4 +62,4 @@ nlohmann::json AccountServerProcess::Register(const std::string& identifier, con
     return Call("POST", "/auth/register", {{"identifier", identifier}, {"password", password}, {"displayName", displayName}});
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "WebTestSupport/ServerProcess.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/ServerProcess.h"
+#include "Support/TestCertificates.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // `korvel-account-server serve` on 127.0.0.1 (a free port) over a throw-away SQLite database,
 // with the development game-services provider, stopped with SIGTERM when destroyed.
@@ -39,4 +39,4 @@ private:
     ServerProcess process_;
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,9 +1,9 @@
-#include "WebTestSupport/Pump.h"
+#include "Support/Pump.h"
 
 #include <chrono>
 #include <thread>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 bool PumpUntil(Engine::TestHost& host, const std::function<bool()>& done, double wallSeconds)
 {
@@ -17,4 +17,4 @@ bool PumpUntil(Engine::TestHost& host, const std::function<bool()>& done, double
     return true;
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

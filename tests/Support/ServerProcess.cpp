@@ -1,4 +1,4 @@
-#include "WebTestSupport/ServerProcess.h"
+#include "Support/ServerProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace WebTestSupport {
+namespace TestSupport {
 namespace {
 
 constexpr std::string_view ListeningLine = "listening on https://127.0.0.1:";
@@ -113,4 +113,4 @@ void ServerProcess::WaitForPort()
     throw std::runtime_error("korvel-account-server did not start:\n" + Log());
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // The built korvel-account-server binary as a child process, its log in a file.
 class ServerProcess {
@@ -40,4 +40,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,10 +1,10 @@
-#include "WebTestSupport/ShellCommand.h"
+#include "Support/ShellCommand.h"
 
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 ShellCommand::Result ShellCommand::Run(const std::string& command)
 {
@@ -28,4 +28,4 @@ std::string ShellCommand::Quoted(const std::string& text)
     return quoted + "'";
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // Runs a command line through the shell and collects what it prints (stdout and stderr).
 class ShellCommand {
@@ -19,4 +19,4 @@ public:
     static std::string Quoted(const std::string& text);
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "WebTestSupport/SilentListener.h"
+#include "Support/SilentListener.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace WebTestSupport {
+namespace TestSupport {
 namespace {
 
 int BoundSocket(int* port)
@@ -58,4 +58,4 @@ int SilentListener::ClosedPort()
     return port;
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // A TCP port on 127.0.0.1 that takes connections into its backlog and never says a word: a
 // server that accepts and never answers, or a witness that nothing connected.
@@ -27,4 +27,4 @@ private:
     std::vector<int> held_;
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,11 +1,11 @@
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 TempFolder::TempFolder()
 {
@@ -23,4 +23,4 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

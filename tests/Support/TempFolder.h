@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -18,4 +18,4 @@ private:
     std::string path_;
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TestCertificates.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace WebTestSupport {
+namespace TestSupport {
 namespace {
 
 using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
@@ -99,4 +99,4 @@ TestCertificates TestCertificates::Create(const std::string& folder)
     return files;
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

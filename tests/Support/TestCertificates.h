@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 // A throw-away certificate authority and a server certificate it signed for 127.0.0.1 and
 // localhost, written as PEM files into a folder.
@@ -14,4 +14,4 @@ struct TestCertificates {
     static TestCertificates Create(const std::string& folder);
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

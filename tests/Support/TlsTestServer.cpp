@@ -1,4 +1,4 @@
-#include "WebTestSupport/TlsTestServer.h"
+#include "Support/TlsTestServer.h"
 
 #include <httplib.h>
 
@@ -7,7 +7,7 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace WebTestSupport {
+namespace TestSupport {
 namespace {
 
 std::string Lower(std::string text)
@@ -82,4 +82,4 @@ void TlsTestServer::Handle(const RecordedRequest& request, CannedReply& reply)
     reply = responder_(request);
 }
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

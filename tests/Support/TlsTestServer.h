@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TestCertificates.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +14,7 @@ namespace httplib {
 class SSLServer;
 }
 
-namespace WebTestSupport {
+namespace TestSupport {
 
 struct RecordedRequest {
     std::string method;
@@ -60,4 +60,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace WebTestSupport
+}  // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "EngineUI/UITestScene.h"
+#include "Engine/UI/Support/UITestScene.h"
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"

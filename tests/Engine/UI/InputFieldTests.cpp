@@ -1,4 +1,4 @@
-#include "EngineUI/UITestScene.h"
+#include "Engine/UI/Support/UITestScene.h"
 
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"

@@ -1,4 +1,4 @@
-#include "EngineUI/UITestScene.h"
+#include "Engine/UI/Support/UITestScene.h"
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask2D.h"

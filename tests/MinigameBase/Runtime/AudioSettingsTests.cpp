@@ -5,7 +5,7 @@
 #include "MinigameBase/Runtime/AudioSettings.h"
 #include "Platform/FileSystem.h"
 #include "Platform/PlayerPrefs.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     }
 
     Engine::TestHost host_;
-    WebTestSupport::TempFolder folder_;
+    TestSupport::TempFolder folder_;
     std::shared_ptr<Engine::AudioRecorder> recorder_ = std::make_shared<Engine::AudioRecorder>();
 };
 

@@ -9,7 +9,7 @@
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/DesktopMobileAds.h"
 #include "Platform/Services/TestAdOverlay.h"
-#include "WordConnect/TempFolder.h"
+#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "Platform/FileSystem.h"
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 #include "Progress/ProgressStore.h"
-#include "ProgressTestRecords.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Progress/Support/ProgressTestRecords.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ protected:
         PlatformTest::RawPrefsFile(folder() / Platform::PlayerPrefs::databaseFileName).Set(name, text);
     }
 
-    WebTestSupport::TempFolder temp_;
+    TestSupport::TempFolder temp_;
 };
 
 }  // namespace ProgressTest

@@ -1,4 +1,4 @@
-#include "DiskCapture.h"
+#include "Render/Support/DiskCapture.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     static bool Silent(const std::vector<std::int16_t>& samples);
 
 private:
-    WebTestSupport::TempFolder folder_;
+    TestSupport::TempFolder folder_;
     std::string file_;
 };
 

@@ -1,4 +1,4 @@
-#include "Runtime/AccountTestHost.h"
+#include "Runtime/Support/AccountTestHost.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -9,7 +9,7 @@
 #include "Platform/WebRequest.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelBootstrap.h"
-#include "WebTestSupport/Pump.h"
+#include "Support/Pump.h"
 
 namespace AccountTests {
 
@@ -19,7 +19,7 @@ using Korvel::WordConnect::ProgressStore;
 
 AccountTestHost::AccountTestHost()
     : dataFolder(folder.path() + "/data"),
-      certificates(WebTestSupport::TestCertificates::Create(folder.path())),
+      certificates(TestSupport::TestCertificates::Create(folder.path())),
       gameServices(std::make_shared<Platform::Services::ScriptedGameServices>())
 {
     gameServices->settings.reset();
@@ -55,7 +55,7 @@ KorvelAccountService& AccountTestHost::RestartApp(const std::string& apiBaseUrl,
 
 void AccountTestHost::WaitUntilIdle()
 {
-    ASSERT_TRUE(WebTestSupport::PumpUntil(host, [this] { return !service->Busy(); }, 20.0)) << service->Status();
+    ASSERT_TRUE(TestSupport::PumpUntil(host, [this] { return !service->Busy(); }, 20.0)) << service->Status();
 }
 
 void AccountTestHost::ReachNextPeriodicSync()

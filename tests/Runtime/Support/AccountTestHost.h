@@ -3,8 +3,8 @@
 #include "Engine/Core/TestHost.h"
 #include "Platform/Services/ScriptedGameServices.h"
 #include "Runtime/KorvelAccountService.h"
-#include "WebTestSupport/TempFolder.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TempFolder.h"
+#include "Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ protected:
     void TamperWith(const std::string& key) const;
 
     Engine::TestHost host;
-    WebTestSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::string dataFolder;
-    WebTestSupport::TestCertificates certificates;
+    TestSupport::TestCertificates certificates;
     std::shared_ptr<Platform::Services::ScriptedGameServices> gameServices;
     Korvel::WordConnect::KorvelAccountService* service = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "Ads/AdsFixture.h"
+#include "Runtime/Support/AdsFixture.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -10,7 +10,7 @@
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountService.h"
 #include "Runtime/ServiceConfig.h"
-#include "WordConnect/TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 
 namespace AdsTests {
 

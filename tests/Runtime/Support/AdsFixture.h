@@ -5,7 +5,7 @@
 #include "Platform/Services/ScriptedGameServices.h"
 #include "Runtime/KorvelAdsService.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
-#include "WordConnect/TempFolder.h"
+#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Layout/ContrastProbe.h"
+#include "Scenes/Support/ContrastProbe.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -9,7 +9,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
-#include "Layout/LayoutProbe.h"
+#include "Scenes/Support/LayoutProbe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Layout/GameWorld.h"
+#include "Scenes/Support/GameWorld.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"

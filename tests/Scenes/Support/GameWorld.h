@@ -7,7 +7,7 @@
 #include "Platform/Services/ScriptedGameServices.h"
 #include "Platform/Services/ScriptedMobileAds.h"
 #include "Render/OffscreenBackend.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -68,7 +68,7 @@ public:
     Engine::UITestDriver driver{host};
 
 private:
-    WebTestSupport::TempFolder data_;
+    TestSupport::TempFolder data_;
     std::shared_ptr<Platform::Services::ScriptedGameServices> gameServices_ =
         std::make_shared<Platform::Services::ScriptedGameServices>();
     std::shared_ptr<Platform::Services::ScriptedMobileAds> ads_ = std::make_shared<Platform::Services::ScriptedMobileAds>();

@@ -1,4 +1,4 @@
-#include "Layout/LayoutProbe.h"
+#include "Scenes/Support/LayoutProbe.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"

@@ -1,4 +1,4 @@
-#include "Shell/ShellFixture.h"
+#include "Scenes/Support/ShellFixture.h"
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/RectTransform.h"

@@ -6,7 +6,7 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -55,7 +55,7 @@ public:
 
 // A data folder of its own, made before the world that uses it (bases are made in order).
 struct FreshDataFolder {
-    WebTestSupport::TempFolder dataFolder;
+    TestSupport::TempFolder dataFolder;
 };
 
 // A world on a fresh profile in a data folder of its own.

@@ -30,7 +30,7 @@ export async function launchChromium({ args = [], ...options } = {}) {
   try {
     playwright = await import('playwright-core');
   } catch {
-    console.log('skip: playwright-core is not installed (npm ci in tests/server/Browser)');
+    console.log('skip: playwright-core is not installed (npm ci in tests/Support/Browser)');
     process.exit(SKIP);
   }
   const executablePath = findChromium();

@@ -1,4 +1,4 @@
-#include "Storage/StorageFixture.h"
+#include "e2e/Storage/Support/StorageFixture.h"
 
 #include "Engine/Core/LogCapture.h"
 #include "Platform/StorageFault.h"

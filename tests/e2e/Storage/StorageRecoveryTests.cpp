@@ -1,7 +1,7 @@
-#include "Storage/StorageFixture.h"
+#include "e2e/Storage/Support/StorageFixture.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 #include "Platform/StorageFault.h"
 #include "Progress/ProgressRules.h"
 

@@ -1,7 +1,7 @@
-#include "WebTestSupport/AccountServerProcess.h"
-#include "WebTestSupport/ShellCommand.h"
-#include "WebTestSupport/TempFolder.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/AccountServerProcess.h"
+#include "Support/ShellCommand.h"
+#include "Support/TempFolder.h"
+#include "Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SkipExit = 77;
 
-using WebTestSupport::ShellCommand;
+using TestSupport::ShellCommand;
 
 // The test command builds the browser build and names it in WORDCONNECT_WEB_BUILD; a plain ctest
 // run without one skips. WORDCONNECT_WEB_SCREENSHOTS, when set, receives the screenshots.
@@ -27,13 +27,13 @@ TEST(WebGameTest, PlaysLevelOneKeepsItsStarsOverAReloadAndSignsInInHeadlessChrom
     if (ShellCommand::Run("command -v node").exitCode != 0)
         GTEST_SKIP() << "node is not installed";
 
-    const WebTestSupport::TempFolder folder;
-    const auto certificates = WebTestSupport::TestCertificates::Create(folder.path());
-    const WebTestSupport::AccountServerProcess server(certificates, folder.path(), {"--web-game", build});
+    const TestSupport::TempFolder folder;
+    const auto certificates = TestSupport::TestCertificates::Create(folder.path());
+    const TestSupport::AccountServerProcess server(certificates, folder.path(), {"--web-game", build});
     server.Register("web@example.com", "long web password", "Người Chơi Web");
 
     const char* screenshots = std::getenv("WORDCONNECT_WEB_SCREENSHOTS");
-    const std::string script = std::string(WORDCONNECT_SOURCE_DIR) + "/tests/WebGame/Browser/game-flow.mjs";
+    const std::string script = std::string(WORDCONNECT_SOURCE_DIR) + "/tests/e2e/WebGame/game-flow.mjs";
     const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/play/";
     const ShellCommand::Result run = ShellCommand::Run("node " + ShellCommand::Quoted(script) + " " +
         ShellCommand::Quoted(url) + " web@example.com 'long web password' 'Người Chơi Web' " +

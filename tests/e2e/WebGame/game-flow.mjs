@@ -5,7 +5,7 @@
 // Prints "first frame after N ms". Exit codes: 0 passed, 1 failed, 77 no browser (the caller skips).
 // The game's positions come from its read-only probe (Module.probe()); all input is real input.
 import { join } from 'node:path';
-import { check, launchChromium, runFlow } from '../../server/Browser/chromium.mjs';
+import { check, launchChromium, runFlow } from '../../Support/Browser/chromium.mjs';
 
 const [playUrl, identifier, password, displayName, screenshots] = process.argv.slice(2);
 

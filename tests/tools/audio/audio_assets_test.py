@@ -12,7 +12,7 @@ import tempfile
 import unittest
 import wave
 
-SOURCE_DIR = pathlib.Path(__file__).resolve().parents[2]
+SOURCE_DIR = pathlib.Path(__file__).resolve().parents[3]
 FOLDER_BUDGET_BYTES = 1024 * 1024
 EDGE_LIMIT = 0.02  # of full scale: an effect's first and last sample
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
 

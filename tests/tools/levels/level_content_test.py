@@ -18,7 +18,7 @@ import unittest
 from collections import Counter
 from pathlib import Path
 
-SOURCE_DIR = Path(__file__).resolve().parents[2]
+SOURCE_DIR = Path(__file__).resolve().parents[3]
 LEVEL_COUNT = 60
 CHAPTER_LENGTH = 9
 TEXT_CONTRAST = 4.5

@@ -11,7 +11,7 @@ import unittest
 from collections import Counter
 from pathlib import Path
 
-SOURCE_DIR = Path(__file__).resolve().parents[2]
+SOURCE_DIR = Path(__file__).resolve().parents[3]
 HUNSPELL_LIST = Path("/usr/share/hunspell/vi_VN.dic")
 
 build_words = None

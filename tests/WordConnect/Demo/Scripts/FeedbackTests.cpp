@@ -1,5 +1,5 @@
-#include "Screen/ScreenFixture.h"
-#include "Screen/TestLevels.h"
+#include "WordConnect/Demo/Scripts/Support/ScreenFixture.h"
+#include "WordConnect/Demo/Scripts/Support/TestLevels.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Text.h"

@@ -1,5 +1,5 @@
-#include "TestLevel.h"
-#include "WheelSpelling.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/TestHost.h"

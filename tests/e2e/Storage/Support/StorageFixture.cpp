@@ -1,6 +1,6 @@
-#include "Storage/StorageFixture.h"
+#include "e2e/Storage/Support/StorageFixture.h"
 
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 
 #include <fcntl.h>
 #include <sys/statfs.h>

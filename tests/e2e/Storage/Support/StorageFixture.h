@@ -3,7 +3,7 @@
 #include "Platform/FileSystem.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
-#include "Progress/ProgressTestRecords.h"
+#include "Progress/Support/ProgressTestRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "WebTestSupport/ServerProcess.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/ServerProcess.h"
+#include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/ProgressRecords.h"
 #include "server/Support/TempDirectory.h"
@@ -15,7 +15,7 @@ namespace Korvel::AccountServer::Testing {
 namespace {
 
 using nlohmann::json;
-using WebTestSupport::ServerProcess;
+using TestSupport::ServerProcess;
 
 class ServerProcessTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
     ApiClient Client(const ServerProcess& server) const { return ApiClient(server.Port(), certificate_.caFile); }
 
     TempDirectory directory_;
-    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
+    TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
 };
 
 // Two devices upload one level each per request; the server dies by SIGKILL in the middle.

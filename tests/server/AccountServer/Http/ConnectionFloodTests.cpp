@@ -1,5 +1,5 @@
-#include "WebTestSupport/ServerProcess.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/ServerProcess.h"
+#include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/ClientSwarm.h"
 #include "server/Support/ProgressRecords.h"
@@ -18,7 +18,7 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 using Clock = std::chrono::steady_clock;
-using WebTestSupport::ServerProcess;
+using TestSupport::ServerProcess;
 
 constexpr const char* SlowPrefix = "GET /api/word-connect/progress HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 constexpr const char* SlowHeader = "X-Slow: a\r\n";
@@ -57,7 +57,7 @@ protected:
     static constexpr std::size_t Needed = 8000;
 
     TempDirectory directory_;
-    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
+    TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     std::unique_ptr<ServerProcess> server_;
     std::string token_;
 };

@@ -1,4 +1,4 @@
-#include "WebTestSupport/ShellCommand.h"
+#include "Support/ShellCommand.h"
 #include "server/Support/ServerFixture.h"
 
 namespace Korvel::AccountServer::Testing {
@@ -6,7 +6,7 @@ namespace {
 
 constexpr int SkipExit = 77;
 
-using WebTestSupport::ShellCommand;
+using TestSupport::ShellCommand;
 
 class BrowserSiteTest : public ServerFixture {};
 
@@ -14,7 +14,7 @@ TEST_P(BrowserSiteTest, RegisterSignInAndRenameInHeadlessChromium)
 {
     if (ShellCommand::Run("command -v node").exitCode != 0)
         GTEST_SKIP() << "node is not installed";
-    const std::string script = std::string(WORDCONNECT_SOURCE_DIR) + "/tests/server/Browser/site-flow.mjs";
+    const std::string script = std::string(WORDCONNECT_SOURCE_DIR) + "/tests/server/AccountServer/Site/site-flow.mjs";
     const std::string screenshot = (directory_ / "account.png").string();
     const ShellCommand::Result run = ShellCommand::Run("node " + ShellCommand::Quoted(script) + " " +
         ShellCommand::Quoted(server_->SiteUrl()) + " trinh@example.com 'mật khẩu dài' 'Trinh' 'Trinh Mới' " +

@@ -2,7 +2,7 @@
 // account page in a fresh browser session, and changes the display name.
 // Usage: node site-flow.mjs SITE_URL IDENTIFIER PASSWORD NAME NEW_NAME [SCREENSHOT.png]
 // Exit codes: 0 passed, 1 failed, 77 no browser could be started (the caller skips).
-import { check, launchChromium, runFlow } from './chromium.mjs';
+import { check, launchChromium, runFlow } from '../../../Support/Browser/chromium.mjs';
 
 const [siteUrl, identifier, password, name, newName, screenshot] = process.argv.slice(2);
 

@@ -1,4 +1,4 @@
-#include "Screen/ScreenFixture.h"
+#include "WordConnect/Demo/Scripts/Support/ScreenFixture.h"
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"

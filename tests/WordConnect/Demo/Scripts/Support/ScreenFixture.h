@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/TestHost.h"
-#include "Screen/ScratchData.h"
+#include "WordConnect/Demo/Scripts/Support/ScratchData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"

@@ -1,4 +1,4 @@
-#include "Screen/TestLevels.h"
+#include "WordConnect/Demo/Scripts/Support/TestLevels.h"
 
 namespace ScreenTests {
 

@@ -1,5 +1,5 @@
-#include "TempFolder.h"
-#include "TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"

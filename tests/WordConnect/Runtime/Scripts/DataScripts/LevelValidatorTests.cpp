@@ -1,4 +1,4 @@
-#include "TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"

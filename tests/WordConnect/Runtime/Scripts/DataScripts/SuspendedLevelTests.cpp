@@ -1,4 +1,4 @@
-#include "TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/SuspendedLevel.h"

@@ -1,4 +1,4 @@
-#include "TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"

@@ -1,5 +1,5 @@
-#include "WebTestSupport/ServerProcess.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/ServerProcess.h"
+#include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/PostgresCluster.h"
 #include "server/Support/ProgressRecords.h"
@@ -16,7 +16,7 @@
 namespace Korvel::AccountServer::Testing {
 namespace {
 
-using WebTestSupport::ServerProcess;
+using TestSupport::ServerProcess;
 
 constexpr const char* Password = "mật khẩu của cơ sở dữ liệu";
 
@@ -42,7 +42,7 @@ protected:
     }
 
     TempDirectory directory_;
-    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
+    TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     std::string passwordFile_ = (directory_ / "db-password").string();
     std::unique_ptr<PostgresCluster> cluster_;
 };
