@@ -111,8 +111,8 @@ TEST(AppOptions, RejectsWhatItCannotUse)
 TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 {
     const TestSupport::TempFolder folder;  // never the player's own data folder
-    const std::filesystem::path file = std::filesystem::path(folder.path()) / "screen.png";
-    const CommandResult run = RunGame("--window 300x500 --data-dir '" + folder.path() + "/data' --screenshot '" +
+    const std::filesystem::path file = folder / "screen.png";
+    const CommandResult run = RunGame("--window 300x500 --data-dir '" + folder.Path().string() + "/data' --screenshot '" +
                                           file.string() + "' --at 0.25",
                                       "env -u DISPLAY");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -127,8 +127,8 @@ TEST(GameExecutable, ScreenshotRunWritesAFrameOfTheWindowSize)
 TEST(GameApp, AScreenshotRunTakesTheSafeAreaOfItsOptions)
 {
     TestSupport::TempFolder folder;
-    const std::string picture = folder.path() + "/shot.png";
-    const AppOptions options = AppOptions::Parse({"--window", "300x500", "--safe-area", "40,20", "--data-dir", folder.path() + "/data",
+    const std::string picture = (folder / "shot.png").string();
+    const AppOptions options = AppOptions::Parse({"--window", "300x500", "--safe-area", "40,20", "--data-dir", (folder / "data").string(),
                                                   "--screenshot", picture, "--at", "0.1"});
     ASSERT_EQ(App::GameApp(options).Run(), 0);
     const Engine::Rect safe = Engine::Screen::safeArea();
@@ -148,24 +148,6 @@ TEST(GameExecutable, ReportsBadOptionsAndAMissingDisplayInOneLine)
     EXPECT_NE(headless.output.find("no display"), std::string::npos) << headless.output;
 }
 
-// A fresh folder for one run of the game, removed with what the run left in it.
-class RunFolder {
-public:
-    RunFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wordconnect-app-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~RunFolder() { std::filesystem::remove_all(path_); }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
 // The loudest sample in the disk audio driver's file of raw 16-bit samples (0: silence, or no file).
 int PeakOf(const std::string& capture)
 {
@@ -184,8 +166,8 @@ std::string DiskAudio(const std::string& capture)
 // The scripted player's level is heard (its music and the sounds of its drags); muted, nothing is.
 TEST(GameExecutable, AutoplayIsHeardThroughTheAudioDeviceAndMuteIsSilent)
 {
-    const RunFolder folder;
-    const std::string data = " --data-dir '" + (folder / "data") + "'";
+    const TestSupport::TempFolder folder;
+    const std::string data = " --data-dir '" + (folder / "data").string() + "'";
     const CommandResult played = RunGame("--autoplay 1" + data, DiskAudio(folder / "played.raw"));
     EXPECT_EQ(played.status, 0) << played.output;
     EXPECT_GT(PeakOf(folder / "played.raw"), 1000) << played.output;
@@ -197,9 +179,9 @@ TEST(GameExecutable, AutoplayIsHeardThroughTheAudioDeviceAndMuteIsSilent)
 
 TEST(GameExecutable, WithoutAnAudioDeviceItPlaysOnSilentAndSaysSoInOneLine)
 {
-    const RunFolder folder;
+    const TestSupport::TempFolder folder;
     const CommandResult run =
-        RunGame("--autoplay 1 --data-dir '" + (folder / "data") + "'", "SDL_AUDIODRIVER=no-such-driver");
+        RunGame("--autoplay 1 --data-dir '" + (folder / "data").string() + "'", "SDL_AUDIODRIVER=no-such-driver");
     EXPECT_EQ(run.status, 0) << run.output;
     std::vector<std::string> others;  // besides the level's result line
     std::istringstream lines(run.output);

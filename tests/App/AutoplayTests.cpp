@@ -33,7 +33,7 @@ struct Outcome {
 Outcome RunGame(const std::string& arguments)
 {
     const TestSupport::TempFolder scratch;
-    const std::string errorFile = scratch.path() + "/stderr";
+    const std::string errorFile = (scratch / "stderr").string();
     const std::string command = std::string("'") + WORDCONNECT_EXECUTABLE + "' " + arguments + " 2>'" + errorFile + "'";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
@@ -82,16 +82,16 @@ ProgressData StoredProgress(const std::string& folder, const std::function<void(
 TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLevelFour)
 {
     TestSupport::TempFolder data;
-    const Outcome first = RunGame("--autoplay 3 --data-dir '" + data.path() + "'");
+    const Outcome first = RunGame("--autoplay 3 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(first.status, 0);
     ASSERT_EQ(first.lines.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(LevelOf(first.lines[static_cast<size_t>(i)]), i + 1) << first.lines[static_cast<size_t>(i)];
-    const ProgressData stored = StoredProgress(data.path());
+    const ProgressData stored = StoredProgress(data.Path());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(stored.levels[static_cast<size_t>(i)].completed, i < 3) << "level " << i + 1;
 
-    const Outcome second = RunGame("--autoplay 1 --data-dir '" + data.path() + "'");
+    const Outcome second = RunGame("--autoplay 1 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(second.status, 0);
     ASSERT_EQ(second.lines.size(), 1u);
     EXPECT_EQ(LevelOf(second.lines[0]), 4) << second.lines[0];
@@ -102,22 +102,22 @@ TEST(AutoplayTest, ThreeLevelsOnAnEmptyDataFolderThenTheNextRunContinuesFromLeve
 TEST(AutoplayTest, TheKeyboardPlaysTheSameLevelsWithTheSameReports)
 {
     TestSupport::TempFolder data;
-    const Outcome run = RunGame("--autoplay 2 --autoplay-input keyboard --data-dir '" + data.path() + "'");
+    const Outcome run = RunGame("--autoplay 2 --autoplay-input keyboard --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 2u);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(LevelOf(run.lines[static_cast<size_t>(i)]), i + 1) << run.lines[static_cast<size_t>(i)];
-    EXPECT_TRUE(StoredProgress(data.path()).levels[1].completed);
+    EXPECT_TRUE(StoredProgress(data.Path()).levels[1].completed);
 }
 
 TEST(AutoplayTest, WithEveryLevelCompletedItSaysSoAndSucceeds)
 {
     TestSupport::TempFolder data;
-    StoredProgress(data.path(), [] {
+    StoredProgress(data.Path(), [] {
         for (int level = 1; level <= 60; ++level)
             ProgressStore::CompleteLevel(level, 1.0f);
     });
-    const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.path() + "'");
+    const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.lines, std::vector<std::string>{App::AutoPlayer::NothingLeftMessage});
 }
@@ -127,8 +127,8 @@ TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
 {
     TestSupport::TempFolder data;
     for (const char* at : {"3", "600"}) {
-        const std::string png = data.path() + "/at-" + at + ".png";
-        const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.path() + "/" + at + "' --screenshot '" + png +
+        const std::string png = (data / "at-").string() + at + ".png";
+        const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + data.Path().string() + "/" + at + "' --screenshot '" + png +
                                         "' --at " + at);
         EXPECT_EQ(outcome.status, 0) << at;
         EXPECT_EQ(outcome.lines.size(), 2u) << at;
@@ -145,16 +145,16 @@ TEST(AutoplayTest, AScreenshotIsTakenDuringTheRunOrAfterItsLastLevel)
 TEST(AutoplayTest, ASecondGameOnTheSameDataFolderIsRefused)
 {
     TestSupport::TempFolder data;
-    const Platform::DataFolderLock held(data.path());
+    const Platform::DataFolderLock held(data.Path());
     ASSERT_EQ(held.state(), Platform::DataFolderLock::State::Held);
-    const Outcome outcome = RunGame("--autoplay 1 --data-dir '" + data.path() + "'");
+    const Outcome outcome = RunGame("--autoplay 1 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(outcome.status, 3);
     EXPECT_TRUE(outcome.lines.empty());
-    EXPECT_NE(outcome.errors.find("the game is already running with the data folder " + data.path() + " (process " +
+    EXPECT_NE(outcome.errors.find("the game is already running with the data folder " + data.Path().string() + " (process " +
                                   std::to_string(::getpid()) + ")"),
               std::string::npos)
         << outcome.errors;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / Platform::PlayerPrefs::databaseFileName));
+    EXPECT_FALSE(std::filesystem::exists(data / Platform::PlayerPrefs::databaseFileName));
 }
 
 // The lock goes with the process, however it ends.
@@ -165,7 +165,7 @@ TEST(AutoplayTest, TheDataFolderIsFreeOnceTheGameHoldingItIsGone)
     ASSERT_EQ(::pipe(held), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
-        const Platform::DataFolderLock lock(data.path());
+        const Platform::DataFolderLock lock(data.Path());
         const char state = lock.state() == Platform::DataFolderLock::State::Held ? 'h' : '-';
         if (::write(held[1], &state, 1) == 1)
             ::pause();
@@ -176,17 +176,17 @@ TEST(AutoplayTest, TheDataFolderIsFreeOnceTheGameHoldingItIsGone)
     ::close(held[0]);
     ::close(held[1]);
     ASSERT_EQ(state, 'h');
-    EXPECT_EQ(Platform::DataFolderLock(data.path()).state(), Platform::DataFolderLock::State::HeldElsewhere);
+    EXPECT_EQ(Platform::DataFolderLock(data.Path()).state(), Platform::DataFolderLock::State::HeldElsewhere);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
-    EXPECT_EQ(Platform::DataFolderLock(data.path()).state(), Platform::DataFolderLock::State::Held);
+    EXPECT_EQ(Platform::DataFolderLock(data.Path()).state(), Platform::DataFolderLock::State::Held);
 }
 
 // A level whose progress was not stored is never reported as completed.
 TEST(AutoplayTest, ALevelThatCouldNotBeSavedEndsTheRunWithItsReason)
 {
     TestSupport::TempFolder scratch;
-    const std::string notAFolder = scratch.path() + "/data";
+    const std::string notAFolder = (scratch / "data").string();
     std::ofstream(notAFolder) << "a file where the data folder should be";
     const Outcome outcome = RunGame("--autoplay 2 --data-dir '" + notAFolder + "'");
     EXPECT_EQ(outcome.status, 1);

@@ -34,16 +34,16 @@ protected:
     }
 
     TestSupport::TempFolder folder;
-    std::string opener = folder.path() + "/opener";
-    std::string record = folder.path() + "/opened";
+    std::string opener = (folder / "opener").string();
+    std::string record = (folder / "opened").string();
 };
 
 TEST_F(BrowserOpenTest, AddressReachesTheOpenerAsOneLiteralArgument)
 {
-    const std::string url = "https://korvel.example/?a=$(touch${IFS}" + folder.path() + "/pwned);b=`id`&c='x'";
+    const std::string url = "https://korvel.example/?a=$(touch${IFS}" + folder.Path().string() + "/pwned);b=`id`&c='x'";
     ASSERT_TRUE(Platform::Browser::OpenURL(url));
     EXPECT_EQ(Recorded(), url + "\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/pwned"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }
 
 TEST_F(BrowserOpenTest, NonHttpsAddressStartsNothing)

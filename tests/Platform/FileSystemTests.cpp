@@ -20,7 +20,7 @@ namespace {
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder() const { return temp_.path(); }
+    std::filesystem::path folder() const { return temp_.Path(); }
     TestSupport::TempFolder temp_;
 };
 

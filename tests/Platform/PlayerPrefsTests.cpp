@@ -25,7 +25,7 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     std::filesystem::path DatabaseFile() const { return folder() / PlayerPrefs::databaseFileName; }
     std::filesystem::path KeyFile() const { return folder() / PlayerPrefs::keyFileName; }
-    std::filesystem::path folder() const { return temp_.path(); }
+    std::filesystem::path folder() const { return temp_.Path(); }
 
     std::unique_ptr<PlayerPrefs> Open() const { return std::make_unique<PlayerPrefs>(folder()); }
 

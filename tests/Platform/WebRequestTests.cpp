@@ -44,7 +44,7 @@ protected:
 
     Engine::TestHost host;
     TempFolder folder;
-    TestCertificates certificates = TestCertificates::Create(folder.path());
+    TestCertificates certificates = TestCertificates::Create(folder.Path());
     TlsTestServer server{certificates, [](const RecordedRequest& request) {
         if (request.path == "/fail")
             return CannedReply{500, R"({"error":"broken"})"};

@@ -1,5 +1,5 @@
-#include "Progress/WalletRules.h"
 #include "Progress/Support/ProgressTestRecords.h"
+#include "Progress/WalletRules.h"
 
 #include "Engine/Core/Guid.h"
 #include "Platform/Json.h"

@@ -75,7 +75,7 @@ TEST(SdlAudioDevice, AMissingFileIsSaidOnceAndPlaysNothing)
     const TestSupport::TempFolder empty;
     const Engine::LogCapture log;
     {
-        const auto device = Render::SdlAudioDevice::Open(empty.path());
+        const auto device = Render::SdlAudioDevice::Open(empty.Path());
         ASSERT_TRUE(device);
         for (int time = 0; time < 2; ++time) {
             device->PlaySound("button", 1.5f);

@@ -7,8 +7,8 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "Progress/ProgressStore.h"
 #include "Render/OffscreenBackend.h"
-#include "Runtime/Support/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
+#include "Runtime/Support/AccountTestHost.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
 #include "Support/AccountServerProcess.h"
@@ -126,7 +126,7 @@ protected:
     static constexpr const char* password = "mat-khau-dai-1";
     static constexpr Color buttonAccent{0.95f, 0.6f, 0.29f, 1};
 
-    TestSupport::AccountServerProcess server{certificates, folder.path()};
+    TestSupport::AccountServerProcess server{certificates, folder.Path()};
     Render::OffscreenBackend backend{720, 1280};
     Engine::UITestDriver driver{host};
     KorvelAccountPanel* panel = nullptr;

@@ -1,10 +1,10 @@
-#include "Progress/ProgressRules.h"
-#include "Progress/ProgressStore.h"
-#include "Progress/WalletStore.h"
-#include "Progress/Support/ProgressTestRecords.h"
 #include "Platform/Json.h"
 #include "Platform/Services/DesktopGameServices.h"
 #include "Platform/Services/GameServices.h"
+#include "Progress/ProgressRules.h"
+#include "Progress/ProgressStore.h"
+#include "Progress/Support/ProgressTestRecords.h"
+#include "Progress/WalletStore.h"
 #include "Runtime/Support/AccountTestHost.h"
 #include "Support/AccountServerProcess.h"
 #include "Support/Pump.h"
@@ -63,7 +63,7 @@ protected:
     }
 
     std::unique_ptr<TestSupport::AccountServerProcess> server =
-        std::make_unique<TestSupport::AccountServerProcess>(certificates, folder.path());
+        std::make_unique<TestSupport::AccountServerProcess>(certificates, folder.Path());
     std::string accountId;
     std::string accountToken;
 };

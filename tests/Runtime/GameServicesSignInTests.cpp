@@ -1,7 +1,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Progress/ProgressStore.h"
-#include "Runtime/Support/AccountTestHost.h"
 #include "Runtime/KorvelBootstrap.h"
+#include "Runtime/Support/AccountTestHost.h"
 #include "Support/SilentListener.h"
 
 #include <gtest/gtest.h>

@@ -47,7 +47,7 @@ public:
             fs::create_directory_symlink(sourceAssets / folder, Root() / folder);
     }
 
-    fs::path Root() const { return folder_.path(); }
+    fs::path Root() const { return folder_.Path(); }
     fs::path Level(int number) const
     {
         return Root() / "Levels" / ((number < 10 ? "level-0" : "level-") + std::to_string(number) + ".json");
@@ -194,7 +194,7 @@ TEST(BrokenLevelsTest, TheGameRefusesEveryBrokenLevelByFileAndFieldAndPlaysOn)
     Break(assets, broken);
     const TestSupport::TempFolder data;
     const ProcessRun game = Execute(Quoted(WORDCONNECT_EXECUTABLE) + " --assets " + Quoted(assets.Root()) + " --data-dir '" +
-                             data.path() + "' --autoplay 1");
+                             data.Path().string() + "' --autoplay 1");
     EXPECT_EQ(game.status, 0) << game.output;
     EXPECT_TRUE(HasLine(game.output, "{\"level\": 1,", "\"stars\": ")) << game.output;
     const ProcessRun validate = Execute(Quoted(WORDCONNECT_AUTHOR_EXECUTABLE) + " validate " + Quoted(assets.Root() / "Levels"));
@@ -216,7 +216,7 @@ TEST(BrokenLevelsTest, AutoplayOnABrokenFirstLevelSaysSoAndEndsCleanly)
     WriteFile(assets.Level(1), "{\"Dictionary\": \"level-01\", \"WordHintsAvailable\": -3}");
     const TestSupport::TempFolder data;
     const ProcessRun game = Execute(Quoted(WORDCONNECT_EXECUTABLE) + " --assets " + Quoted(assets.Root()) + " --data-dir '" +
-                             data.path() + "' --autoplay 1");
+                             data.Path().string() + "' --autoplay 1");
     EXPECT_EQ(game.status, 1) << game.output;
     EXPECT_TRUE(HasLine(game.output, "wordconnect: autoplay: ",
                         "level 1 cannot be played: its level file is missing or was refused (see the log)"))

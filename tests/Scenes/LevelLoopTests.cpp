@@ -169,7 +169,7 @@ TEST_F(LevelLoopTest, TheLevelSelectSaysWhyProgressCannotBeSavedUntilASaveSuccee
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->activeSelf());
 
-    const std::filesystem::path notAFolder = std::filesystem::path(dataFolder.path()) / "data";
+    const std::filesystem::path notAFolder = dataFolder / "data";
     std::ofstream(notAFolder) << "a file where the data folder should be";
     ProgressStore::Reset();
     Platform::FileSystem::SetPersistentDataPath(notAFolder);

@@ -135,7 +135,7 @@ struct ChapteredAssets {
           {"Name": "Hai", "FirstLevel": 5, "LastLevel": 20, "ColorTheme": "Ocean"},
           {"Name": "Ba", "FirstLevel": 21, "LastLevel": 60, "ColorTheme": "Forest"}]})";
     }
-    std::filesystem::path Root() const { return folder.path(); }
+    std::filesystem::path Root() const { return folder.Path(); }
 
     TestSupport::TempFolder folder;
 };

@@ -9,8 +9,8 @@
 #include "Render/HeadlessBackend.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/SceneRegistry.h"
-#include "VynTween/Runtime/VynTween.h"
 #include "Support/TempFolder.h"
+#include "VynTween/Runtime/VynTween.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -35,7 +35,7 @@ class RedrawTest : public ::testing::Test {
 protected:
     RedrawTest()
     {
-        Platform::FileSystem::SetPersistentDataPath(data.path());
+        Platform::FileSystem::SetPersistentDataPath(data.Path());
         Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
         Korvel::WordConnect::KorvelBootstrap::Register();
         Scenes::SceneRegistry::RegisterAll();

@@ -68,8 +68,8 @@ WordConnectResult PlayLevelOne(const std::string& dataFolder, bool closeWhilePau
 TEST(ResumeTest, ALevelResumedAfterTheGameClosedScoresAsOneUninterruptedPlay)
 {
     const TestSupport::TempFolder straight, interrupted;
-    const WordConnectResult once = PlayLevelOne(straight.path(), false);
-    const WordConnectResult twice = PlayLevelOne(interrupted.path(), true);
+    const WordConnectResult once = PlayLevelOne(straight.Path(), false);
+    const WordConnectResult twice = PlayLevelOne(interrupted.Path(), true);
     EXPECT_EQ(twice, once);
     EXPECT_GT(once.displayScore, 0.0f);
 }

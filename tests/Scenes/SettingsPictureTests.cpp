@@ -1,5 +1,5 @@
-#include "Scenes/Support/GameWorld.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
+#include "Scenes/Support/GameWorld.h"
 
 #include <gtest/gtest.h>
 

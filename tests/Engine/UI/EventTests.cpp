@@ -1,12 +1,12 @@
 #include "Engine/UI/Support/UITestScene.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerEventData.h"
-#include "Engine/Core/Time.h"
 
 #include <gtest/gtest.h>
 

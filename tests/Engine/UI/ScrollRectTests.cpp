@@ -1,9 +1,9 @@
 #include "Engine/UI/Support/UITestScene.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
-#include "Engine/Input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -55,7 +55,7 @@ class AdHandlerTest : public ::testing::Test {
 protected:
     AdHandlerTest()
     {
-        Platform::FileSystem::SetPersistentDataPath(folder.path());
+        Platform::FileSystem::SetPersistentDataPath(folder.Path());
         minigame = GameObject::Create("Minigame")->AddComponent<FakeMinigame>();
         GameObject* object = GameObject::Create("Ads");
         object->SetActive(false);

@@ -23,7 +23,7 @@ class AudioSettingsTest : public testing::Test {
 protected:
     AudioSettingsTest()
     {
-        Platform::FileSystem::SetPersistentDataPath(folder_.path());
+        Platform::FileSystem::SetPersistentDataPath(folder_.Path());
         Audio::Install(recorder_);
     }
     ~AudioSettingsTest() override

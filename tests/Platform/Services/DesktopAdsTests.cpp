@@ -9,7 +9,7 @@
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/DesktopMobileAds.h"
 #include "Platform/Services/TestAdOverlay.h"
-#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ protected:
 
     Engine::TestHost host;
     Engine::UITestDriver driver{host};
-    Vyn::WordConnect::Testing::TempFolder folder;
+    TestSupport::TempFolder folder;
 };
 
 TEST_F(DesktopAdsTest, TheConsentFormAsksOnceAndItsChoiceIsRemembered)

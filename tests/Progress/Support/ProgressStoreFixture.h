@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ProgressStore::Reset();
-        Platform::FileSystem::SetPersistentDataPath(temp_.path());
+        Platform::FileSystem::SetPersistentDataPath(temp_.Path());
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
         Platform::FileSystem::SetPersistentDataPath({});
     }
 
-    std::filesystem::path folder() const { return temp_.path(); }
+    std::filesystem::path folder() const { return temp_.Path(); }
 
     static void Restart() { ProgressStore::Reset(); }
 

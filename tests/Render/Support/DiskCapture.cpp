@@ -9,7 +9,7 @@
 
 namespace AudioTests {
 
-DiskCapture::DiskCapture() : file_(folder_.path() + "/audio.raw")
+DiskCapture::DiskCapture() : file_((folder_ / "audio.raw").string())
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);

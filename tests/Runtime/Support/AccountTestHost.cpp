@@ -18,8 +18,8 @@ using Korvel::WordConnect::KorvelBootstrap;
 using Korvel::WordConnect::ProgressStore;
 
 AccountTestHost::AccountTestHost()
-    : dataFolder(folder.path() + "/data"),
-      certificates(TestSupport::TestCertificates::Create(folder.path())),
+    : dataFolder((folder / "data").string()),
+      certificates(TestSupport::TestCertificates::Create(folder.Path())),
       gameServices(std::make_shared<Platform::Services::ScriptedGameServices>())
 {
     gameServices->settings.reset();

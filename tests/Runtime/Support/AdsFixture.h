@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Engine/Core/TestHost.h"
-#include "Platform/Services/ScriptedMobileAds.h"
 #include "Platform/Services/ScriptedGameServices.h"
+#include "Platform/Services/ScriptedMobileAds.h"
 #include "Runtime/KorvelAdsService.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
-#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     void StepUntil(const std::function<bool()>& condition, float seconds = 2.0f);
 
     Engine::TestHost host;
-    Vyn::WordConnect::Testing::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::shared_ptr<Platform::Services::ScriptedMobileAds> sdk = std::make_shared<Platform::Services::ScriptedMobileAds>();
     std::shared_ptr<Platform::Services::ScriptedGameServices> gameServices =
         std::make_shared<Platform::Services::ScriptedGameServices>();

@@ -7,6 +7,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
@@ -17,8 +18,8 @@
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/IntroScene.h"
 #include "Scenes/LevelSelectScene.h"
+#include "Support/FindByName.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
-#include "Platform/FileSystem.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ std::string ScreenShape::Name() const
 GameWorld::GameWorld(const ScreenShape& shape) : host(shape.width, shape.height), fonts(shape.width, shape.height)
 {
     Screen::SetSafeAreaInsets(static_cast<float>(shape.topInset), static_cast<float>(shape.bottomInset));
-    Platform::FileSystem::SetPersistentDataPath(data_.path());
+    Platform::FileSystem::SetPersistentDataPath(data_.Path());
     ProgressStore::Reset();
     gameServices_->settings.reset();
     Platform::Services::GameServices::SetCurrent(gameServices_);
@@ -141,31 +142,7 @@ void GameWorld::Click(const std::string& name)
     host.StepSeconds(1.0f);
 }
 
-namespace {
-
-GameObject* FindIn(Transform* transform, const std::string& name)
-{
-    if (transform->gameObject()->name() == name)
-        return transform->gameObject();
-    for (Transform* child : transform->children()) {
-        if (GameObject* found = FindIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-GameObject* GameWorld::Find(const std::string& name)
-{
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-            if (GameObject* found = FindIn(root->transform(), name))
-                return found;
-        }
-    }
-    return nullptr;
-}
+GameObject* GameWorld::Find(const std::string& name) { return TestSupport::FindByName(name); }
 
 void GameWorld::Spell(const std::u16string& word, bool release)
 {

@@ -7,6 +7,7 @@
 #include "Progress/ProgressStore.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
+#include "Support/FindByName.h"
 
 #include <filesystem>
 
@@ -25,22 +26,11 @@ namespace {
 
 const std::filesystem::path sourceAssets = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
 
-GameObject* FindByName(Transform* transform, const std::string& name)
-{
-    if (transform->gameObject()->name() == name)
-        return transform->gameObject();
-    for (Transform* child : transform->children()) {
-        if (GameObject* found = FindByName(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 ShellFixture::ShellFixture() : ShellFixture(sourceAssets) {}
 
-ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder) : ShellWorld(assetsFolder, dataFolder.path()) {}
+ShellFixture::ShellFixture(const std::filesystem::path& assetsFolder) : ShellWorld(assetsFolder, dataFolder.Path()) {}
 
 ShellWorld::ShellWorld(const std::filesystem::path& assetsFolder, const std::string& dataFolder)
 {
@@ -71,14 +61,10 @@ ShellWorld::~ShellWorld()
 
 GameObject* ShellWorld::Find(const std::string& name) const
 {
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-            if (GameObject* found = FindByName(root->transform(), name))
-                return found;
-        }
-    }
-    ADD_FAILURE() << "no object " << name;
-    return nullptr;
+    GameObject* found = TestSupport::FindByName(name);
+    if (!found)
+        ADD_FAILURE() << "no object " << name;
+    return found;
 }
 
 void ShellWorld::Click(GameObject* object) { driver.Click(*static_cast<RectTransform*>(object->transform())); }

@@ -1,15 +1,16 @@
 #include "Platform/FileSystem.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,31 +50,31 @@ CommandRun RunIn(const fs::path& folder, const std::vector<std::string>& argumen
     return run;
 }
 
-// One installation for the suite, in a fresh prefix under the build tree; CTest runs each test
-// in its own process, possibly at the same time, so each process installs into its own folder.
+// One installation for the suite, in a fresh prefix of its own; CTest runs each test in its own
+// process, possibly at the same time, so each process installs into its own folder.
 class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        scratch_ = fs::path(WORDCONNECT_BINARY_DIR) / "test-scratch" / ("Install-" + std::to_string(getpid()));
-        fs::remove_all(scratch_);
+        scratch_ = std::make_unique<TestSupport::TempFolder>();
         fs::create_directories(Elsewhere());
         const CommandRun install =
-            RunIn(scratch_, {WORDCONNECT_CMAKE_COMMAND, "--install", WORDCONNECT_BINARY_DIR, "--prefix", Prefix().string()});
+            RunIn(Scratch(), {WORDCONNECT_CMAKE_COMMAND, "--install", WORDCONNECT_BINARY_DIR, "--prefix", Prefix().string()});
         installed_ = install.exitCode == 0;
         installOutput_ = install.output;
     }
-    static void TearDownTestSuite() { fs::remove_all(scratch_); }
+    static void TearDownTestSuite() { scratch_.reset(); }
 
     void SetUp() override { ASSERT_TRUE(installed_) << installOutput_; }
 
-    static fs::path Prefix() { return scratch_ / "prefix"; }
+    static const fs::path& Scratch() { return scratch_->Path(); }
+    static fs::path Prefix() { return Scratch() / "prefix"; }
     static fs::path Assets() { return Prefix() / "share" / "wordconnect" / "assets"; }
     // A working folder that is neither the prefix nor the build or source tree.
-    static fs::path Elsewhere() { return scratch_ / "elsewhere"; }
+    static fs::path Elsewhere() { return Scratch() / "elsewhere"; }
 
 private:
-    static inline fs::path scratch_;
+    static inline std::unique_ptr<TestSupport::TempFolder> scratch_;
     static inline bool installed_ = false;
     static inline std::string installOutput_;
 };

@@ -1,8 +1,8 @@
 #include "e2e/Storage/Support/StorageFixture.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "Platform/Support/RawPrefsFile.h"
 #include "Platform/StorageFault.h"
+#include "Platform/Support/RawPrefsFile.h"
 #include "Progress/ProgressRules.h"
 
 #include <gtest/gtest.h>

@@ -28,8 +28,8 @@ TEST(WebGameTest, PlaysLevelOneKeepsItsStarsOverAReloadAndSignsInInHeadlessChrom
         GTEST_SKIP() << "node is not installed";
 
     const TestSupport::TempFolder folder;
-    const auto certificates = TestSupport::TestCertificates::Create(folder.path());
-    const TestSupport::AccountServerProcess server(certificates, folder.path(), {"--web-game", build});
+    const auto certificates = TestSupport::TestCertificates::Create(folder.Path());
+    const TestSupport::AccountServerProcess server(certificates, folder.Path(), {"--web-game", build});
     server.Register("web@example.com", "long web password", "Người Chơi Web");
 
     const char* screenshots = std::getenv("WORDCONNECT_WEB_SCREENSHOTS");

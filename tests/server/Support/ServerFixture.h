@@ -23,7 +23,7 @@ protected:
     void Restart(ServerOptions options, GameServicesProvider* provider);
     ApiClient Client() const { return server_->Client(); }
 
-    TempDirectory directory_;
+    TestSupport::TempFolder directory_;
     TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     ManualClock clock_;
     DevGameServicesProvider devProvider_;

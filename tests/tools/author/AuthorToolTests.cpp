@@ -1,5 +1,5 @@
-#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
 #include "Engine/Core/Text.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace Vyn::WordConnect {
 namespace {
 
-using namespace Testing;
+using TestSupport::TempFolder;
 using Json = nlohmann::json;
 
 struct ToolRun {

@@ -1,12 +1,12 @@
-#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
-#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Text.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/BonusWords.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ namespace Vyn::WordConnect {
 namespace {
 
 using namespace Testing;
+using TestSupport::TempFolder;
 using Words = std::vector<std::u16string>;
 
 // The wheel of anh and nhà holds a, n, h, à once each.

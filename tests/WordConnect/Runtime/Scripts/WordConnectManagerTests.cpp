@@ -1,9 +1,9 @@
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
-#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Text.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Support/ServerProcess.h"
+#include "Support/TempFolder.h"
 #include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/ProgressRecords.h"
-#include "server/Support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
     }
     ApiClient Client(const ServerProcess& server) const { return ApiClient(server.Port(), certificate_.caFile); }
 
-    TempDirectory directory_;
+    TestSupport::TempFolder directory_;
     TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
 };
 

@@ -1,10 +1,10 @@
 #include "Support/ServerProcess.h"
+#include "Support/TempFolder.h"
 #include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/ClientSwarm.h"
 #include "server/Support/ProgressRecords.h"
 #include "server/Support/RawTlsConnection.h"
-#include "server/Support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
 
     static constexpr std::size_t Needed = 8000;
 
-    TempDirectory directory_;
+    TestSupport::TempFolder directory_;
     TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     std::unique_ptr<ServerProcess> server_;
     std::string token_;

@@ -101,7 +101,8 @@ TEST_P(WebGameFilesTest, OnlyTheFilesOfTheFolderAtStartAreServed)
 
 TEST(WebGameFilesFolderTest, AFolderWithoutThePageIsRefused)
 {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path();
+    const TestSupport::TempFolder empty;
+    EXPECT_THROW(WebGameFiles(empty.Path()), std::invalid_argument);
     EXPECT_THROW(WebGameFiles(empty / "no-such-web-build"), std::invalid_argument);
 }
 

@@ -2,11 +2,9 @@
 
 #include "Platform/FileSystem.h"
 #include "Progress/ProgressStore.h"
-
-#include <gtest/gtest.h>
+#include "Support/TempFolder.h"
 
 #include <filesystem>
-#include <string>
 
 namespace ScreenTests {
 
@@ -16,28 +14,21 @@ class ScratchData {
 public:
     ScratchData()
     {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::path(WORDCONNECT_BINARY_DIR) / "test-scratch" / "Screen" /
-                (test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("benchmark"));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
         Korvel::WordConnect::ProgressStore::Reset();
-        Platform::FileSystem::SetPersistentDataPath(path_);
+        Platform::FileSystem::SetPersistentDataPath(folder_.Path());
     }
     ~ScratchData()
     {
         Korvel::WordConnect::ProgressStore::Reset();
         Platform::FileSystem::SetPersistentDataPath({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
     }
     ScratchData(const ScratchData&) = delete;
     ScratchData& operator=(const ScratchData&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path path_;
+    TestSupport::TempFolder folder_;
 };
 
 }  // namespace ScreenTests

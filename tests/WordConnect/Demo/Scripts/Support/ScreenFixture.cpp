@@ -4,6 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/UI/TextLabel.h"
 #include "Scenes/DemoPortraitScene.h"
+#include "Support/FindByName.h"
 
 #include <vector>
 
@@ -16,17 +17,6 @@ using namespace Vyn::WordConnect::Demo;
 namespace {
 
 constexpr const char* testSceneName = "Demo - Portrait (tests)";
-
-GameObject* FindByName(Transform* transform, const std::string& name)
-{
-    if (transform->gameObject()->name() == name)
-        return transform->gameObject();
-    for (Transform* child : transform->children()) {
-        if (GameObject* found = FindByName(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -52,7 +42,7 @@ GameObject* ScreenFixture::Find(const std::string& path) const
     const std::string rootName = path.substr(0, slash);
     for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) {
         if (slash == std::string::npos) {
-            if (GameObject* found = FindByName(root->transform(), path))
+            if (GameObject* found = TestSupport::FindByName(root->transform(), path))
                 return found;
             continue;
         }

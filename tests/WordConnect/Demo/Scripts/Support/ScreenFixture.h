@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Core/TestHost.h"
-#include "WordConnect/Demo/Scripts/Support/ScratchData.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Demo/Scripts/Support/ScratchData.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 

@@ -1,7 +1,6 @@
-#include "WordConnect/Runtime/Scripts/Support/TempFolder.h"
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/Text.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
@@ -9,6 +8,7 @@
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace Vyn::WordConnect {
 namespace {
 
 using namespace Testing;
+using TestSupport::TempFolder;
 
 const std::string dictionaryJson = R"({"DictionaryName": "Gia đình", "WordHintPairs": [
   {"Word": "anh", "Hint": "Người con trai sinh trước"}, {"Word": "nhà", "Hint": ""}, {"Word": "em"}]})";

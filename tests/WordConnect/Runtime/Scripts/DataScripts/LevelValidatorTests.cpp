@@ -1,7 +1,7 @@
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 
 #include <gtest/gtest.h>
 

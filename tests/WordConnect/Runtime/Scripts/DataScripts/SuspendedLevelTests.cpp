@@ -1,7 +1,7 @@
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/SuspendedLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>

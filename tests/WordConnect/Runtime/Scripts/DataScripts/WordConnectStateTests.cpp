@@ -1,5 +1,5 @@
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectState.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 #include "Engine/Core/LogCapture.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
 
 #include <gtest/gtest.h>
 

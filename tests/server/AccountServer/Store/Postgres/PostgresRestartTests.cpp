@@ -1,9 +1,9 @@
 #include "Support/ServerProcess.h"
+#include "Support/TempFolder.h"
 #include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 #include "server/Support/PostgresCluster.h"
 #include "server/Support/ProgressRecords.h"
-#include "server/Support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
         return arguments;
     }
 
-    TempDirectory directory_;
+    TestSupport::TempFolder directory_;
     TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     std::string passwordFile_ = (directory_ / "db-password").string();
     std::unique_ptr<PostgresCluster> cluster_;
