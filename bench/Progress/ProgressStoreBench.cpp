@@ -18,7 +18,7 @@ public:
     explicit StoreOnDisk(int completed)
     {
         ProgressStore::Reset();
-        Platform::FileSystem::SetPersistentDataPath(folder_.path());
+        Platform::FileSystem::SetPersistentDataPath(folder_.Path());
         ProgressStore::Initialize();
         for (int level = 1; level <= completed; ++level)
             ProgressStore::CompleteLevel(level, 2.0f / 3.0f);
