@@ -1,6 +1,6 @@
 #include "AccountServer/Store/DatabaseAddress.h"
 #include "AccountServer/Store/StoreError.h"
-#include "server/Support/TestDatabase.h"
+#include "server/Support/DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,7 @@
 namespace Korvel::AccountServer::Testing {
 namespace {
 
-class StoreMigrationTest : public ::testing::TestWithParam<Backend> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam() == Backend::Postgres && !TestDatabase::PostgresUrl())
-            GTEST_SKIP() << TestDatabase::SkipReason();
-        database_ = std::make_unique<TestDatabase>(GetParam());
-    }
-
-    std::unique_ptr<TestDatabase> database_;
-};
+using StoreMigrationTest = DatabaseFixture;
 
 TEST_P(StoreMigrationTest, ReopeningAMigratedDatabaseKeepsItsAccounts)
 {
@@ -28,8 +18,8 @@ TEST_P(StoreMigrationTest, ReopeningAMigratedDatabaseKeepsItsAccounts)
     account.displayName = "Giữ";
     account.gameServicesId = "player";
     account.progress = "{}";
-    ASSERT_TRUE(database_->Open()->CreateAccount(account));
-    const auto reopened = database_->Open();
+    ASSERT_TRUE(database->Open()->CreateAccount(account));
+    const auto reopened = database->Open();
     const auto found = reopened->FindByGameServicesId("player");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->displayName, "Giữ");
@@ -43,24 +33,24 @@ TEST_P(StoreMigrationTest, AnEarlierDatabaseGainsEmptyWallets)
     account.id = "45c48cce-2e2d-4fbd-9c68-3a0e5a1a2b3c";
     account.displayName = "Cũ";
     account.progress = "{}";
-    ASSERT_TRUE(database_->Open()->CreateAccount(account));
-    database_->UndoMigrationsFrom(2);
-    EXPECT_EQ(database_->Open()->FindWallet(account.id), std::optional<std::string>(R"({"devices":[]})"));
+    ASSERT_TRUE(database->Open()->CreateAccount(account));
+    database->UndoMigrationsFrom(2);
+    EXPECT_EQ(database->Open()->FindWallet(account.id), std::optional<std::string>(R"({"devices":[]})"));
 }
 
 TEST_P(StoreMigrationTest, ADatabaseOfANewerServerIsNotTouched)
 {
-    database_->Open();
-    database_->Execute("INSERT INTO schema_migrations (version) VALUES (99)");
-    EXPECT_THROW(database_->Open(), StoreError);
+    database->Open();
+    database->Execute("INSERT INTO schema_migrations (version) VALUES (99)");
+    EXPECT_THROW(database->Open(), StoreError);
 }
 
 TEST_P(StoreMigrationTest, ANewSqliteDatabaseIsReadableByItsOwnerOnly)
 {
     if (GetParam() != Backend::Sqlite)
         GTEST_SKIP() << "a file of SQLite's";
-    const auto store = database_->Open();
-    const std::string path = DatabaseAddress::Parse(database_->Address()).location();
+    const auto store = database->Open();
+    const std::string path = DatabaseAddress::Parse(database->Address()).location();
     for (const std::string& file : {path, path + "-wal"}) {
         const auto permissions = std::filesystem::status(file).permissions();
         EXPECT_EQ(permissions & std::filesystem::perms::all,
