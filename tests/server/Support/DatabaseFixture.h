@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountServer/Store/AccountStore.h"
 #include "server/Support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,18 @@ protected:
         database = std::make_unique<TestDatabase>(GetParam());
     }
 
+    // A store open on the database, opened at the first call.
+    AccountStore& Store()
+    {
+        if (!store_)
+            store_ = database->Open();
+        return *store_;
+    }
+
     std::unique_ptr<TestDatabase> database;
+
+private:
+    std::unique_ptr<AccountStore> store_;
 };
 
 }  // namespace Korvel::AccountServer::Testing

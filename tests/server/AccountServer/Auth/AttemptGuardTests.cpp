@@ -50,10 +50,8 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        if (IsSkipped())
-            return;
-        store = database->Open();
-        guard = std::make_unique<AttemptGuard>(SmallPolicy(), *store, clock);
+        if (!IsSkipped())
+            guard = std::make_unique<AttemptGuard>(SmallPolicy(), Store(), clock);
     }
 
     Outcome Password(const std::string& identifier, const std::string& address)
@@ -75,7 +73,6 @@ protected:
     }
 
     ManualClock clock;
-    std::unique_ptr<AccountStore> store;
     std::unique_ptr<AttemptGuard> guard;
 };
 
@@ -187,7 +184,7 @@ TEST_P(AttemptGuardTest, CodeExchangesHaveTheirOwnLimitPerAddress)
 // The counters are the database's: another server process on it counts with this one.
 TEST_P(AttemptGuardTest, EveryProcessOnTheDatabaseCountsTogether)
 {
-    AttemptGuard otherProcess{SmallPolicy(), *store, clock};
+    AttemptGuard otherProcess{SmallPolicy(), Store(), clock};
     FailTimes(2, "lan", "A");
     ASSERT_NO_THROW(otherProcess.AdmitPassword("lan", "A"));
     otherProcess.PasswordFailed("lan", "A");
