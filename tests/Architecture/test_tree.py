@@ -2,9 +2,10 @@
 """test_tree.py ROOT: checks that the test tree mirrors the sources, so that a test is where its code is.
 
 A test of src/<folder> is under tests/<folder>, of tools/<folder> under tests/tools/<folder>, of
-server/<folder> under tests/server/<folder>; whole-system tests are under tests/e2e. Test files
-are named *Tests.cpp; fixtures and other helpers live in Support/ folders (tests/Support for those
-shared across areas). Prints one line per misplaced or misnamed file and exits 1 when there is any.
+server/<folder> under tests/server/<folder> (data files may sit in folders of their own); whole-
+system tests are under tests/e2e. Test files are named *Tests.cpp; fixtures and other helpers live
+in Support/ folders (tests/Support for those shared across areas). Prints one line per misplaced
+or misnamed file and exits 1 when there is any.
 """
 import os
 import sys
@@ -36,7 +37,8 @@ def problem(root, path):
     in_support = "Support" in parts
     if name.endswith(CODE) and not in_support and not name.endswith("Tests.cpp"):
         return "a test file is named *Tests.cpp; a helper goes in a Support/ folder"
-    if not parts or parts[0] in UNMIRRORED:
+    # Data beside the tests (golden files, browser flows) may sit in a folder of its own.
+    if not parts or parts[0] in UNMIRRORED or not (name.endswith(CODE) or name == "CMakeLists.txt"):
         return None
     if in_support:
         folder = "/".join(parts[: parts.index("Support")])

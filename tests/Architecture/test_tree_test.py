@@ -19,6 +19,7 @@ MISPLACED = [
     "tests/WordConnect/Play/Support/ScreenFixture.h",
     "tests/tools/levels/CMakeLists.txt",
     "tests/server/AccountServer/Site/CsrfGuardTests.cpp",
+    "tests/WordConnect/Demo/Scripts/golden/LevelTests.cpp",
     "tests/e2e/Soak/Player.cpp",
 ]
 
@@ -28,6 +29,7 @@ PLACED = [
     "tests/Engine/Core/CMakeLists.txt",
     "tests/Engine/Core/Support/Fixture.h",
     "tests/WordConnect/Demo/Scripts/Support/ScreenFixture.cpp",
+    "tests/WordConnect/Demo/Scripts/golden/level.json",
     "tests/tools/author/AuthorToolTests.cpp",
     "tests/server/AccountServer/Auth/PasswordHasherTests.cpp",
     "tests/server/Support/ServerFixture.h",

@@ -4,7 +4,7 @@
 #include "Scenes/Support/ContrastProbe.h"
 #include "Scenes/Support/GameWorld.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 

@@ -7,7 +7,7 @@
 #include "Progress/ProgressRules.h"
 #include "Scenes/Support/GameWorld.h"
 #include "Scenes/Support/LayoutProbe.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gmock/gmock.h>

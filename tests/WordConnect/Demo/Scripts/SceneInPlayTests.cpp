@@ -6,6 +6,7 @@
 #include "Progress/WalletStore.h"
 #include "Render/OffscreenBackend.h"
 #include "Scenes/DemoPortraitScene.h"
+
 #include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
 #include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
@@ -15,7 +16,7 @@
 #include "WordConnect/Demo/Scripts/Support/ScreenFixture.h"
 #include "WordConnect/Demo/Scripts/WordFeedbackUI.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "AccountServer/Auth/AttemptGuard.h"
 #include "AccountServer/Core/ServiceError.h"
-#include "server/Support/ManualClock.h"
 #include "server/Support/DatabaseFixture.h"
+#include "server/Support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
