@@ -5,8 +5,9 @@ set(WORDCONNECT_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 # One generated include root per library (see wc_expose_headers).
 set(WORDCONNECT_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
 # The pure libraries the account server shares with the game, and all it links of src/: the
-# engine's text, GUID and log helpers, the JSON codec, the progress record with its rules.
-set(WORDCONNECT_SHARED_LIBRARIES engine_base platform_json progress_record)
+# engine's text, GUID and log helpers, the JSON codec, the assets folder's place, the progress
+# record with its rules, the daily puzzle (with the level content it builds on).
+set(WORDCONNECT_SHARED_LIBRARIES engine_base platform_json platform_assets progress_record wordconnect_daily)
 
 # Warnings for the project's own code.
 add_library(wordconnect_warnings INTERFACE)
