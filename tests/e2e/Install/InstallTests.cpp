@@ -1,4 +1,5 @@
 #include "Platform/FileSystem.h"
+#include "Support/ShellCommand.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using TestSupport::ShellCommand;
 
 struct CommandRun {
     int exitCode = -1;
     std::string output;
 };
-
-std::string Quoted(const std::string& argument)
-{
-    std::string quoted = "'";
-    for (const char c : argument)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 std::string ReadFile(const fs::path& file)
 {
@@ -38,11 +32,11 @@ std::string ReadFile(const fs::path& file)
 // Runs `arguments` in `folder` without a display, keeping stdout and stderr for the message.
 CommandRun RunIn(const fs::path& folder, const std::vector<std::string>& arguments)
 {
-    std::string command = "cd " + Quoted(folder.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY";
+    std::string command = "cd " + ShellCommand::Quoted(folder.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY";
     for (const std::string& argument : arguments)
-        command += " " + Quoted(argument);
+        command += " " + ShellCommand::Quoted(argument);
     const fs::path output = folder / "command-output.txt";
-    command += " >" + Quoted(output.string()) + " 2>&1";
+    command += " >" + ShellCommand::Quoted(output.string()) + " 2>&1";
     const int status = std::system(command.c_str());
     CommandRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -107,6 +101,20 @@ TEST_F(InstalledTree, InstalledGameTakesAScreenshotFromAnotherFolder)
     const std::string png = ReadFile(Elsewhere() / "x.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// libcurl and SDL_mixer come with modules the game opens when it first needs them: the installed
+// game finds them (a module it cannot open says so, and the address check fails).
+TEST_F(InstalledTree, InstalledGameOpensItsHttpsAndAudioModules)
+{
+    const fs::path game = Prefix() / "bin" / "wordconnect";
+    for (const char* module : {"libwordconnect-https.so", "libwordconnect-audio.so"})
+        EXPECT_TRUE(fs::is_regular_file(Prefix() / "lib" / "wordconnect" / module)) << module;
+    const CommandRun https = RunIn(Elsewhere(), {game.string(), "--api", "https://accounts.example", "--help"});
+    EXPECT_EQ(https.exitCode, 0) << https.output;
+    const CommandRun audio = RunIn(Elsewhere(), {game.string(), "--data-dir", (Elsewhere() / "audio").string(), "--autoplay", "1"});
+    EXPECT_EQ(audio.exitCode, 0) << audio.output;
+    EXPECT_EQ(audio.output.find("does not load"), std::string::npos) << audio.output;
 }
 
 }  // namespace
