@@ -3,18 +3,25 @@
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ShrinkToFit.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelDatabase.h"
 #include "MinigameBase/Runtime/UI/BackKeyHandler.h"
+#include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "MinigameBase/Runtime/UI/GamePopupUI.h"
 #include "MinigameBase/Runtime/UI/GameUI.h"
 #include "MinigameBase/Runtime/UI/KeyShortcut.h"
 #include "MinigameBase/Runtime/UI/PauseWhenAway.h"
 #include "Runtime/KorvelAccountPanel.h"
-#include "Scenes/SceneWidgets.h"
+#include "Scenes/ScenePalette.h"
 #include "Scenes/SettingsScreen.h"
+#include "Scenes/StarRow.h"
 #include "WordConnect/Demo/Scripts/CelebrationUI.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
@@ -32,6 +39,7 @@ namespace Scenes {
 
 using namespace Engine;
 using Vyn::MinigameBase::UI::BackKeyHandler;
+using Vyn::MinigameBase::UI::ButtonSound;
 using Vyn::MinigameBase::UI::GamePopupUI;
 using Vyn::MinigameBase::UI::GameUI;
 using Vyn::MinigameBase::UI::KeyShortcut;
@@ -45,12 +53,11 @@ using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
 
 namespace {
 
-constexpr Color white = SceneWidgets::white;
-constexpr Color ink = SceneWidgets::ink;
-// Deep enough for white captions on it and for it to read on the white cards.
-constexpr Color accent{0.72f, 0.33f, 0.06f, 1.0f};
-constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
-constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
+constexpr Color white = ScenePalette::white;
+constexpr Color ink = ScenePalette::ink;
+constexpr Color accent = ScenePalette::accent;
+constexpr Color gold = ScenePalette::gold;
+constexpr Color dim = ScenePalette::dim;
 constexpr Vector2 sheetSize{680, 330};
 constexpr float panelMargin = 16.0f;
 
@@ -63,13 +70,11 @@ CanvasGroup* HiddenGroup(GameObject* object)
     return group;
 }
 
-Button* TextButton(const SceneWidgets& ui, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+Button* TextButton(const Widgets& ui, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                    Vector2 size, const std::string& caption, Color color)
 {
-    RectTransform* rect = ui.Rect(name, parent, anchor, position, size);
-    Button* button = ui.MakeButton(rect, ui.Rounded(rect, color, size.y * 0.5f));
-    ui.Label(ui.Stretch("Caption", rect), caption, 30, white);
-    return button;
+    Image* face = ui.Rounded(ui.Rect(name, parent, anchor, position, size), color, size.y * 0.5f);
+    return ButtonSound::AddTo(ui.CaptionedButton(face, caption, 30, white));
 }
 
 // The popup's sheet and the results card, placed in the safe area by the arrangement.
@@ -98,7 +103,7 @@ void ArrangePanels(const PanelParts& parts, const SafeAreaLayout::Frame& frame)
 }
 
 // A rectangle over the safe area inside a panel that covers the window.
-RectTransform* SafeArea(const SceneWidgets& ui, const std::string& name, Transform* parent)
+RectTransform* SafeArea(const Widgets& ui, const std::string& name, Transform* parent)
 {
     RectTransform* rect = ui.Stretch(name, parent);
     rect->gameObject()->AddComponent<SafeAreaRect>();
@@ -106,11 +111,11 @@ RectTransform* SafeArea(const SceneWidgets& ui, const std::string& name, Transfo
 }
 
 // A sheet, so that on a finish its restart and home buttons stay reachable beside the results card.
-GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& parts)
+GamePopupUI* BuildPopup(const Widgets& ui, Transform* parent, PanelParts& parts)
 {
     RectTransform* root = ui.Stretch("Game Popup", parent);
     CanvasGroup* group = HiddenGroup(root->gameObject());
-    ui.Stretch("Popup Dim", root)->gameObject()->AddComponent<Image>()->SetColor(dim);
+    ui.Plain(ui.Stretch("Popup Dim", root), dim);
 
     RectTransform* sheet = ui.Rect("Popup Sheet", SafeArea(ui, "Popup Safe Area", root), {0.5f, 0}, {}, sheetSize);
     parts.sheet = sheet;
@@ -123,9 +128,9 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& p
     RectTransform* row = ui.Rect("Popup Buttons", sheet, {0.5f, 0}, {0, 80}, {640, 96});
     ui.CentredRow(row, 16);
     const Vector2 size{196, 96};
-    Button* resume = TextButton(ui, "Resume Button", row, SceneWidgets::centre, {}, size, "TIẾP TỤC", accent);
-    Button* restart = TextButton(ui, "Restart Button", row, SceneWidgets::centre, {}, size, "CHƠI LẠI", ink);
-    Button* home = TextButton(ui, "Home Button", row, SceneWidgets::centre, {}, size, "CHỌN MÀN", ink);
+    Button* resume = TextButton(ui, "Resume Button", row, Widgets::centre, {}, size, "TIẾP TỤC", accent);
+    Button* restart = TextButton(ui, "Restart Button", row, Widgets::centre, {}, size, "CHƠI LẠI", ink);
+    Button* home = TextButton(ui, "Home Button", row, Widgets::centre, {}, size, "CHỌN MÀN", ink);
     SettingsScreen::OpenButton(ui, "Menu Settings Button", sheet, {1, 1}, {-56, -56}, 72, ink, white);
 
     auto* popup = root->gameObject()->AddComponent<GamePopupUI>();
@@ -135,7 +140,7 @@ GamePopupUI* BuildPopup(const SceneWidgets& ui, Transform* parent, PanelParts& p
     return popup;
 }
 
-TextLabel* ResultRow(const SceneWidgets& ui, Transform* card, const std::string& name, const std::string& caption, float y)
+TextLabel* ResultRow(const Widgets& ui, Transform* card, const std::string& name, const std::string& caption, float y)
 {
     RectTransform* row = ui.Rect(name, card, {0.5f, 1}, {0, y}, {520, 56});
     TextLabel* captionLabel = ui.Label(ui.Rect("Caption", row, {0, 0.5f}, {150, 0}, {300, 56}), caption, 28, ink.WithAlpha(0.7f),
@@ -146,7 +151,7 @@ TextLabel* ResultRow(const SceneWidgets& ui, Transform* card, const std::string&
     return value;
 }
 
-ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& parts)
+ResultsUI* BuildResults(const Widgets& ui, Transform* parent, PanelParts& parts)
 {
     GameObject* root = ui.Stretch("Results", parent)->gameObject();
     RectTransform* full = ui.Stretch("Results Full UI", root->transform());
@@ -155,10 +160,11 @@ ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& p
 
     RectTransform* cardArea = ui.Stretch("Results Card Area", SafeArea(ui, "Results Safe Area", full));
     parts.cardArea = cardArea;
-    RectTransform* card = ui.Rect("Results Card", cardArea, SceneWidgets::centre, {}, {620, 760});
+    RectTransform* card = ui.Rect("Results Card", cardArea, Widgets::centre, {}, {620, 760});
     card->gameObject()->AddComponent<ShrinkToFit>();
     ui.Rounded(card, white, 40);
-    const std::vector<Image*> stars = ui.StarRow(ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80}), 64, ink.WithAlpha(0.15f), gold);
+    RectTransform* starRow = ui.Rect("Results Stars", card, {0.5f, 1}, {0, -70}, {260, 80});
+    const std::vector<Image*> stars = StarRow::Build(ui, starRow, 64, ink.WithAlpha(0.15f), gold);
     ResultsUI::Texts texts;
     texts.victoryTitle = ui.Label(ui.Rect("Results Title", card, {0.5f, 1}, {0, -150}, {580, 80}), "CHIẾN THẮNG!", 56, accent);
     texts.levelNumber = ui.Label(ui.Rect("Results Level", card, {0.5f, 1}, {0, -208}, {580, 44}), "MÀN 1", 32, ink);
@@ -181,9 +187,9 @@ ResultsUI* BuildResults(const SceneWidgets& ui, Transform* parent, PanelParts& p
 }
 
 // Confetti from the grid, over the results panel and the menu.
-void BuildCelebration(const SceneWidgets& ui, const GameScreenShell::Parts& parts, Transform* parent)
+void BuildCelebration(const Widgets& ui, const GameScreenShell::Parts& parts, Transform* parent)
 {
-    RectTransform* particle = ui.Rect("Confetti", parent, SceneWidgets::centre, {}, {18, 12});
+    RectTransform* particle = ui.Rect("Confetti", parent, Widgets::centre, {}, {18, 12});
     particle->gameObject()->SetActive(false);
     Image* image = ui.Rounded(particle, white, 3);
     image->SetRaycastTarget(false);
@@ -241,7 +247,7 @@ void BuildBackKey(GameObject* menu, GamePopupUI* popup, ResultsUI* results, Game
 
 void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
 {
-    const SceneWidgets ui(parts.artFolder);
+    const Widgets ui(parts.artFolder);
     parts.controllerObject->AddComponent<WordConnectMenuBridge>();
     GameObject* menu = ui.Stretch("Game Menu", parts.canvas)->gameObject();
     menu->SetActive(false);  // wakes once every part is wired

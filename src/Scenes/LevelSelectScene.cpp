@@ -1,15 +1,23 @@
 #include "Scenes/LevelSelectScene.h"
 
 #include "Scenes/CoinWidgets.h"
-#include "Scenes/SceneWidgets.h"
+#include "Scenes/ScenePalette.h"
 #include "Scenes/SettingsScreen.h"
+#include "Scenes/StarRow.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaLayout.h"
+#include "Engine/UI/ShapeSprites.h"
 #include "Engine/UI/ShrinkToFit.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/StorageNotice.h"
@@ -18,8 +26,8 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PageSelectorUI.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/Pagination.h"
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
+#include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "Platform/FileSystem.h"
-#include "WordConnect/Demo/Scripts/ShapeSprites.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -29,11 +37,12 @@
 using namespace Engine;
 using namespace Vyn::MinigameBase::LevelSelect;
 using namespace Vyn::MinigameBase::LevelSelect::PaginationManagement;
-using Vyn::WordConnect::Demo::ShapeSprites;
+using Vyn::MinigameBase::GameSound;
+using Vyn::MinigameBase::UI::ButtonSound;
 
 namespace {
 
-constexpr Vector2 centre = Scenes::SceneWidgets::centre;
+constexpr Vector2 centre = Widgets::centre;
 constexpr Vector2 cellSize{180.0f, 150.0f};
 constexpr Vector2 cellSpacing{24.0f, 22.0f};
 constexpr Vector2 chapterTagSize{168.0f, 32.0f};
@@ -50,9 +59,9 @@ struct Bands {
 };
 constexpr Bands portraitBands{230.0f, 200.0f};
 constexpr Bands landscapeBands{150.0f, 110.0f};
-constexpr Color white = Scenes::SceneWidgets::white;
-constexpr Color ink = Scenes::SceneWidgets::ink;
-constexpr Color gold{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr Color white = Scenes::ScenePalette::white;
+constexpr Color ink = Scenes::ScenePalette::ink;
+constexpr Color gold = Scenes::ScenePalette::gold;
 constexpr Color emptyStar{0.23f, 0.16f, 0.42f, 0.18f};
 constexpr Color unavailableInk{0.75f, 0.22f, 0.22f, 1.0f};
 constexpr Color resumeColor{0.95f, 0.6f, 0.29f, 1.0f};
@@ -77,28 +86,24 @@ private:
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
     void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
 
-    Scenes::SceneWidgets ui_;
+    Widgets ui_;
 };
 
 void Builder::BuildBackground(Transform* canvas) const
 {
-    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
-    background->SetColor(backgroundTop);  // a raycast target: nothing of the game below takes the pointer
-    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
-    gradient->SetSprite(ShapeSprites::VerticalGradient());
-    gradient->SetColor(backgroundBottom);
-    gradient->SetRaycastTarget(false);
+    ui_.Plain(ui_.Stretch("Background", canvas), backgroundTop);  // nothing of the game below takes the pointer
+    ui_.VerticalGradient(ui_.Stretch("Background Gradient", canvas), backgroundBottom);
 }
 
 LevelButton* Builder::BuildLevelButtonTemplate(Transform* templates) const
 {
     RectTransform* root = ui_.Rect("Level Button", templates, centre, {}, cellSize);
     Image* face = ui_.Rounded(root, white, 30);
-    Button* button = ui_.MakeButton(root, face);
+    Button* button = ButtonSound::AddTo(ui_.MakeButton(root, face));
     TextLabel* number = ui_.Label(ui_.Rect("Number", root, {0.5f, 1}, {0, -52}, {160, 80}), "1", 56, ink);
 
     RectTransform* starsParent = ui_.Rect("Stars", root, {0.5f, 0}, {0, 34}, {150, 44});
-    const std::vector<Image*> stars = ui_.StarRow(starsParent, 42, emptyStar, gold);
+    const std::vector<Image*> stars = Scenes::StarRow::Build(ui_, starsParent, 42, emptyStar, gold);
     Image* lock = ui_.Art("Lock.svg", ui_.Rect("Lock", root, {0.5f, 0}, {0, 36}, {46, 46}), ink.WithAlpha(0.55f));
     lock->gameObject()->SetActive(false);
     // A level the game cannot play (its file is missing or was refused).
@@ -126,11 +131,7 @@ GameObject* Builder::BuildFocusRing(RectTransform* button) const
     RectTransform* ring = ui_.Stretch("Focus Ring", button);
     ring->SetOffsetMin({-9, -9});
     ring->SetOffsetMax({9, 9});
-    auto* image = ring->gameObject()->AddComponent<Image>();
-    image->SetSprite(ShapeSprites::RoundedOutline());
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(ShapeSprites::RoundedRectRadius / 36.0f);
-    image->SetColor(gold);
+    Image* image = ui_.Sliced(ring, ShapeSprites::RoundedOutline(), gold, ShapeSprites::RoundedRectRadius / 36.0f);
     image->SetRaycastTarget(false);
     ring->gameObject()->SetActive(false);
     return ring->gameObject();
@@ -141,7 +142,7 @@ GameObject* Builder::BuildResumableMark(RectTransform* button) const
 {
     RectTransform* tab = ui_.Rect("Resumable", button, {0.5f, 0}, {0, -6}, {128, 30});
     ui_.Rounded(tab, resumeColor, 15)->SetRaycastTarget(false);
-    ui_.Label(ui_.Stretch("Caption", tab), "ĐANG CHƠI", 18, white);
+    ui_.Caption(tab, "ĐANG CHƠI", 18, white);
     tab->gameObject()->SetActive(false);
     return tab->gameObject();
 }
@@ -150,7 +151,7 @@ Button* Builder::BuildArrow(const std::string& name, Transform* canvas, float x,
 {
     RectTransform* rect = ui_.Rect(name, canvas, {0.5f, 0}, {x, portraitBands.controls * 0.5f}, {96, 96});
     Image* face = ui_.Rounded(rect, white.WithAlpha(0.5f), 48);
-    Button* button = ui_.MakeButton(rect, face, Scenes::SceneWidgets::GameSound::PageTurn);
+    Button* button = ButtonSound::AddTo(ui_.MakeButton(rect, face), GameSound::PageTurn);
     RectTransform* icon = ui_.Rect("Icon", rect, centre, {}, {52, 52});
     icon->SetLocalRotationZ(rotation);
     ui_.Art("Arrow.svg", icon, white);
@@ -162,7 +163,7 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
     RectTransform* dotRect = ui_.Rect("Page Dot", templates, centre, {}, {PageDotUI::InactiveWidth, PageDotUI::Height});
     constexpr Color inactiveDot = white.WithAlpha(0.5f);
     Image* dotImage = ui_.Rounded(dotRect, inactiveDot, 15);
-    Button* dotButton = ui_.MakeButton(dotRect, dotImage, Scenes::SceneWidgets::GameSound::PageTurn);
+    Button* dotButton = ButtonSound::AddTo(ui_.MakeButton(dotRect, dotImage), GameSound::PageTurn);
     dotButton->SetTransition(Selectable::Transition::None);  // the active dot is not pressable, yet bright
     auto* dot = dotRect->gameObject()->AddComponent<PageDotUI>();
     dot->SetParts(dotImage, dotButton, white, inactiveDot);
@@ -237,7 +238,7 @@ void Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Level Select");
     canvasObject->SetActive(false);
-    SafeAreaLayout* layout = Scenes::SceneWidgets::AddSafeAreaCanvas(canvasObject, Scenes::LevelSelectScene::sortingOrder);
+    SafeAreaLayout* layout = Widgets::AddSafeAreaCanvas(canvasObject, Scenes::LevelSelectScene::sortingOrder);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* root = canvasObject->transform();
     RectTransform* templates = ui_.Stretch("Templates", root);

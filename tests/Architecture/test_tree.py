@@ -4,8 +4,9 @@
 A test of src/<folder> is under tests/<folder>, of tools/<folder> under tests/tools/<folder>, of
 server/<folder> under tests/server/<folder> (data files may sit in folders of their own); whole-
 system tests are under tests/e2e. Test files are named *Tests.cpp; fixtures and other helpers live
-in Support/ folders (tests/Support for those shared across areas). Prints one line per misplaced
-or misnamed file and exits 1 when there is any.
+in Support/ folders (tests/Support for those shared across areas). A test file is built by the
+program of the nearest folder above it with a CMakeLists.txt. Prints one line per misplaced,
+misnamed or unbuilt file and exits 1 when there is any.
 """
 import os
 import sys
@@ -28,6 +29,12 @@ def mirrored_folder(folder):
     return "src/" + folder
 
 
+def built(root, parts):
+    """Whether a folder below tests/ (its names) is inside a test program's folder."""
+    return any(os.path.isfile(os.path.join(root, "tests", *parts[:depth], "CMakeLists.txt"))
+               for depth in range(1, len(parts) + 1))
+
+
 def problem(root, path):
     """What is wrong with the test file at `path` (relative to tests/), or None."""
     folder, _, name = path.rpartition("/")
@@ -37,14 +44,24 @@ def problem(root, path):
     in_support = "Support" in parts
     if name.endswith(CODE) and not in_support and not name.endswith("Tests.cpp"):
         return "a test file is named *Tests.cpp; a helper goes in a Support/ folder"
+    mirrored = mirror_problem(root, parts, name)
+    if mirrored:
+        return mirrored
+    if name.endswith("Tests.cpp") and not built(root, parts):
+        return "no CMakeLists.txt here or above builds this test"
+    return None
+
+
+def mirror_problem(root, parts, name):
+    """Why the file `name` in the test folder `parts` mirrors no source folder, or None."""
     # Data beside the tests (golden files, browser flows) may sit in a folder of its own.
     if not parts or parts[0] in UNMIRRORED or not (name.endswith(CODE) or name == "CMakeLists.txt"):
         return None
-    if in_support:
-        folder = "/".join(parts[: parts.index("Support")])
-        if not folder:
+    if "Support" in parts:
+        parts = parts[: parts.index("Support")]
+        if not parts:
             return None
-    source = mirrored_folder(folder)
+    source = mirrored_folder("/".join(parts))
     if not os.path.isdir(os.path.join(root, source)):
         return "no folder " + source + " for these tests to mirror"
     return None

@@ -7,8 +7,10 @@ import unittest
 
 import test_tree
 
-# The source folders of the small tree.
+# The source folders of the small tree, and its test programs.
 SOURCES = ["src/Engine/Core", "src/WordConnect/Demo/Scripts", "tools/author", "server/AccountServer/Auth"]
+PROGRAMS = ["tests/Engine/Core", "tests/WordConnect/Demo/Scripts", "tests/tools/author", "tests/server/AccountServer",
+            "tests/e2e/Soak", "tests/e2e/Storage"]
 
 MISPLACED = [
     "tests/Engine/Core/EventTest.cpp",
@@ -21,6 +23,8 @@ MISPLACED = [
     "tests/server/AccountServer/Site/CsrfGuardTests.cpp",
     "tests/WordConnect/Demo/Scripts/golden/LevelTests.cpp",
     "tests/e2e/Soak/Player.cpp",
+    "tests/WordConnect/ThemeTests.cpp",
+    "tests/e2e/Mounts/FullDiskTests.cpp",
 ]
 
 PLACED = [
@@ -47,6 +51,9 @@ class TestTreeTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             for folder in SOURCES:
                 os.makedirs(os.path.join(root, folder))
+            for folder in PROGRAMS:
+                os.makedirs(os.path.join(root, folder), exist_ok=True)
+                open(os.path.join(root, folder, "CMakeLists.txt"), "w").close()
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             open(os.path.join(root, path), "w").close()
             return test_tree.problems(root)

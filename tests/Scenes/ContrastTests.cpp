@@ -38,7 +38,7 @@ std::map<std::string, std::shared_ptr<WordConnectConfigurationData>> LevelPerThe
         levels.try_emplace(level->ColorTheme()->AssetName, level);
     auto untitled = std::make_shared<WordConnectConfigurationData>(*all.back());
     untitled->SetColorTheme(nullptr);
-    levels.emplace(Vyn::WordConnect::DefaultColorTheme::Name, untitled);
+    levels.emplace("no theme: the built-in " + std::string(Vyn::WordConnect::DefaultColorTheme::Name), untitled);
     return levels;
 }
 
