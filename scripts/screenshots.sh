@@ -51,7 +51,7 @@ shot game-tablet "$(level30 tablet)" "${tablet[@]}" --autoplay 1 --at 7
 shot game-desktop "$(level30 desktop)" "${desktop[@]}" --autoplay 1 --at 7
 
 # The settings panel takes a click to open: the layout tests draw it over the level select.
-build/release/tests/Layout/layout_tests --gtest_filter='Shapes/SettingsPicture.*' >/dev/null
+build/release/tests/Scenes/scenes_tests --gtest_filter='Shapes/SettingsPicture.*' >/dev/null
 cp build/release/screenshots/settings-720x1280.png "$out/settings.png"
 echo "screenshots: $out/settings.png" >&2
 

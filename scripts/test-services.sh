@@ -56,7 +56,7 @@ start_test_postgres() {
 
 _prepare_browser_driver() {
   local folder
-  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/server/Browser"
+  folder="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/Support/Browser"
   [ -d "$folder/node_modules/playwright-core" ] && return 0
   command -v npm >/dev/null || return 0
   (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) \

@@ -10,14 +10,13 @@
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/SceneRegistry.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -26,18 +25,10 @@ using namespace Engine;
 using Vyn::WordConnect::Demo::LetterInputUI;
 using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
 
-std::filesystem::path MakeDataFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "wordconnect-play-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a data folder");
-    return pattern;
-}
-
 struct GameInPlay {
-    GameInPlay() : host(450, 800), driver(host), data(MakeDataFolder())
+    GameInPlay() : host(450, 800), driver(host)
     {
-        Platform::FileSystem::SetPersistentDataPath(data);
+        Platform::FileSystem::SetPersistentDataPath(data.Path());
         Platform::FileSystem::SetAssetsPath(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets");
         Korvel::WordConnect::KorvelBootstrap::Register();
         Scenes::SceneRegistry::RegisterAll();
@@ -54,7 +45,6 @@ struct GameInPlay {
         Application::Reset();
         Platform::FileSystem::SetPersistentDataPath({});
         Platform::FileSystem::SetAssetsPath({});
-        std::filesystem::remove_all(data);
     }
 
     // Back and forth between two letters: each move adds or takes back the second one.
@@ -63,7 +53,7 @@ struct GameInPlay {
     TestHost host;
     Render::HeadlessBackend headless;  // the image decoder, as --autoplay has it
     UITestDriver driver;
-    std::filesystem::path data;
+    TestSupport::TempFolder data;
     Vector2 first;
     Vector2 second;
 };

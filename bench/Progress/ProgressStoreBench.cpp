@@ -2,7 +2,7 @@
 #include "Platform/Json.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ public:
     explicit StoreOnDisk(int completed)
     {
         ProgressStore::Reset();
-        Platform::FileSystem::SetPersistentDataPath(folder_.path());
+        Platform::FileSystem::SetPersistentDataPath(folder_.Path());
         ProgressStore::Initialize();
         for (int level = 1; level <= completed; ++level)
             ProgressStore::CompleteLevel(level, 2.0f / 3.0f);
@@ -32,7 +32,7 @@ public:
     StoreOnDisk& operator=(const StoreOnDisk&) = delete;
 
 private:
-    WebTestSupport::TempFolder folder_;
+    TestSupport::TempFolder folder_;
 };
 
 // A replay of a finished level: the whole record rewritten, sealed and committed inside a write

@@ -4,12 +4,11 @@
 #include "Platform/FileSystem.h"
 #include "Progress/ProgressStore.h"
 #include "Scenes/DemoPortraitScene.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -46,19 +45,13 @@ std::shared_ptr<WordConnectConfigurationData> TwelveByTwelveLevel()
 
 // The hint buttons and the coins read the progress store: one of the run's own, never the user's.
 struct ScratchData {
-    ScratchData() : path(std::filesystem::temp_directory_path() / ("screen-bench-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-        Platform::FileSystem::SetPersistentDataPath(path);
-    }
+    ScratchData() { Platform::FileSystem::SetPersistentDataPath(folder.Path()); }
     ~ScratchData()
     {
         Korvel::WordConnect::ProgressStore::Reset();
         Platform::FileSystem::SetPersistentDataPath({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
-    std::filesystem::path path;
+    TestSupport::TempFolder folder;
 };
 
 struct Screen {

@@ -8,9 +8,9 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/LogCapture.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/TestHost.h"
-#include "Engine/Core/LogCapture.h"
 #include "Engine/UI/Image.h"
 #include "Platform/FileSystem.h"
 #include "Render/HeadlessBackend.h"

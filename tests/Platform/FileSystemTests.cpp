@@ -1,7 +1,7 @@
 #include "Platform/FileSystem.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ namespace {
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder() const { return temp_.path(); }
-    WebTestSupport::TempFolder temp_;
+    std::filesystem::path folder() const { return temp_.Path(); }
+    TestSupport::TempFolder temp_;
 };
 
 TEST_F(FileSystemTest, WritesUtf8WithAByteOrderMarkReplacingAnOldFile)

@@ -1,8 +1,8 @@
 #include "Platform/PlayerPrefs.h"
-#include "Platform/RawPrefsFile.h"
+#include "Platform/Support/RawPrefsFile.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     std::filesystem::path DatabaseFile() const { return folder() / PlayerPrefs::databaseFileName; }
     std::filesystem::path KeyFile() const { return folder() / PlayerPrefs::keyFileName; }
-    std::filesystem::path folder() const { return temp_.path(); }
+    std::filesystem::path folder() const { return temp_.Path(); }
 
     std::unique_ptr<PlayerPrefs> Open() const { return std::make_unique<PlayerPrefs>(folder()); }
 
@@ -39,7 +39,7 @@ protected:
         return {prefs->InternalName("a"), prefs->InternalName("b")};
     }
 
-    WebTestSupport::TempFolder temp_;
+    TestSupport::TempFolder temp_;
 };
 
 TEST_F(PlayerPrefsTest, KeepsSavedValuesAcrossReopening)

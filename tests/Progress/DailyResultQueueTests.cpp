@@ -1,4 +1,4 @@
-#include "ProgressStoreFixture.h"
+#include "Progress/Support/ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
 #include "Progress/DailyResultQueue.h"

@@ -1,5 +1,5 @@
 #include "Engine/Core/LogCapture.h"
-#include "ProgressStoreFixture.h"
+#include "Progress/Support/ProgressStoreFixture.h"
 #include "Progress/SuspendedLevels.h"
 #include "Progress/TutorialProgress.h"
 

@@ -1,7 +1,7 @@
-#include "ProgressStoreFixture.h"
+#include "Progress/Support/ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "KilledChild.h"
+#include "Progress/Support/KilledChild.h"
 
 #include <gtest/gtest.h>
 

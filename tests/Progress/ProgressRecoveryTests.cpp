@@ -1,4 +1,4 @@
-#include "ProgressStoreFixture.h"
+#include "Progress/Support/ProgressStoreFixture.h"
 
 #include "Progress/ProgressRules.h"
 #include "Progress/RecoveryBackup.h"

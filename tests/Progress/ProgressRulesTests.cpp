@@ -1,5 +1,5 @@
 #include "Progress/ProgressRules.h"
-#include "ProgressTestRecords.h"
+#include "Progress/Support/ProgressTestRecords.h"
 
 #include "Platform/Json.h"
 

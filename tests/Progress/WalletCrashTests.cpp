@@ -1,8 +1,8 @@
-#include "ProgressStoreFixture.h"
+#include "Progress/Support/ProgressStoreFixture.h"
 
 #include "Engine/Core/LogCapture.h"
-#include "KilledChild.h"
 #include "Progress/CoinRules.h"
+#include "Progress/Support/KilledChild.h"
 #include "Progress/WalletStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Progress/DailyStreakRules.h"
+#include "Progress/Support/ProgressTestRecords.h"
 #include "Progress/WalletRules.h"
-#include "ProgressTestRecords.h"
 
 #include "Engine/Core/Guid.h"
 #include "Platform/Json.h"

@@ -1,6 +1,6 @@
 #include "Render/FontLibrary.h"
 #include "Render/FontMatchCache.h"
-#include "WebTestSupport/TempFolder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +61,10 @@ public:
         return Render::FontMatchCache(kept, {find, sources});
     }
 
-    WebTestSupport::TempFolder folder;
-    const fs::path kept = fs::path(folder.path()) / "data" / "font-matches";
-    const fs::path configuration = fs::path(folder.path()) / "fonts.conf";
-    const fs::path fonts = fs::path(folder.path()) / "fonts";
+    TestSupport::TempFolder folder;
+    const fs::path kept = folder / "data" / "font-matches";
+    const fs::path configuration = folder / "fonts.conf";
+    const fs::path fonts = folder / "fonts";
     const fs::path font = fonts / "Sans.ttf";
     int asked = 0;
 };
@@ -162,8 +162,8 @@ TEST(FontMatchCacheTest, ADamagedFileIsIgnoredAndWrittenAnew)
 
 TEST(FontMatchCacheTest, TheGamesFontsComeFromTheKeptAnswers)
 {
-    const WebTestSupport::TempFolder folder;
-    const fs::path kept = fs::path(folder.path()) / "font-matches";
+    const TestSupport::TempFolder folder;
+    const fs::path kept = folder / "font-matches";
     const std::string regular = Render::FontLibrary(kept).defaultFamily()->FaceFor(U'a', Engine::FontStyle::Normal)->path();
     std::string text = Contents(kept);
     ASSERT_NE(text.find("\t" + regular + "\n"), std::string::npos) << text;

@@ -2,6 +2,7 @@
 #include "Engine/UI/Texture2D.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace RenderTests {
@@ -24,22 +24,10 @@ constexpr const char* halvesSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 
 class ImageDecoderTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (const auto& file : files_)
-            std::filesystem::remove(file);
-    }
-
-    std::string Write(const std::string& name, const std::string& contents)
-    {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
-        std::ofstream(file, std::ios::binary) << contents;
-        files_.push_back(file);
-        return file.string();
-    }
+    std::string Write(const std::string& name, const std::string& contents) { return folder_.Write(name, contents).string(); }
 
     Render::HeadlessBackend backend_;
-    std::vector<std::filesystem::path> files_;
+    TestSupport::TempFolder folder_;
 };
 
 TEST_F(ImageDecoderTest, SvgArtLoadsAsATextureWithRowsFromTheBottom)
@@ -112,24 +100,20 @@ TEST_F(ImageDecoderTest, ImagesOverTheSizeLimitAreRefusedBeforeDecodingAndLogged
 
 class RasterCacheTest : public ImageDecoderTest {
 protected:
-    RasterCacheTest() { Render::ImageDecoder::SetRasterCacheFolder(folder_); }
-    ~RasterCacheTest() override
-    {
-        Render::ImageDecoder::SetRasterCacheFolder({});
-        std::filesystem::remove_all(folder_);
-    }
+    RasterCacheTest() { Render::ImageDecoder::SetRasterCacheFolder(cache_); }
+    ~RasterCacheTest() override { Render::ImageDecoder::SetRasterCacheFolder({}); }
 
     std::vector<std::filesystem::path> Kept() const
     {
         std::vector<std::filesystem::path> files;
-        if (std::filesystem::exists(folder_)) {
-            for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (std::filesystem::exists(cache_)) {
+            for (const auto& entry : std::filesystem::directory_iterator(cache_))
                 files.push_back(entry.path());
         }
         return files;
     }
 
-    const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("wordconnect-raster-" + std::to_string(getpid()));
+    const std::filesystem::path cache_ = folder_ / "raster";
 };
 
 TEST_F(RasterCacheTest, SvgArtIsRasterisedOnceAndReadBackByContentAndSize)

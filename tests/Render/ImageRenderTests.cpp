@@ -1,4 +1,4 @@
-#include "OffscreenScene.h"
+#include "Render/Support/OffscreenScene.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/CanvasGroup.h"

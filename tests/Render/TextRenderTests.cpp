@@ -1,4 +1,4 @@
-#include "OffscreenScene.h"
+#include "Render/Support/OffscreenScene.h"
 
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/TextLabel.h"

@@ -5,11 +5,12 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelButton.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelect.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
-#include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
+#include "Runtime/Support/AccountTestHost.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Support/FindByName.h"
+#include "Support/TlsTestServer.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include <string>
 
 using namespace AccountTests;
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Korvel::WordConnect::KorvelAccountPanel;
 using Vyn::MinigameBase::LevelSelect::LevelButton;
 using Vyn::MinigameBase::LevelSelect::LevelSelect;
@@ -56,14 +57,10 @@ protected:
 
     Engine::GameObject* Named(const std::string& name) const
     {
-        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-            for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-                if (Engine::GameObject* found = FindBelow(root->transform(), name))
-                    return found;
-            }
-        }
-        ADD_FAILURE() << "no object " << name;
-        return nullptr;
+        Engine::GameObject* found = FindByName(name);
+        if (!found)
+            ADD_FAILURE() << "no object " << name;
+        return found;
     }
 
     void Click(const std::string& name)
@@ -78,18 +75,6 @@ protected:
     Engine::UITestDriver driver{host};
     LevelSelectHandlerBase* handler = nullptr;
     KorvelAccountPanel* panel = nullptr;
-
-private:
-    static Engine::GameObject* FindBelow(Engine::Transform* transform, const std::string& name)
-    {
-        if (transform->gameObject()->name() == name)
-            return transform->gameObject();
-        for (Engine::Transform* child : transform->children()) {
-            if (Engine::GameObject* found = FindBelow(child, name))
-                return found;
-        }
-        return nullptr;
-    }
 };
 
 // Mend: a level left paused under the level select by the menu's home button is not in play, so

@@ -7,11 +7,11 @@
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "Progress/ProgressStore.h"
 #include "Render/OffscreenBackend.h"
-#include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
+#include "Runtime/Support/AccountTestHost.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
-#include "WebTestSupport/AccountServerProcess.h"
+#include "Support/AccountServerProcess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ protected:
     static constexpr const char* password = "mat-khau-dai-1";
     static constexpr Color buttonAccent{0.95f, 0.6f, 0.29f, 1};
 
-    WebTestSupport::AccountServerProcess server{certificates, folder.path()};
+    TestSupport::AccountServerProcess server{certificates, folder.Path()};
     Render::OffscreenBackend backend{720, 1280};
     Engine::UITestDriver driver{host};
     KorvelAccountPanel* panel = nullptr;

@@ -1,13 +1,13 @@
-#include "Progress/ProgressRules.h"
-#include "Progress/ProgressStore.h"
-#include "Progress/WalletStore.h"
-#include "Progress/ProgressTestRecords.h"
 #include "Platform/Json.h"
 #include "Platform/Services/DesktopGameServices.h"
 #include "Platform/Services/GameServices.h"
-#include "Runtime/AccountTestHost.h"
-#include "WebTestSupport/AccountServerProcess.h"
-#include "WebTestSupport/Pump.h"
+#include "Progress/ProgressRules.h"
+#include "Progress/ProgressStore.h"
+#include "Progress/Support/ProgressTestRecords.h"
+#include "Progress/WalletStore.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Support/AccountServerProcess.h"
+#include "Support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <sstream>
 
 using namespace AccountTests;
-using WebTestSupport::PumpUntil;
+using TestSupport::PumpUntil;
 using Korvel::WordConnect::KorvelAccountService;
 using Korvel::WordConnect::ProgressData;
 using Korvel::WordConnect::ProgressRules;
@@ -62,8 +62,8 @@ protected:
         ASSERT_TRUE(service->SignedIn()) << service->Status();
     }
 
-    std::unique_ptr<WebTestSupport::AccountServerProcess> server =
-        std::make_unique<WebTestSupport::AccountServerProcess>(certificates, folder.path());
+    std::unique_ptr<TestSupport::AccountServerProcess> server =
+        std::make_unique<TestSupport::AccountServerProcess>(certificates, folder.Path());
     std::string accountId;
     std::string accountToken;
 };

@@ -1,16 +1,16 @@
 #include "Progress/ProgressStore.h"
-#include "Progress/ProgressTestRecords.h"
-#include "Runtime/AccountTestHost.h"
-#include "WebTestSupport/Pump.h"
-#include "WebTestSupport/SilentListener.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Progress/Support/ProgressTestRecords.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Support/Pump.h"
+#include "Support/SilentListener.h"
+#include "Support/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 using namespace AccountTests;
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Korvel::WordConnect::ProgressData;
 using Korvel::WordConnect::ProgressStore;
 

@@ -3,12 +3,12 @@
 #include "Progress/DailyResultQueue.h"
 #include "Progress/DailyStreakStore.h"
 #include "Progress/ProgressStore.h"
-#include "Runtime/AccountTestHost.h"
-#include "Runtime/CannedAccountService.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Runtime/Support/CannedAccountService.h"
 #include "Runtime/DailyResultsUI.h"
-#include "WebTestSupport/AccountServerProcess.h"
-#include "WebTestSupport/Pump.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Support/AccountServerProcess.h"
+#include "Support/Pump.h"
+#include "Support/TlsTestServer.h"
 #include "WordConnect/Daily/DailyDate.h"
 
 #include <nlohmann/json.hpp>
@@ -24,7 +24,7 @@
 #include <vector>
 
 using namespace AccountTests;
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Korvel::WordConnect::DailyBoard;
 using Korvel::WordConnect::DailyResult;
 using Korvel::WordConnect::DailyResultQueue;
@@ -189,7 +189,7 @@ TEST_F(DailyResultSyncTest, TheStreakGoesUpWithTheWalletAndComesBackMerged)
 // device of the account gets it.
 TEST_F(DailyResultSyncTest, TheAccountServiceKeepsTheStreakForTheAccountsOtherDevices)
 {
-    AccountServerProcess server(certificates, folder.path());
+    AccountServerProcess server(certificates, folder.Path());
     const auto registered = server.Register("lan@example.com", "mat-khau-dai-1", "Lan");
     StartApp(server.apiBaseUrl());
     ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -209,7 +209,7 @@ TEST_F(DailyResultSyncTest, TheAccountServiceKeepsTheStreakForTheAccountsOtherDe
 // spelled) is refused and dropped; today's is taken, and the board holds it as the player's own.
 TEST_F(DailyResultSyncTest, TheAccountServiceTakesTodaysResultAndRefusesAnImpossibleOne)
 {
-    AccountServerProcess server(certificates, folder.path());
+    AccountServerProcess server(certificates, folder.Path());
     server.Register("lan@example.com", "mat-khau-dai-1", "Lan");
     StartApp(server.apiBaseUrl());
     ASSERT_NO_FATAL_FAILURE(SignIn());

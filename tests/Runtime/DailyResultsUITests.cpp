@@ -9,13 +9,13 @@
 #include "Progress/DailyResultQueue.h"
 #include "Progress/DailyStreakStore.h"
 #include "Render/OffscreenBackend.h"
-#include "Runtime/AccountTestHost.h"
-#include "Runtime/CannedAccountService.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Runtime/Support/CannedAccountService.h"
 #include "Runtime/DailyResultsUI.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/LevelSelectScene.h"
-#include "WebTestSupport/Pump.h"
-#include "WebTestSupport/SilentListener.h"
+#include "Support/Pump.h"
+#include "Support/SilentListener.h"
 #include "WordConnect/Demo/Scripts/DailyChallenge.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ protected:
         driver.Click(*static_cast<Engine::RectTransform*>(Find("Daily Entry")->transform()));
         host.Step();
         player->SolveLevel();
-        ASSERT_TRUE(WebTestSupport::PumpUntil(
+        ASSERT_TRUE(TestSupport::PumpUntil(
             host, [this] { return service->DailyBoardState().state != DailyBoard::State::Loading; }, 20.0));
         host.StepSeconds(DailyResultsUI::RevealDelay + 1.0f);
     }
@@ -148,7 +148,7 @@ TEST_F(DailyResultsPictureTest, TheEntryShowsTheStreakAndTheResultsTheLeaderboar
 // Offline the day's result is kept and the card says so where the leaderboard would be.
 TEST_F(DailyResultsPictureTest, OfflineTheResultsSayTheResultWaitsForTheConnection)
 {
-    StartApp("https://127.0.0.1:" + std::to_string(WebTestSupport::SilentListener::ClosedPort()) + "/api");
+    StartApp("https://127.0.0.1:" + std::to_string(TestSupport::SilentListener::ClosedPort()) + "/api");
     ASSERT_NO_FATAL_FAILURE(OpenTheGame());
     ASSERT_NO_FATAL_FAILURE(PlayTheDaily());
     Picture("daily-offline.png");

@@ -1,8 +1,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Progress/ProgressStore.h"
-#include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelBootstrap.h"
-#include "WebTestSupport/SilentListener.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Support/SilentListener.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ const GameServicesSettings configured{"app-id", "web-client", ""};
 // Game-services attempts that end before any code exchange; nothing reaches the network.
 class GameServicesSignInTest : public AccountTestHost, public ::testing::WithParamInterface<SdkAnswer> {
 protected:
-    WebTestSupport::SilentListener witness;
+    TestSupport::SilentListener witness;
     std::string Api() const { return "https://127.0.0.1:" + std::to_string(witness.port()) + "/api/word-connect"; }
 };
 

@@ -1,10 +1,10 @@
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
-#include "Runtime/AccountTestHost.h"
 #include "Runtime/KorvelAccountPanel.h"
-#include "WebTestSupport/Pump.h"
-#include "WebTestSupport/SilentListener.h"
-#include "WebTestSupport/TlsTestServer.h"
+#include "Runtime/Support/AccountTestHost.h"
+#include "Support/Pump.h"
+#include "Support/SilentListener.h"
+#include "Support/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <memory>
 
 using namespace AccountTests;
-using namespace WebTestSupport;
+using namespace TestSupport;
 using Engine::Color;
 using Korvel::WordConnect::KorvelAccountPanel;
 using Korvel::WordConnect::ProgressStore;

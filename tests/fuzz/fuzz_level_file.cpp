@@ -4,6 +4,7 @@
 // holds), and whose file, written back, loads into the same file again. Dictionaries and themes
 // are the real ones.
 #include "FuzzRequire.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/LevelFile.h"
@@ -14,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,20 +31,11 @@ public:
     FuzzAssets()
     {
         const std::filesystem::path source = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
-        std::string pattern = (std::filesystem::temp_directory_path() / "wordconnect-fuzz-level-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        root_ = pattern;
         std::filesystem::create_directory(root_ / "Levels");
+        // Removed with the folder: the links go, not what they point at.
         std::filesystem::create_directory_symlink(source / "Dictionaries", root_ / "Dictionaries");
         std::filesystem::create_directory_symlink(source / "Themes", root_ / "Themes");
-        library_ = std::make_unique<AssetLibrary>(root_);
-    }
-
-    ~FuzzAssets()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);  // the links go, not what they point at
+        library_ = std::make_unique<AssetLibrary>(root_.Path());
     }
 
     std::shared_ptr<WordConnectConfigurationData> Load(const std::string& text)
@@ -55,7 +46,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TestSupport::TempFolder root_;
     std::unique_ptr<AssetLibrary> library_;
 };
 

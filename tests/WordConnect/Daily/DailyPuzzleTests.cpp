@@ -1,9 +1,9 @@
-#include "WordConnect/AuthorToolRun.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Daily/DailyPuzzle.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/WheelLetters.h"
-#include "WordConnect/TempFolder.h"
+#include "tools/author/Support/AuthorToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace Vyn::WordConnect::Daily {
 namespace {
 
 using namespace Testing;
+using TestSupport::TempFolder;
 
 std::filesystem::path Assets() { return std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets"; }
 

@@ -2,9 +2,9 @@
 #include "Engine/Core/TestHost.h"
 #include "WordConnect/Daily/DailyPuzzle.h"
 #include "WordConnect/Daily/DailyScoreLimits.h"
+#include "WordConnect/Runtime/Scripts/Support/TestLevel.h"
+#include "WordConnect/Runtime/Scripts/Support/WheelSpelling.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
-#include "WordConnect/TestLevel.h"
-#include "WordConnect/WheelSpelling.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@ void Json(httplib::Response& response, int status, const nlohmann::json& body)
 
 }  // namespace
 
-FakeGameServices::FakeGameServices(const WebTestSupport::TestCertificates& certificate)
+FakeGameServices::FakeGameServices(const TestSupport::TestCertificates& certificate)
     : server_(certificate.certificateFile.c_str(), certificate.keyFile.c_str())
 {
     server_.Post("/token", [this](const httplib::Request& request, httplib::Response& response) { Token(request, response); });

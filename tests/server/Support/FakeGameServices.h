@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TestCertificates.h"
 
 #include <httplib.h>
 
@@ -21,7 +21,7 @@ public:
     static constexpr const char* PlayerId = "g-1234567890";
     static constexpr const char* PlayerName = "Người chơi Play";
 
-    explicit FakeGameServices(const WebTestSupport::TestCertificates& certificate);
+    explicit FakeGameServices(const TestSupport::TestCertificates& certificate);
     ~FakeGameServices();
     FakeGameServices(const FakeGameServices&) = delete;
     FakeGameServices& operator=(const FakeGameServices&) = delete;

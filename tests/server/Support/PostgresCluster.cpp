@@ -43,18 +43,14 @@ PostgresCluster::PostgresCluster(const std::string& password) : programs_(Progra
 {
     if (programs_.empty())
         throw std::runtime_error("no PostgreSQL programs");
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-pg-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    folder_ = pattern;
     if (getuid() == 0) {
         const passwd* owner = getpwnam("postgres");
-        if (!owner || chown(folder_.c_str(), owner->pw_uid, owner->pw_gid) != 0)
+        if (!owner || chown(folder_.Path().c_str(), owner->pw_uid, owner->pw_gid) != 0)
             throw std::runtime_error("cannot hand the cluster's folder to the postgres user");
     }
-    std::ofstream(folder_ + "/password") << password << "\n";
-    Run(Program("initdb") + " -D " + Quoted(folder_ + "/data") + " -U korvel --auth=scram-sha-256 --pwfile="
-        + Quoted(folder_ + "/password") + " --encoding=UTF8 --locale=C.UTF-8 >" + Quoted(folder_ + "/initdb.log")
+    std::ofstream(folder_ / "password") << password << "\n";
+    Run(Program("initdb") + " -D " + Quoted(folder_ / "data") + " -U korvel --auth=scram-sha-256 --pwfile="
+        + Quoted(folder_ / "password") + " --encoding=UTF8 --locale=C.UTF-8 >" + Quoted(folder_ / "initdb.log")
         + " 2>&1");
     Start();
     Run("env PGPASSWORD=" + Quoted(password) + " " + Program("createdb") + " -h 127.0.0.1 -p " + std::to_string(port_)
@@ -64,12 +60,10 @@ PostgresCluster::PostgresCluster(const std::string& password) : programs_(Progra
 PostgresCluster::~PostgresCluster()
 {
     try {
-        Run(Program("pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m immediate -w stop >/dev/null 2>&1");
+        Run(Program("pg_ctl") + " -D " + Quoted(folder_ / "data") + " -m immediate -w stop >/dev/null 2>&1");
     } catch (const std::exception&) {
         // Stopped already.
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string PostgresCluster::Url() const { return "postgresql://korvel@127.0.0.1:" + std::to_string(port_) + "/korvel"; }
@@ -83,18 +77,18 @@ void PostgresCluster::Run(const std::string& command) const
         throw std::runtime_error("failed: " + line);
 }
 
-void PostgresCluster::Stop() { Run(Program("pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m fast -w stop >/dev/null"); }
+void PostgresCluster::Stop() { Run(Program("pg_ctl") + " -D " + Quoted(folder_ / "data") + " -m fast -w stop >/dev/null"); }
 
 void PostgresCluster::Start()
 {
-    Run(Program("pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -l " + Quoted(folder_ + "/server.log") + " -w -o "
-        + Quoted("-c listen_addresses=127.0.0.1 -p " + std::to_string(port_) + " -k " + folder_ + " -c fsync=off")
+    Run(Program("pg_ctl") + " -D " + Quoted(folder_ / "data") + " -l " + Quoted(folder_ / "server.log") + " -w -o "
+        + Quoted("-c listen_addresses=127.0.0.1 -p " + std::to_string(port_) + " -k " + folder_.Path().string() + " -c fsync=off")
         + " start >/dev/null");
 }
 
 void PostgresCluster::Restart()
 {
-    Run(Program("pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m fast -w restart >/dev/null");
+    Run(Program("pg_ctl") + " -D " + Quoted(folder_ / "data") + " -m fast -w restart >/dev/null");
 }
 
 }  // namespace Korvel::AccountServer::Testing

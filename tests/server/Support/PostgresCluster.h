@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/TempFolder.h"
+
 #include <optional>
 #include <string>
 
@@ -30,7 +32,7 @@ private:
     void Run(const std::string& command) const;
 
     std::string programs_;
-    std::string folder_;
+    TestSupport::TempFolder folder_;
     int port_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AccountServer/GameServices/DevGameServicesProvider.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TestCertificates.h"
 #include "server/Support/ManualClock.h"
 #include "server/Support/TestDatabase.h"
 #include "server/Support/TestServer.h"
@@ -23,8 +23,8 @@ protected:
     void Restart(ServerOptions options, GameServicesProvider* provider);
     ApiClient Client() const { return server_->Client(); }
 
-    TempDirectory directory_;
-    WebTestSupport::TestCertificates certificate_ = WebTestSupport::TestCertificates::Create(directory_.Path().string());
+    TestSupport::TempFolder directory_;
+    TestSupport::TestCertificates certificate_ = TestSupport::TestCertificates::Create(directory_.Path().string());
     ManualClock clock_;
     DevGameServicesProvider devProvider_;
     std::unique_ptr<TestDatabase> database_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AccountServer/Store/AccountStore.h"
-#include "server/Support/TempDirectory.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ public:
 
 private:
     Backend backend_;
-    TempDirectory directory_;
+    TestSupport::TempFolder directory_;
     std::string databaseName_;
     std::string address_;
 };

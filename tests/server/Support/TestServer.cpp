@@ -3,7 +3,7 @@
 namespace Korvel::AccountServer::Testing {
 namespace {
 
-ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertificates& certificate)
+ServerOptions Completed(ServerOptions options, const TestSupport::TestCertificates& certificate)
 {
     options.listen = ListenAddress{"127.0.0.1", 0};
     options.tlsCertificateFile = certificate.certificateFile;
@@ -19,7 +19,7 @@ ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertifi
 
 }  // namespace
 
-TestServer::TestServer(ServerOptions options, const WebTestSupport::TestCertificates& certificate, AccountStore& store,
+TestServer::TestServer(ServerOptions options, const TestSupport::TestCertificates& certificate, AccountStore& store,
     GameServicesProvider* provider, const Clock& clock)
     : caFile_(certificate.caFile),
       server_(std::make_unique<AccountServer>(Completed(std::move(options), certificate), store, provider, clock,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AccountServer/App/AccountServer.h"
-#include "WebTestSupport/TestCertificates.h"
+#include "Support/TestCertificates.h"
 #include "server/Support/ApiClient.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ namespace Korvel::AccountServer::Testing {
 class TestServer {
 public:
     // The options' listen address and certificate files are filled in here.
-    TestServer(ServerOptions options, const WebTestSupport::TestCertificates& certificate, AccountStore& store,
+    TestServer(ServerOptions options, const TestSupport::TestCertificates& certificate, AccountStore& store,
         GameServicesProvider* provider, const Clock& clock);
     ~TestServer();
     TestServer(const TestServer&) = delete;

@@ -1,7 +1,7 @@
 #include "Engine/Core/Text.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/ClueBank.h"
-#include "WordConnect/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace Vyn::WordConnect {
 namespace {
 
-using namespace Testing;
+using TestSupport::TempFolder;
 
 // The entries of tools/levels/clues.tsv: word, tab, clue; # starts a comment.
 std::vector<std::pair<std::string, std::string>> SourceBank()
