@@ -1,5 +1,5 @@
 #include "BenchDictionary.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomGenerator.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 
 #include <benchmark/benchmark.h>
@@ -11,10 +11,10 @@ using namespace Vyn::WordConnect;
 void BM_GetVectorCrosswordLayout(benchmark::State& state)
 {
     const WordHintDictionary dictionary = Bench::EightWords();
-    Engine::Random::InitState(7);
+    Engine::RandomGenerator random(7);
     size_t placed = 0;
     for (auto _ : state) {
-        auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false);
+        auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false, random);
         placed += layout.size();
         benchmark::DoNotOptimize(layout);
     }

@@ -1,7 +1,7 @@
 #include "BenchDictionary.h"
 #include "Engine/Core/AnimationCurve.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomGenerator.h"
 #include "Engine/Core/TestHost.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
@@ -23,8 +23,8 @@ std::shared_ptr<WordConnectConfigurationData> EightWordLevel()
     level->SetLetterHintsAvailable(2);
     // The first seed whose layout places every word, as an authored level does.
     for (uint32_t seed = 1;; ++seed) {
-        Engine::Random::InitState(seed);
-        auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(*level->DictionaryAsset(), false);
+        Engine::RandomGenerator random(seed);
+        auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(*level->DictionaryAsset(), false, random);
         if (layout.size() == level->DictionaryAsset()->WordHintPairs.size()) {
             level->SetWordVectors(std::move(layout));
             return level;

@@ -20,8 +20,8 @@
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
 #include "WordConnect/Demo/Scripts/WordConnectMenuBridge.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ChapterFile.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <memory>

@@ -16,9 +16,20 @@ TREE = [
     "src/Progress/ProgressRules.h",
     "src/Render/OffscreenBackend.h",
     "src/WordConnect/Runtime/Scripts/WordConnectManager.h",
+    "src/WordConnect/Runtime/Scripts/DataScripts/WordList.h",
+    "src/WordConnect/Daily/DailyDate.h",
     "tools/author/ArgumentParser.h",
 ]
 SHARED = {"Engine/Core/Text.h", "Platform/Json.h", "Progress/ProgressRules.h"}
+# A pure library in a folder of the game beside files that are not part of it, and one on top of it.
+CONTENT = "src/WordConnect/Runtime/Scripts/DataScripts/"
+PURE = [
+    include_rules.PureLibrary("level_content", {CONTENT + "WordList.h", CONTENT + "Planted.cpp"},
+                              {"WordConnect/Runtime/Scripts/DataScripts/WordList.h", "Engine/Core/Text.h", "Platform/Json.h"}),
+    include_rules.PureLibrary("wordconnect_daily", {"src/WordConnect/Daily/DailyDate.h", "src/WordConnect/Daily/Planted.cpp"},
+                              {"WordConnect/Daily/DailyDate.h", "WordConnect/Runtime/Scripts/DataScripts/WordList.h",
+                               "Engine/Core/Text.h"}),
+]
 
 FORBIDDEN = [
     ("src/Engine/Core/Planted.cpp", '"WordConnect/Runtime/Scripts/WordConnectManager.h"'),
@@ -38,6 +49,15 @@ FORBIDDEN = [
     ("server/AccountServer/Planted.cpp", '"Progress/ProgressStore.h"'),
     ("tools/author/Planted.cpp", '"Render/OffscreenBackend.h"'),
     ("tests/Screen/Planted.cpp", "<SDL.h>"),
+    (CONTENT + "Planted.cpp", '"Engine/Core/Object.h"'),
+    (CONTENT + "Planted.cpp", '"Platform/PlayerPrefs.h"'),
+    (CONTENT + "Planted.cpp", '"Render/OffscreenBackend.h"'),
+    (CONTENT + "Planted.cpp", "<SDL.h>"),
+    (CONTENT + "Planted.cpp", '"WordConnect/Runtime/Scripts/WordConnectManager.h"'),
+    (CONTENT + "Planted.cpp", '"../WordConnectManager.h"'),
+    (CONTENT + "Planted.cpp", '"WordConnect/Daily/DailyDate.h"'),
+    ("src/WordConnect/Daily/Planted.cpp", '"Engine/Core/Object.h"'),
+    ("src/WordConnect/Daily/Planted.cpp", '"Platform/Json.h"'),
 ]
 
 ALLOWED = [
@@ -53,6 +73,13 @@ ALLOWED = [
     ("tools/author/Planted.cpp", '"ArgumentParser.h"'),
     ("tests/Render/Planted.cpp", "<SDL.h>"),
     ("tests/Screen/Planted.cpp", '"Render/OffscreenBackend.h"'),
+    (CONTENT + "Planted.cpp", '"WordConnect/Runtime/Scripts/DataScripts/WordList.h"'),
+    (CONTENT + "Planted.cpp", '"WordList.h"'),
+    (CONTENT + "Planted.cpp", '"Engine/Core/Text.h"'),
+    (CONTENT + "Planted.cpp", '"Platform/Json.h"'),
+    (CONTENT + "Planted.cpp", "<nlohmann/json.hpp>"),
+    ("src/WordConnect/Daily/Planted.cpp", '"WordConnect/Runtime/Scripts/DataScripts/WordList.h"'),
+    ("src/WordConnect/Daily/Planted.cpp", '"DailyDate.h"'),
 ]
 
 
@@ -65,7 +92,7 @@ class IncludeRulesTest(unittest.TestCase):
                     text.write("#pragma once\n")
             with open(os.path.join(root, path), "a") as text:
                 text.write(f"#include {include}\n")
-            return include_rules.violations(root, SHARED)
+            return include_rules.violations(root, SHARED, PURE)
 
     def test_a_planted_forbidden_include_is_reported(self):
         for path, include in FORBIDDEN:
@@ -78,6 +105,19 @@ class IncludeRulesTest(unittest.TestCase):
         for path, include in ALLOWED:
             with self.subTest(path=path, include=include):
                 self.assertEqual(self.violations_with(path, include), [])
+
+    def test_a_pure_library_is_the_files_its_include_root_links_to(self):
+        with tempfile.TemporaryDirectory() as root:
+            header = os.path.join(root, "src", "Words", "WordList.h")
+            os.makedirs(os.path.dirname(header))
+            open(header, "w").close()
+            link = os.path.join(root, "build", "include", "words", "Words", "WordList.h")
+            os.makedirs(os.path.dirname(link))
+            os.symlink(header, link)
+            library = include_rules.pure_library(root, os.path.join(root, "build", "include", "words"), [])
+            self.assertEqual(library.name, "words")
+            self.assertEqual(library.files, {"src/Words/WordList.h", "src/Words/WordList.cpp"})
+            self.assertEqual(library.seen, {"Words/WordList.h"})
 
 
 if __name__ == "__main__":

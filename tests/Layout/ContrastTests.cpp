@@ -2,9 +2,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Layout/ContrastProbe.h"
 #include "Layout/GameWorld.h"
-#include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "Progress/ProgressRules.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 

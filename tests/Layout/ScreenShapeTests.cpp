@@ -1,13 +1,13 @@
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Text.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/TextLabel.h"
 #include "Layout/GameWorld.h"
 #include "Layout/LayoutProbe.h"
 #include "Progress/ProgressRules.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gmock/gmock.h>

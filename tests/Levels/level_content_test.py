@@ -274,6 +274,13 @@ class ClueBankTest(unittest.TestCase):
         problems = clues.bank_problems(clues.read_bank(), clues.answer_words(), ASSETS.spelling)
         self.assertEqual(problems, [])
 
+    def test_the_games_clue_asset_is_the_bank(self):
+        asset = ASSETS.root / "Words" / "vi-clues.json"
+        self.assertEqual(asset.read_text(encoding="utf-8"), clues.asset_text(clues.read_bank()),
+                         "tools/levels/clues.py asset writes it anew from clues.tsv")
+        entries = [(entry["Word"], entry["Clue"]) for entry in read_json(asset)["Clues"]]
+        self.assertEqual(entries, [(word, clue) for _, word, clue in clues.read_bank()])
+
     def test_the_bank_refuses_faulty_clues(self):
         cases = [("mèo", "Con mèo hay bắt chuột", "holds the word itself"),
                  ("mèo", "Con vật nuôi hay bắt chuột, thích ăn pizza", "not in the spelling list: pizza"),

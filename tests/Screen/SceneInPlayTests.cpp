@@ -1,13 +1,13 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Text.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransformUtility.h"
+#include "Engine/UI/TextLabel.h"
+#include "Progress/WalletStore.h"
 #include "Render/OffscreenBackend.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Screen/ScratchData.h"
 #include "Screen/ScreenFixture.h"
-#include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/TextLabel.h"
-#include "Progress/WalletStore.h"
 #include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
 #include "WordConnect/Demo/Scripts/LetterHintUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
@@ -15,7 +15,7 @@
 #include "WordConnect/Demo/Scripts/StreakUI.h"
 #include "WordConnect/Demo/Scripts/WordFeedbackUI.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 
 #include <algorithm>
 #include <filesystem>

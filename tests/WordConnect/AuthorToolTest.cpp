@@ -1,3 +1,4 @@
+#include "AuthorToolRun.h"
 #include "TempFolder.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
@@ -5,41 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <random>
 #include <set>
-#include <sys/wait.h>
 
 namespace Vyn::WordConnect {
 namespace {
 
 using namespace Testing;
 using Json = nlohmann::json;
-
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& argument)
-{
-    std::string quoted = "'";
-    for (char c : argument)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the built tool with these arguments.
-ToolRun Author(const TempFolder& folder, const std::vector<std::string>& arguments)
-{
-    std::string command = Quoted(std::string(WORDCONNECT_BINARY_DIR) + "/tools/author/wordconnect-author");
-    for (const std::string& argument : arguments)
-        command += " " + Quoted(argument);
-    command += " > " + Quoted((folder.Path() / "stdout").string()) + " 2> " + Quoted((folder.Path() / "stderr").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("stdout"), folder.Read("stderr")};
-}
 
 std::string DictionaryJson(const std::vector<std::string>& words)
 {

@@ -1,12 +1,12 @@
-#include "TempFolder.h"
-#include "TestLevel.h"
-#include "WheelSpelling.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TestHost.h"
 #include "Engine/Core/Text.h"
+#include "TempFolder.h"
+#include "TestLevel.h"
+#include "WheelSpelling.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/BonusWords.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>

@@ -67,7 +67,7 @@ TEST(ConfigurationDataTest, ReturnLayoutCopiesVectorsAndRecomputesTheirCells)
     EXPECT_EQ((*second.WordVectors())[0].OccupiedPositions.size(), 3u);
     EXPECT_EQ(level->WordVectors()[0].OccupiedPositions.size(), 3u);
     EXPECT_EQ((*first.WordVectors())[1].WordHintPair, level->WordVectors()[1].WordHintPair);
-    EXPECT_TRUE(first.GridTiles()->Empty());
+    EXPECT_EQ(first.GridTiles(), nullptr);
 }
 
 TEST(ConfigurationDataTest, TimeBonusFollowsTheCurveOverNormalisedTime)

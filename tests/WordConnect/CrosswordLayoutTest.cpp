@@ -1,6 +1,6 @@
 #include "TestLevel.h"
 #include "Engine/Core/LogCapture.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomGenerator.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
@@ -85,8 +85,8 @@ TEST(CrosswordLayoutTest, OneWordLiesAtTheOriginEitherWay)
 {
     std::set<bool> directions;
     for (uint32_t seed = 1; seed <= 16; ++seed) {
-        Engine::Random::InitState(seed);
-        const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(Dictionary({u"anh"}), false);
+        Engine::RandomGenerator random(seed);
+        const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(Dictionary({u"anh"}), false, random);
         ASSERT_EQ(layout.size(), 1u);
         EXPECT_EQ(layout[0].OriginPosition, GridPosition(0, 0));
         directions.insert(layout[0].IsDown);
@@ -97,8 +97,8 @@ TEST(CrosswordLayoutTest, OneWordLiesAtTheOriginEitherWay)
 TEST(CrosswordLayoutTest, WordWithoutACommonLetterIsExcludedAfterTenCycles)
 {
     Engine::LogCapture log;
-    Engine::Random::InitState(3);
-    const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(Dictionary({u"abc", u"xyz"}), true);
+    Engine::RandomGenerator random(3);
+    const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(Dictionary({u"abc", u"xyz"}), true, random);
     ASSERT_EQ(layout.size(), 1u);
     const std::string placed = Engine::Text::ToUtf8(layout[0].WordHintPair->Word);
     const std::string excluded = placed == "abc" ? "xyz" : "abc";
@@ -112,8 +112,9 @@ TEST(CrosswordLayoutTest, RejectsADictionaryWithoutWordsOrWithAPairTwice)
 {
     WordHintDictionary twice = Dictionary({u"anh"});
     twice.WordHintPairs.push_back(twice.WordHintPairs.front());
-    EXPECT_THROW(AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(WordHintDictionary(), false), std::invalid_argument);
-    EXPECT_THROW(AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(twice, false), std::invalid_argument);
+    Engine::RandomGenerator random(1);
+    EXPECT_THROW(AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(WordHintDictionary(), false, random), std::invalid_argument);
+    EXPECT_THROW(AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(twice, false, random), std::invalid_argument);
 }
 
 // Random dictionaries over a small alphabet, so that words share letters and collide often.
@@ -134,10 +135,10 @@ TEST(CrosswordLayoutTest, EveryPlacedWordIsTheFirstValidCrossingOfThoseBeforeIt)
     std::mt19937 random(11);
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         const WordHintDictionary dictionary = Dictionary(RandomWords(random));
-        Engine::Random::InitState(seed);
-        const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false);
-        Engine::Random::InitState(seed);
-        const auto again = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false);
+        Engine::RandomGenerator first(seed);
+        const auto layout = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false, first);
+        Engine::RandomGenerator second(seed);
+        const auto again = AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(dictionary, false, second);
         ASSERT_FALSE(layout.empty());
         ASSERT_EQ(layout.size(), again.size()) << seed;
         EXPECT_EQ(layout[0].OriginPosition, GridPosition(0, 0));

@@ -4,9 +4,9 @@
 // holds), and whose file, written back, loads into the same file again. Dictionaries and themes
 // are the real ones.
 #include "FuzzRequire.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/LevelFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"

@@ -3,8 +3,9 @@
 #include "ArgumentParser.h"
 #include "CommandLineError.h"
 #include "LayoutSearch.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonWriter.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonWriter.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/DictionaryFile.h"
+#include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLayoutSearch.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ Json LayoutJson(const WordHintDictionary& dictionary, const std::vector<WordVect
                            {"IsDown", vector.IsDown}});
     }
     Json excluded = Json::array();
-    for (const auto& pair : LayoutSearch::Excluded(dictionary, layout))
+    for (const auto& pair : CrosswordLayoutSearch::Excluded(dictionary, layout))
         excluded.push_back(AssetJsonWriter::Text(pair->Word));
     const auto bounds = CrosswordLetterGrid::BoundsOf(layout);
     Json document = Json::object();

@@ -4,8 +4,9 @@
 #include "CommandLineError.h"
 #include "Engine/Core/Text.h"
 #include "LayoutSearch.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLayoutSearch.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ std::string Summary(const std::filesystem::path& file, const WordHintDictionary&
     std::string text = file.string() + ": placed " + std::to_string(layout.size()) + " of "
         + std::to_string(dictionary.WordHintPairs.size()) + " words in a " + std::to_string(grid.Width()) + " x "
         + std::to_string(grid.Height()) + " grid";
-    const auto excluded = LayoutSearch::Excluded(dictionary, layout);
+    const auto excluded = CrosswordLayoutSearch::Excluded(dictionary, layout);
     for (size_t i = 0; i < excluded.size(); ++i)
         text += (i == 0 ? "; excluded: " : ", ") + Engine::Text::ToUtf8(excluded[i]->Word);
     return text;

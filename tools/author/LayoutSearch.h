@@ -4,7 +4,6 @@
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace Vyn::WordConnect::Author {
@@ -20,14 +19,10 @@ struct LayoutSearchOptions {
     static LayoutSearchOptions FromArguments(const ArgumentParser& arguments);
 };
 
-// Runs the layout generator `runs` times from one seed and keeps the layout that places the most
-// words, then the one with the smallest grid area (the earliest of equals).
+// The best of `runs` layouts from a generator seeded with `seed` (CrosswordLayoutSearch).
 class LayoutSearch {
 public:
     static std::vector<WordVector> Best(const WordHintDictionary& dictionary, const LayoutSearchOptions& options);
-    // The dictionary's pairs that `layout` leaves out, in dictionary order.
-    static std::vector<std::shared_ptr<WordHintPair>> Excluded(const WordHintDictionary& dictionary,
-                                                               const std::vector<WordVector>& layout);
 };
 
 }  // namespace Vyn::WordConnect::Author

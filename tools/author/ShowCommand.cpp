@@ -2,10 +2,10 @@
 
 #include "ArgumentParser.h"
 #include "Engine/Core/Text.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/BonusWords.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
-#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+#include "WordConnect/Runtime/Scripts/WheelLetters.h"
 
 #include <filesystem>
 #include <iostream>
@@ -71,7 +71,7 @@ int ShowCommand::Run(const std::vector<std::string>& arguments)
     const auto& layout = level->WordVectors();
     const std::vector<std::u16string> answers = AnswersOf(layout);
     std::cout << Engine::Text::ToUtf8(level->GameName()) << "\n"
-              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(WordConnectManager::GetAllLettersFromWords(answers)) << "\n"
+              << GridText(CrosswordLetterGrid::Build(layout)) << WheelText(WheelLetters::FromWords(answers)) << "\n"
               << "Maximum score: " << level->MaximumScore(static_cast<int64_t>(layout.size())) << "\n"
               << BonusWordsText(library, answers) << "\n";
     return 0;

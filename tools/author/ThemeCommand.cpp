@@ -1,7 +1,7 @@
 #include "ThemeCommand.h"
 
 #include "CommandLineError.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ThemeFile.h"
 #include "WordConnect/Runtime/Scripts/DefaultColorTheme.h"
 
 #include <iostream>

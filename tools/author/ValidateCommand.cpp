@@ -3,8 +3,8 @@
 #include "ArgumentParser.h"
 #include "CommandLineError.h"
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
 
 #include <filesystem>

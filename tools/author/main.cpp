@@ -1,4 +1,5 @@
 #include "CommandLineError.h"
+#include "DailyCommand.h"
 #include "Engine/Core/Log.h"
 #include "GenerateCommand.h"
 #include "LayoutCommand.h"
@@ -19,7 +20,8 @@ using namespace Vyn::WordConnect::Author;
 
 constexpr const char* usage =
     "usage: wordconnect-author generate --dictionary FILE [--seed N] [--best-of K] [--debug]"
-    " | layout LEVEL.json [--seed N] [--best-of K] [--debug] | validate PATH... | show LEVEL.json | theme";
+    " | layout LEVEL.json [--seed N] [--best-of K] [--debug] | validate PATH... | show LEVEL.json | theme"
+    " | daily --date YYYY-MM-DD [--assets DIR] [--dictionary]";
 
 int Dispatch(const std::vector<std::string>& arguments)
 {
@@ -29,6 +31,7 @@ int Dispatch(const std::vector<std::string>& arguments)
         {"validate", ValidateCommand::Run},
         {"show", ShowCommand::Run},
         {"theme", ThemeCommand::Run},
+        {"daily", DailyCommand::Run},
     };
     if (arguments.empty())
         throw CommandLineError(usage);

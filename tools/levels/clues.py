@@ -2,17 +2,21 @@
 """The clue bank: one reviewed clue for every answer word of the word list.
 
   clues.py check         lists every problem of clues.tsv (exit 1 when there is one)
+  clues.py asset         writes the bank as the game's asset, assets/Words/vi-clues.json
 
 clues.tsv holds one line a word: word, tab, clue, in the word list's order. The levels take their
-clues from it. A clue is short Vietnamese that a phone panel shows whole; "___" stands for the word
+clues from it when they are built, and the daily puzzle at run time from the asset, which holds
+the same entries in the same order. A clue is short Vietnamese that a phone panel shows whole; "___" stands for the word
 in a set phrase ("Mở ___ cửa").
 """
+import json
 import re
 import sys
 import unicodedata
 from pathlib import Path
 
 SOURCE = Path(__file__).with_name("clues.tsv")
+ASSET = Path(__file__).resolve().parents[2] / "assets" / "Words" / "vi-clues.json"
 WORD_LIST = Path(__file__).resolve().parents[1] / "words" / "words.tsv"
 HUNSPELL_LIST = Path("/usr/share/hunspell/vi_VN.dic")
 MAX_CLUE_LENGTH = 60
@@ -98,7 +102,16 @@ def bank_problems(entries, answers, spelling):
     return problems
 
 
+def asset_text(entries):
+    """The bank as the asset's JSON: one entry a line, so that the asset reads like the source."""
+    lines = [json.dumps({"Word": word, "Clue": clue}, ensure_ascii=False) for _, word, clue in entries]
+    return '{"Language": "vi",\n "Clues": [\n  ' + ",\n  ".join(lines) + "]}\n"
+
+
 def main(argv):
+    if argv == ["asset"]:
+        ASSET.write_text(asset_text(read_bank()), encoding="utf-8")
+        return 0
     if argv != ["check"]:
         print(__doc__, file=sys.stderr)
         return 2

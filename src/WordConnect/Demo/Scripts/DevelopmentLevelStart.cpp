@@ -1,7 +1,7 @@
 #include "WordConnect/Demo/Scripts/DevelopmentLevelStart.h"
 
 #include "Engine/Core/Log.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/UI/Image.h"
+#include "WordConnect/Runtime/Scripts/DataScripts/TileGrid.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 
@@ -214,8 +216,8 @@ void WordConnectGridManager::DisposeLetterTiles(LetterTileList& letterTiles, boo
 
 void WordConnectGridManager::GenerateNewVectorLayout()
 {
-    _gameLayout.SetWordVectors(std::make_shared<std::vector<WordVector>>(
-        AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(*_gameData->DictionaryAsset(), _debugAlgorithm)));
+    _gameLayout.SetWordVectors(std::make_shared<std::vector<WordVector>>(AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(
+        *_gameData->DictionaryAsset(), _debugAlgorithm, Engine::Random::Shared())));
 }
 
 void WordConnectGridManager::SaveLayoutToGameData()

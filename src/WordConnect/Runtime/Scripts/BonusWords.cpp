@@ -1,6 +1,6 @@
 #include "WordConnect/Runtime/Scripts/BonusWords.h"
 
-#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+#include "WordConnect/Runtime/Scripts/WheelLetters.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace Vyn::WordConnect {
 BonusWords::BonusWords(std::shared_ptr<const WordList> list, std::vector<std::u16string> answers)
     : list_(std::move(list)), answers_(std::move(answers))
 {
-    const std::vector<char16_t> letters = WordConnectManager::GetAllLettersFromWords(answers_);
+    const std::vector<char16_t> letters = WheelLetters::FromWords(answers_);
     wheel_.assign(letters.begin(), letters.end());
     std::sort(wheel_.begin(), wheel_.end());
 }

@@ -15,7 +15,7 @@ class BonusWords {
 public:
     static constexpr size_t MinimumLength = 2;
 
-    // The wheel is the one the answers make (WordConnectManager::GetAllLettersFromWords).
+    // The wheel is the one the answers make (WheelLetters::FromWords).
     BonusWords(std::shared_ptr<const WordList> list, std::vector<std::u16string> answers);
 
     // `word` in lower case, as the controller records spelled words.

@@ -29,6 +29,11 @@ LevelScore LevelScore::Of(const WordConnectState& state, const WordConnectConfig
     return score;
 }
 
+int32_t LevelScore::Maximum(const WordConnectConfigurationData& level)
+{
+    return Saturated(level.MaximumScore(static_cast<int64_t>(level.WordVectors().size())));
+}
+
 float LevelScore::FinalScore() const
 {
     // 0 / 0 would be NaN, which the progress store refuses, losing the completion.

@@ -19,6 +19,9 @@ struct LevelScore {
 
     // `seconds` is the play time as the timer measured it, fractions included.
     static LevelScore Of(const WordConnectState& state, const WordConnectConfigurationData& level, float seconds);
+    // The most the level's stored layout can give: every word, one unbroken streak, the full time
+    // bonus.
+    static int32_t Maximum(const WordConnectConfigurationData& level);
     // The total's share of the maximum; a level that awards no points at all counts as fully solved.
     float FinalScore() const;
     // Whole points, truncated toward zero; an infinite or unrepresentable value is the smallest int.

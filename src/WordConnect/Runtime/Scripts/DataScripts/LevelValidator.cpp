@@ -4,7 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordLetterGrid.h"
 #include "WordConnect/Runtime/Scripts/LetterWheelLayout.h"
-#include "WordConnect/Runtime/Scripts/WordConnectManager.h"
+#include "WordConnect/Runtime/Scripts/WheelLetters.h"
 
 #include <cstdint>
 #include <numeric>
@@ -94,7 +94,7 @@ void CheckWheel(const WordConnectConfigurationData& level, Problems& problems)
     std::vector<std::u16string> words;
     for (const WordVector& vector : level.WordVectors())
         words.push_back(vector.WordHintPair->Word);
-    const size_t letters = WordConnectManager::GetAllLettersFromWords(words).size();
+    const size_t letters = WheelLetters::FromWords(words).size();
     const auto most = static_cast<size_t>(LetterWheelLayout::MaxLetters());
     if (letters < 2)
         problems.push_back({"WordVectors", "the wheel has " + std::to_string(letters) + " letters; it needs at least 2"});

@@ -19,7 +19,7 @@ WordConnectLayout WordConnectConfigurationData::ReturnLayout() const
     copies->reserve(_wordVectors.size());
     for (const WordVector& stored : _wordVectors)
         copies->push_back(stored.ReturnCopy());
-    return WordConnectLayout(std::make_shared<TileGrid>(), _crosswordLetters, std::move(copies));
+    return WordConnectLayout(nullptr, _crosswordLetters, std::move(copies));
 }
 
 void WordConnectConfigurationData::SetWordVectors(std::vector<WordVector> list) { _wordVectors = std::move(list); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engine/Core/GameObject.h"
-#include "Engine/Core/Ref.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/Grid2D.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/WordVector.h"
 
@@ -10,7 +8,8 @@
 
 namespace Vyn::WordConnect {
 
-using TileGrid = Grid2D<Engine::Ref<Engine::GameObject>>;
+// The grid view's cell objects: the game's own type, which a layout only carries.
+class TileGrid;
 
 // A built grid: the grid view's cell objects, the letter grid and the placed words. The members
 // are shared references; nothing is deep-copied.

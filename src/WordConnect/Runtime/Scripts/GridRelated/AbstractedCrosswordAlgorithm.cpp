@@ -1,7 +1,6 @@
 #include "WordConnect/Runtime/Scripts/GridRelated/AbstractedCrosswordAlgorithm.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/CrosswordPlacementSearch.h"
 #include "WordConnect/Runtime/Scripts/GridRelated/LetterCase.h"
@@ -88,7 +87,7 @@ void LogLayout(const std::vector<WordVector>& placed, const std::vector<PendingP
 }
 
 // The pending pair to try next: one of those that failed no more often than `cycle` times.
-std::optional<size_t> PickEligible(Workspace& workspace, int cycle)
+std::optional<size_t> PickEligible(Workspace& workspace, int cycle, Engine::RandomGenerator& random)
 {
     workspace.eligible.clear();
     for (size_t i = 0; i < workspace.pending.size(); ++i) {
@@ -97,16 +96,16 @@ std::optional<size_t> PickEligible(Workspace& workspace, int cycle)
     }
     if (workspace.eligible.empty())
         return std::nullopt;
-    return workspace.eligible[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(workspace.eligible.size())))];
+    return workspace.eligible[static_cast<size_t>(random.Range(0, static_cast<int>(workspace.eligible.size())))];
 }
 
-void PlaceFirstWord(Workspace& workspace, std::vector<WordVector>& layout)
+void PlaceFirstWord(Workspace& workspace, std::vector<WordVector>& layout, Engine::RandomGenerator& random)
 {
     auto& pending = workspace.pending;
-    const int first = Engine::Random::Range(0, static_cast<int>(pending.size()));
+    const int first = random.Range(0, static_cast<int>(pending.size()));
     const PendingPair firstPair = pending[static_cast<size_t>(first)];
     pending.erase(pending.begin() + first);
-    const bool firstIsDown = Engine::Random::Value() <= AbstractedCrosswordAlgorithm::FirstWordDownWeight();
+    const bool firstIsDown = random.Value() <= AbstractedCrosswordAlgorithm::FirstWordDownWeight();
     layout.emplace_back(*firstPair.pair, GridPosition(0, 0), firstIsDown);
     workspace.search.Add(layout.back(), UpperWord(workspace, firstPair));
 }
@@ -114,7 +113,7 @@ void PlaceFirstWord(Workspace& workspace, std::vector<WordVector>& layout)
 }  // namespace
 
 std::vector<WordVector> AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(const WordHintDictionary& wordHintDictionary,
-                                                                               bool debugAlgorithm)
+                                                                               bool debugAlgorithm, Engine::RandomGenerator& random)
 {
     thread_local Workspace workspace;
     CollectPending(wordHintDictionary, workspace);
@@ -122,14 +121,14 @@ std::vector<WordVector> AbstractedCrosswordAlgorithm::GetVectorCrosswordLayout(c
     workspace.search.Reset(GridPosition(-reach, -reach), GridPosition(reach, reach));
     std::vector<WordVector> layout;
     layout.reserve(workspace.pending.size());
-    PlaceFirstWord(workspace, layout);
+    PlaceFirstWord(workspace, layout, random);
 
     auto& pending = workspace.pending;
     int cycle = 0;
     while (!pending.empty()) {
         if (static_cast<float>(cycle) >= _failedAttemptLimit)
             break;
-        const std::optional<size_t> picked = PickEligible(workspace, cycle);
+        const std::optional<size_t> picked = PickEligible(workspace, cycle, random);
         if (!picked) {
             ++cycle;
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/RandomGenerator.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/Grid2D.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/GridPosition.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordHintDictionary.h"
@@ -12,12 +13,13 @@ namespace Vyn::WordConnect {
 
 // The crossword layout generator: a random first word at (0, 0), then random unplaced words laid
 // across placed ones at a shared letter, each at the first position that touches no other word.
-// Draws from the shared random source.
+// Draws from the given generator: the game's shared source, or one seeded for a repeatable layout.
 class AbstractedCrosswordAlgorithm {
 public:
     // The layout in placement order. Words that find no place within the retry cycles are left
     // out. Throws std::invalid_argument for a dictionary without pairs or with a pair listed twice.
-    static std::vector<WordVector> GetVectorCrosswordLayout(const WordHintDictionary& wordHintDictionary, bool debugAlgorithm);
+    static std::vector<WordVector> GetVectorCrosswordLayout(const WordHintDictionary& wordHintDictionary, bool debugAlgorithm,
+                                                            Engine::RandomGenerator& random);
 
     // The first valid placement of `givenPair` across a vector of `currentVectorGrid`, or a vector
     // without a pair when there is none.

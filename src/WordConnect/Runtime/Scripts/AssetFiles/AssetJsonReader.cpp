@@ -1,7 +1,7 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonReader.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonReader.h"
 
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 
 #include <algorithm>
 #include <cmath>

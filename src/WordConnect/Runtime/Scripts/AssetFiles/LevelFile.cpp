@@ -1,9 +1,9 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/LevelFile.h"
 
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonReader.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonWriter.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonReader.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonWriter.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ThemeFile.h"
 
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonReader.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonWriter.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonReader.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonWriter.h"
 
 #include <array>
 #include <cmath>

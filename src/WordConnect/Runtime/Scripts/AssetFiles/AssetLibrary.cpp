@@ -1,12 +1,12 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetLibrary.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 
 #include "Engine/Core/Log.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/DictionaryFile.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ChapterFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/DictionaryFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/LevelFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ThemeFile.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/LevelValidator.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/ThemeFile.h"
 
 #include <algorithm>
 #include <charconv>

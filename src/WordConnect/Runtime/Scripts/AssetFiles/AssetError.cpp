@@ -1,4 +1,4 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 
 namespace Vyn::WordConnect {
 namespace {

@@ -1,7 +1,7 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/ChapterFile.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/ChapterFile.h"
 
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonReader.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonReader.h"
 
 #include <algorithm>
 

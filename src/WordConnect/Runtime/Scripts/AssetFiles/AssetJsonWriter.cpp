@@ -1,8 +1,8 @@
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetJsonWriter.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetJsonWriter.h"
 
 #include "Engine/Core/FloatChars.h"
 #include "Engine/Core/Text.h"
-#include "WordConnect/Runtime/Scripts/DataScripts/AssetError.h"
+#include "WordConnect/Runtime/Scripts/AssetFiles/AssetError.h"
 
 #include <fstream>
 
