@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench/run.sh [google-benchmark options...]: builds the release configuration's benchmark
 # programs (the release preset, build/release), runs every one it finds under build/release/bench/
-# and then bench/server/load.sh and the start-up scripts (bench/Startup/first-frame.sh offscreen,
+# and then bench/server/load.sh, bench/server/leaderboard.sh and the start-up scripts (bench/Startup/first-frame.sh offscreen,
 # bench/Startup/window.sh under Xvfb), and prints one line per figure: "<name>: <median> <unit>".
 # Each benchmark runs REPETITIONS times (default 5); the median is printed as
 # "<program>/<benchmark>", then its counters. DURATION sets the seconds of each server load run.
@@ -55,6 +55,7 @@ PY
 for program in "${programs[@]}"; do
   [[ $program == bench/* ]] || continue
   [[ $program == bench/Startup/* ]] && continue  # the start-up floor, run by the scripts below
+  [[ $program == bench/server/* ]] && continue  # needs a database: bench/server/leaderboard.sh below
   binary="$build/$program"
   [ -x "$binary" ] || continue
   out="$(mktemp /tmp/wordconnect-bench-XXXXXX)"
@@ -75,6 +76,11 @@ if [ -f bench/server/load.sh ] && [ -x "$build/server/korvel-account-server" ]; 
     echo "bench: bench/server/load.sh failed" >&2
     status=1
   fi
+fi
+# The daily leaderboard on a throw-away PostgreSQL cluster with a million results.
+if [ -x "$build/bench/server/daily_leaderboard_bench" ]; then
+  bash bench/server/leaderboard.sh "$build/bench/server/daily_leaderboard_bench" \
+    || { echo "bench: bench/server/leaderboard.sh failed" >&2; status=1; }
 fi
 # Start-up and idle figures: exec to first frame beside a minimal SDL2 + SDL_ttf program, and the
 # window's CPU use while idle.

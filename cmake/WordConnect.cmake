@@ -5,8 +5,9 @@ set(WORDCONNECT_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 # One generated include root per library (see wc_expose_headers).
 set(WORDCONNECT_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
 # The pure libraries the account server shares with the game, and all it links of src/: the
-# engine's text, GUID and log helpers, the JSON codec, the progress record with its rules.
-set(WORDCONNECT_SHARED_LIBRARIES engine_base platform_json progress_record)
+# engine's text, GUID and log helpers, the JSON codec, the assets folder's place, the progress
+# record with its rules, the daily puzzle (with the level content it builds on).
+set(WORDCONNECT_SHARED_LIBRARIES engine_base platform_json platform_assets progress_record wordconnect_daily)
 
 # Warnings for the project's own code.
 add_library(wordconnect_warnings INTERFACE)
@@ -29,11 +30,18 @@ if(WORDCONNECT_FUZZ)
   target_link_options(wordconnect_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Shared modules the programs open when they first need them (Engine::LoadableModule), so that the
+# libraries they link cost the start nothing: in lib/wordconnect/ of the build tree and of the
+# installation, found through the programs' run path.
+set(WORDCONNECT_MODULE_DIR ${PROJECT_BINARY_DIR}/lib/wordconnect)
+
 # wc_target_defaults(<target>): the language level, warnings and instrumentation of every target.
 function(wc_target_defaults target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_compile_features(${target} PRIVATE cxx_std_20)
+    set_property(TARGET ${target} APPEND PROPERTY BUILD_RPATH ${WORDCONNECT_MODULE_DIR})
+    set_property(TARGET ${target} PROPERTY INSTALL_RPATH "$ORIGIN/../lib/wordconnect")
   else()
     target_compile_features(${target} PUBLIC cxx_std_20)
   endif()
@@ -143,6 +151,33 @@ function(wc_library target)
   endif()
   wc_expose_headers(${target} ${usage} ${ARG_ROOT} ${headers})
   target_link_libraries(${target} ${usage} ${ARG_DEPS})
+endfunction()
+
+# wc_module(<target> OF <library> PARTS <names>... [HEADERS <libraries>...] [DEPS <targets>...])
+# A shared module (lib<target>.so) of the named header/source pairs of the current folder, which
+# <library> leaves out (EXCEPT) and opens at run time: it sees the headers of <library> and of the
+# HEADERS libraries but links none of the project's code, and talks to the program through
+# interfaces defined in headers alone. DEPS are the outside libraries it brings with it.
+function(wc_module target)
+  cmake_parse_arguments(ARG "" "OF" "PARTS;HEADERS;DEPS" ${ARGN})
+  wc_sources(sources PARTS ${ARG_PARTS} EXTENSION cpp)
+  wc_sources(headers PARTS ${ARG_PARTS} EXTENSION h)
+  add_library(${target} MODULE ${sources} ${headers})
+  wc_expose_headers(${target} PRIVATE ${WORDCONNECT_SOURCE_ROOT} ${headers})
+  foreach(library ${ARG_OF} ${ARG_HEADERS})
+    target_include_directories(${target} PRIVATE ${WORDCONNECT_INCLUDE_ROOT}/${library})
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${WORDCONNECT_MODULE_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # A use of the program's own code would not link here (the instrumented builds leave the
+  # sanitizer runtime to the program).
+  if(NOT WORDCONNECT_SANITIZE AND NOT WORDCONNECT_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+  wc_target_defaults(${target})
+  add_dependencies(${ARG_OF} ${target})
+  install(TARGETS ${target} LIBRARY DESTINATION lib/wordconnect)
 endfunction()
 
 # wc_executable(<target> [SOURCES <files>...] [DEPS <targets>...])

@@ -61,7 +61,8 @@ trap 'exit 143' TERM
 start_server() {
   : >"$log"
   "$server_binary" serve --listen "127.0.0.1:$1" --tls-cert "$cert" --tls-key "$key" \
-    --db "sqlite:$folder/accounts.db" --dev-game-services ${web:+--web-game build/web} >>"$log" 2>&1 &
+    --db "sqlite:$folder/accounts.db" --assets "$PWD/assets" --dev-game-services ${web:+--web-game build/web} \
+    >>"$log" 2>&1 &
   server_pid=$!
   for _ in $(seq 300); do
     port="$(sed -n 's/.*listening on https:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log" | head -n 1)"

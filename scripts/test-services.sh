@@ -65,10 +65,11 @@ _prepare_browser_driver() {
 
 # Starts one server of the deployment; prints its port.
 _start_deployment_server() {
-  local name="$1" url="$2" binary="$3" port=""
+  local name="$1" url="$2" binary="$3" root="$4" port=""
   "$binary" serve --listen 127.0.0.1:0 --tls-cert "$WORDCONNECT_DEPLOY_DIR/cert.pem" \
-    --tls-key "$WORDCONNECT_DEPLOY_DIR/key.pem" --db "$url" --trusted-proxy 127.0.0.1/32 --dev-game-services \
-    --identifier-attempts 3 --address-attempts 8 --identifier-slowdown 5 --code-attempts 3 --threads 8 \
+    --tls-key "$WORDCONNECT_DEPLOY_DIR/key.pem" --db "$url" --assets "$root/assets" --trusted-proxy 127.0.0.1/32 \
+    --dev-game-services --identifier-attempts 3 --address-attempts 8 --identifier-slowdown 5 --code-attempts 3 \
+    --threads 8 \
     >"$WORDCONNECT_DEPLOY_DIR/$name.log" 2>&1 &
   echo $! >"$WORDCONNECT_DEPLOY_DIR/$name.pid"
   for _ in $(seq 300); do
@@ -96,8 +97,8 @@ start_test_deployment() {
     -out "$WORDCONNECT_DEPLOY_DIR/cert.pem" 2>/dev/null
   cat "$WORDCONNECT_DEPLOY_DIR/cert.pem" "$WORDCONNECT_DEPLOY_DIR/key.pem" >"$WORDCONNECT_DEPLOY_DIR/haproxy.pem"
   local one two front
-  one="$(_start_deployment_server one "$base/korvel_deploy" "$binary")" || return 1
-  two="$(_start_deployment_server two "$base/korvel_deploy" "$binary")" || return 1
+  one="$(_start_deployment_server one "$base/korvel_deploy" "$binary" "$root")" || return 1
+  two="$(_start_deployment_server two "$base/korvel_deploy" "$binary" "$root")" || return 1
   front="$(_free_port)"
   cat >"$WORDCONNECT_DEPLOY_DIR/haproxy.cfg" <<CONFIG
 global

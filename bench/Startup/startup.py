@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Start-up and idle figures of a program that prints "first frame at T s (monotonic)" on stderr.
 
-  startup.py first-frame RUNS NAME -- COMMAND...
-      Runs COMMAND RUNS times (after one unmeasured warm-up run) and prints
-      "NAME: <median> ms": exec to the first frame it shows. A program that keeps running after
-      its first frame is ended with SIGTERM.
+  startup.py first-frame RUNS NAME -- COMMAND... [== NAME -- COMMAND...]...
+      Runs each COMMAND RUNS times (after one unmeasured warm-up run each), the commands taking
+      turns so that a busy moment of the machine falls on all of them alike, and prints
+      "NAME: <median> ms" for each: exec to the first frame it shows. A program that keeps running
+      after its first frame is ended with SIGTERM. With STARTUP_CORE set, every run is pinned to
+      that core (taskset).
   startup.py idle-cpu SETTLE SECONDS NAME [--click X,Y --window-name TITLE --after SECONDS --name NAME2] -- COMMAND...
       Starts COMMAND, waits SETTLE seconds, then prints "NAME: <percent> % of one core": the CPU
       time of all its threads over SECONDS. With --click, it then clicks the window (xdotool),
@@ -62,10 +64,24 @@ def main(arguments):
     split = arguments.index("--")
     options, command = arguments[:split], arguments[split + 1:]
     if options[0] == "first-frame":
-        runs, name = int(options[1]), options[2]
-        first_frame_seconds(command)
-        times = [first_frame_seconds(command) for _ in range(runs)]
-        print(f"{name}: {1000.0 * statistics.median(times):.1f} ms", flush=True)
+        runs = int(options[1])
+        programs = [(options[2], command)]
+        while "==" in programs[-1][1]:
+            cut = programs[-1][1].index("==")
+            name, rest = programs[-1][1][cut + 1], programs[-1][1][cut + 3:]
+            programs[-1] = (programs[-1][0], programs[-1][1][:cut])
+            programs.append((name, rest))
+        core = os.environ.get("STARTUP_CORE")
+        if core:
+            programs = [(name, ["taskset", "-c", core] + program) for name, program in programs]
+        for _, program in programs:
+            first_frame_seconds(program)
+        times = {name: [] for name, _ in programs}
+        for _ in range(runs):
+            for name, program in programs:
+                times[name].append(first_frame_seconds(program))
+        for name, _ in programs:
+            print(f"{name}: {1000.0 * statistics.median(times[name]):.1f} ms", flush=True)
         return
     if options[0] == "idle-cpu":
         settle, seconds, name = float(options[1]), float(options[2]), options[3]

@@ -2,7 +2,8 @@
 # bench/Startup/window.sh [BUILD_DIR]: the game in a window on a virtual X display (Xvfb): exec to
 # the first presented frame beside the floor (a minimal SDL2 + SDL_ttf program), and the process's
 # CPU use (all threads) over 10 s idle on the level select and 10 s idle in level 1. One line per
-# figure. RUNS sets the measured start-ups (default 7; the median is printed).
+# figure. RUNS sets the measured start-ups (default 7; the median is printed); the game and the
+# floor take turns, and STARTUP_CORE pins them to one core.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build/release}"
@@ -22,11 +23,12 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$scratch/display")"
 
 python3 bench/Startup/startup.py first-frame "$runs" "startup window first frame game" -- \
-  "$game" --data-dir "$scratch/data" --report-first-frame
-python3 bench/Startup/startup.py first-frame "$runs" "startup window first frame minimal SDL2+SDL_ttf" -- \
-  "$build/bench/Startup/minimal_sdl_text" "$font" --window 450x800
+  "$game" --data-dir "$scratch/data" --report-first-frame \
+  == "startup window first frame minimal SDL2+SDL_ttf" -- "$build/bench/Startup/minimal_sdl_text" "$font" --window 450x800
 
-# Level 1's button sits at (97, 178) of the 450 × 800 window on a fresh data folder.
+# Level 1 played once, so that its tutorial's hand (an animation) is done: the level is idle when
+# replayed. Its button sits at (97, 178) of the 450 × 800 window.
+"$game" --data-dir "$scratch/played" --autoplay 1 --mute >/dev/null
 python3 bench/Startup/startup.py idle-cpu 8 10 "window idle CPU level select" \
   --click 97,178 --window-name "Word Connect" --after 5 --name "window idle CPU in level 1" -- \
-  "$game" --data-dir "$scratch/fresh"
+  "$game" --data-dir "$scratch/played"

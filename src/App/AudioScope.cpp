@@ -2,7 +2,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Platform/FileSystem.h"
-#include "Render/SdlAudioDevice.h"
+#include "Render/AudioModule.h"
 
 #include <thread>
 
@@ -13,7 +13,7 @@ AudioScope::AudioScope(bool mute)
     if (mute)
         Engine::Audio::SetMuted(true);
     else
-        device_ = Render::SdlAudioDevice::Open(Platform::FileSystem::AssetsPath() / "Audio");
+        device_ = Render::AudioModule::Open(Platform::FileSystem::AssetsPath() / "Audio");
     Engine::Audio::Install(device_);
 }
 

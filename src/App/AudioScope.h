@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Render {
-class SdlAudioDevice;
+class AudioMixer;
 }
 
 namespace App {
@@ -23,7 +23,7 @@ public:
     void LetSoundsEnd(std::chrono::milliseconds longest) const;
 
 private:
-    std::shared_ptr<Render::SdlAudioDevice> device_;
+    std::shared_ptr<Render::AudioMixer> device_;
 };
 
 }  // namespace App

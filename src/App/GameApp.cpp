@@ -11,6 +11,7 @@
 #include "Platform/DataFolderLock.h"
 #include "Platform/FileSystem.h"
 #include "Platform/WebRequest.h"
+#include "Render/FontLibrary.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
 #include "Render/OffscreenBackend.h"
@@ -138,8 +139,10 @@ void GameApp::ApplyOptions() const
         Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(options_.apiUrl, options_.caFile);
     else if (!options_.caFile.empty())
         Platform::WebRequest::SetExtraCaFile(options_.caFile);
-    // Art rasterised once is kept with the player's data, so later starts show it at once.
+    // Art rasterised once and the fonts found are kept with the player's data, so later starts
+    // show them at once.
     Render::ImageDecoder::SetRasterCacheFolder(Platform::FileSystem::PersistentDataPath() / rasterCacheFolder);
+    Render::FontLibrary::SetSharedMatchCacheFile(Platform::FileSystem::PersistentDataPath() / fontMatchesFile);
 }
 
 // Offscreen, a window pixel is a screen pixel.

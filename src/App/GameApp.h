@@ -13,8 +13,9 @@ namespace App {
 class GameApp {
 public:
     static constexpr double screenshotFrameSeconds = 1.0 / 60.0;
-    // Under the data folder: rasterised art kept between runs.
+    // Under the data folder: rasterised art and the font files fontconfig found, kept between runs.
     static constexpr const char* rasterCacheFolder = "art-cache";
+    static constexpr const char* fontMatchesFile = "font-matches";
 
     explicit GameApp(AppOptions options) : options_(std::move(options)) {}
 

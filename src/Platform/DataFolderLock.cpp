@@ -44,12 +44,15 @@ DataFolderLock::~DataFolderLock()
         ::close(descriptor_);
 }
 
-// Best effort: a full disk leaves the file empty, and the lock holds all the same.
+// Best effort: a full disk leaves the file empty, and the lock holds all the same. The number is
+// written over the last holder's at one width, so the file never shrinks: on ext4 a truncation
+// waits for the file's earlier writes to reach the disk, milliseconds at every start.
 void DataFolderLock::NoteHolder() const
 {
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(descriptor_, 0) == 0 && ::pwrite(descriptor_, pid.data(), pid.size(), 0) < 0)
-        ::ftruncate(descriptor_, 0);
+    std::string pid = std::to_string(::getpid());
+    pid.resize(holderWidth, ' ');
+    pid += '\n';
+    (void)::pwrite(descriptor_, pid.data(), pid.size(), 0);
 }
 
 std::string DataFolderLock::ReadHolder(int descriptor)

@@ -31,6 +31,9 @@ public:
     const std::string& detail() const { return detail_; }
 
 private:
+    // The holder's process number, padded with spaces.
+    static constexpr size_t holderWidth = 20;
+
     void NoteHolder() const;
     static std::string ReadHolder(int descriptor);
 

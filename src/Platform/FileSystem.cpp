@@ -1,8 +1,8 @@
 #include "Platform/FileSystem.h"
 
+#include "Platform/AssetsFolder.h"
 #include "Platform/StorageSync.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,13 +34,6 @@ std::filesystem::path DefaultDataFolder()
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "wordconnect";
     return ".wordconnect";
-}
-
-std::filesystem::path RunningProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : program.parent_path();
 }
 
 bool IsFolder(const std::filesystem::path& path)
@@ -117,18 +110,12 @@ void FileSystem::SetPersistentDataPath(const std::filesystem::path& folder) { fo
 
 std::filesystem::path FileSystem::AssetsPath()
 {
-    return folders().assets.empty() ? AssetsPathBeside(RunningProgramFolder()) : folders().assets;
+    return folders().assets.empty() ? AssetsFolder::OfRunningProgram() : folders().assets;
 }
 
 std::filesystem::path FileSystem::AssetsPathBeside(const std::filesystem::path& binaryFolder)
 {
-    const std::array<std::filesystem::path, 2> candidates{binaryFolder / "assets",
-                                                          binaryFolder / ".." / "share" / "wordconnect" / "assets"};
-    for (const auto& candidate : candidates) {
-        if (IsFolder(candidate))
-            return candidate.lexically_normal();
-    }
-    return candidates.front().lexically_normal();
+    return AssetsFolder::Beside(binaryFolder);
 }
 
 void FileSystem::SetAssetsPath(const std::filesystem::path& folder)

@@ -4,8 +4,8 @@
 
 namespace Platform {
 
-// The platform's URL parser: libcurl's on the desktop, the browser's own in the browser build
-// (Web/UrlParser.cpp), the one its fetch and window.open read addresses with.
+// The platform's URL parser: libcurl's on the desktop (in the HTTPS module), the browser's own in
+// the browser build (Web/UrlParser.cpp), the one its fetch and window.open read addresses with.
 class UrlParser {
 public:
     UrlParser() = delete;

@@ -6,8 +6,9 @@ namespace Platform {
 
 class WebRequest;
 
-// What moves a WebRequest's bytes: libcurl's multi interface on the desktop, the browser's fetch in
-// the browser build (Web/WebTransfer.cpp). Main thread only.
+// What moves a WebRequest's bytes: the HTTPS module's transport on the desktop (libcurl's multi
+// interface, HttpsModule), the browser's fetch in the browser build (Web/WebTransfer.cpp). Main
+// thread only.
 class WebTransfer {
 public:
     WebTransfer() = delete;
@@ -18,10 +19,6 @@ public:
     static void Advance();
     // Frees the request's exchange, aborting it when still in flight.
     static void Release(WebRequest& request);
-
-private:
-    // libcurl's receiver of the reply's bytes.
-    static size_t OnData(char* data, size_t size, size_t count, void* request);
 };
 
 }  // namespace Platform

@@ -33,7 +33,8 @@ uint64_t GlyphKey(char32_t codepoint, int pixelSize)
 }
 
 // SDL_ttf puts the pen max(0, -minx) pixels from a glyph raster's left edge and the baseline
-// `ascent` rows below its top.
+// `ascent` rows below its top. A colour raster comes as RGBA32; coverage is the fourth byte of each
+// pixel, the alpha of RGBA32 or of BGRA32 (SDL_ttf's own ARGB8888 on a little-endian machine).
 GlyphRaster FromSurface(const SDL_Surface& surface, int minx, int ascent, bool color)
 {
     GlyphRaster raster;
@@ -70,18 +71,10 @@ SurfacePtr ToRgba(SDL_Surface* rendered)
 FontFace::FontFace(std::string path) : path_(std::move(path))
 {
     SdlLibraries::EnsureInitialised();
-    TTF_Font* probe = Open(path_, probeSize);
-    TTF_Font* large = nullptr;
-    try {
-        large = Open(path_, referenceSize);
-    } catch (...) {
-        TTF_CloseFont(probe);
-        throw;
-    }
+    metricsFont_ = Open(path_, probeSize);
     // A face whose height does not follow the size asked for has a fixed strike.
-    bitmap_ = TTF_FontHeight(probe) == TTF_FontHeight(large);
-    metricsFont_ = bitmap_ ? probe : large;
-    TTF_CloseFont(bitmap_ ? large : probe);
+    const int probeHeight = TTF_FontHeight(metricsFont_);
+    bitmap_ = TTF_SetFontSize(metricsFont_, referenceSize) == 0 && TTF_FontHeight(metricsFont_) == probeHeight;
     TTF_SetFontHinting(metricsFont_, TTF_HINTING_NONE);
     referencePixelsPerEm_ = bitmap_ ? static_cast<float>(TTF_FontHeight(metricsFont_)) / bitmapLineEm
                                     : static_cast<float>(referenceSize);
@@ -173,7 +166,9 @@ GlyphRaster FontFace::Rasterise(char32_t codepoint, int pixelSize)
     rasterSize_ = pixelSize;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(rasterFont_, codepoint, &minx, &maxx, &miny, &maxy, &advance);
-    SurfacePtr glyph = ToRgba(TTF_RenderGlyph32_Blended(rasterFont_, codepoint, white));
+    SurfacePtr glyph(TTF_RenderGlyph32_Blended(rasterFont_, codepoint, white));
+    if (glyph && glyph->format->format != SDL_PIXELFORMAT_BGRA32 && glyph->format->format != SDL_PIXELFORMAT_RGBA32)
+        glyph = ToRgba(glyph.release());
     if (!glyph)
         return {};
     return FromSurface(*glyph, minx, TTF_FontAscent(rasterFont_), false);

@@ -31,9 +31,17 @@ bool IsFontFile(const std::string& name)
     return false;
 }
 
+std::filesystem::path& SharedMatchCacheFile()
+{
+    static std::filesystem::path file;
+    return file;
+}
+
 }  // namespace
 
-FontLibrary::FontLibrary()
+FontLibrary::FontLibrary(std::filesystem::path matchCacheFile)
+    : matches_(std::make_shared<FontMatchCache>(std::move(matchCacheFile),
+                                                FontMatchCache::Matcher{&FontLocator::Find, &FontLocator::Sources}))
 {
     SdlLibraries::EnsureInitialised();
     fallbacks_.push_back(FaceLater(emojiPattern, "No emoji font was found; emoji draw as missing glyphs."));
@@ -46,9 +54,10 @@ FontLibrary::FontLibrary()
 
 std::shared_ptr<LazyFace> FontLibrary::FaceLater(std::string pattern, std::string missingWarning) const
 {
-    return std::make_shared<LazyFace>([files = faces_, pattern = std::move(pattern), warning = std::move(missingWarning)] {
+    return std::make_shared<LazyFace>([files = faces_, matches = matches_, pattern = std::move(pattern),
+                                       warning = std::move(missingWarning)] {
         std::shared_ptr<FontFace> face;
-        if (const std::string path = FontLocator::Find(pattern); !path.empty())
+        if (const std::string path = matches->Find(pattern); !path.empty())
             face = files->Open(path);
         if (!face && !warning.empty())
             Engine::Log::Warning(warning);
@@ -58,9 +67,11 @@ std::shared_ptr<LazyFace> FontLibrary::FaceLater(std::string pattern, std::strin
 
 const std::shared_ptr<FontLibrary>& FontLibrary::Shared()
 {
-    static const std::shared_ptr<FontLibrary> library = std::make_shared<FontLibrary>();
+    static const std::shared_ptr<FontLibrary> library = std::make_shared<FontLibrary>(SharedMatchCacheFile());
     return library;
 }
+
+void FontLibrary::SetSharedMatchCacheFile(std::filesystem::path file) { SharedMatchCacheFile() = std::move(file); }
 
 const std::shared_ptr<FontFamily>& FontLibrary::Find(const std::string& name)
 {
@@ -84,7 +95,7 @@ std::shared_ptr<FontFamily> FontLibrary::Open(const std::string& name)
 
 std::shared_ptr<FontFamily> FontLibrary::FromPattern(const std::string& pattern)
 {
-    const std::string path = FontLocator::Find(pattern + stylePatterns[0]);
+    const std::string path = matches_->Find(pattern + stylePatterns[0]);
     std::shared_ptr<FontFace> regular = path.empty() ? nullptr : faces_->Open(path);
     if (!regular)
         return nullptr;

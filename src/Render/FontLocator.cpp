@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 
 namespace Render {
 namespace {
@@ -25,7 +27,49 @@ bool EnsureFontconfig()
     return ready;
 }
 
+void AddAll(FcStrList* list, std::set<std::string>& paths)
+{
+    if (!list)
+        return;
+    while (const FcChar8* path = FcStrListNext(list))
+        paths.insert(reinterpret_cast<const char*>(path));
+    FcStrListDone(list);
+}
+
+// Where a user's own configuration goes, which fontconfig lists only once it exists.
+std::vector<std::string> UserConfigurationPaths()
+{
+    std::vector<std::string> paths;
+    const char* home = std::getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && *configHome)
+        paths.push_back(std::string(configHome) + "/fontconfig");
+    else if (home)
+        paths.push_back(std::string(home) + "/.config/fontconfig");
+    if (home) {
+        paths.push_back(std::string(home) + "/.fonts.conf");
+        paths.push_back(std::string(home) + "/.fonts.conf.d");
+    }
+    return paths;
+}
+
 }  // namespace
+
+std::vector<std::string> FontLocator::Sources()
+{
+    if (!EnsureFontconfig())
+        return {};
+    std::set<std::string> configuration;
+    AddAll(FcConfigGetConfigFiles(nullptr), configuration);
+    std::set<std::string> paths = configuration;
+    for (const std::string& file : configuration)
+        paths.insert(std::filesystem::path(file).parent_path().string());
+    AddAll(FcConfigGetConfigDirs(nullptr), paths);
+    AddAll(FcConfigGetFontDirs(nullptr), paths);
+    for (std::string& path : UserConfigurationPaths())
+        paths.insert(std::move(path));
+    return {paths.begin(), paths.end()};
+}
 
 std::string FontLocator::Find(const std::string& pattern)
 {

@@ -1,6 +1,5 @@
 #include "Render/SdlAudioDevice.h"
 
-#include "Engine/Core/Log.h"
 #include "Render/PcmResampler.h"
 
 #include <SDL.h>
@@ -52,13 +51,13 @@ std::string Reason() { return Mix_GetError(); }
 // `name` from `cache`, read by `load` the first time; a file that does not read is said once.
 template <class Owned, class Load>
 auto LoadOnce(std::map<std::string, Owned>& cache, const std::string& name, const std::filesystem::path& file,
-              const char* kind, Load load)
+              const char* kind, Load load, const AudioMixer::Warn& warn)
 {
     auto found = cache.find(name);
     if (found == cache.end()) {
         Owned loaded(load(file.c_str()));
         if (!loaded)
-            Engine::Log::Warning(std::string("audio: cannot read ") + kind + " " + file.string() + " (" + Reason() + ")");
+            warn(std::string("audio: cannot read ") + kind + " " + file.string() + " (" + Reason() + ")");
         found = cache.emplace(name, std::move(loaded)).first;
     }
     return found->second.get();
@@ -80,6 +79,7 @@ void QuietSoundLibrary()
 
 struct SdlAudioDevice::Mixer {
     std::filesystem::path folder;
+    Warn warn;
     std::map<std::string, ChunkPtr> sounds;  // null: could not be read (said once)
     std::map<std::pair<std::string, int>, PitchedSound> pitched;
     std::map<std::string, MusicPtr> tracks;
@@ -90,7 +90,7 @@ struct SdlAudioDevice::Mixer {
 
     Mix_Chunk* Sound(const std::string& name)
     {
-        return LoadOnce(sounds, name, FileOf(name), "sound", [](const char* file) { return Mix_LoadWAV(file); });
+        return LoadOnce(sounds, name, FileOf(name), "sound", [](const char* file) { return Mix_LoadWAV(file); }, warn);
     }
 
     Mix_Chunk* PitchedCopy(const std::string& name, Mix_Chunk& sound, float pitch)
@@ -108,7 +108,7 @@ struct SdlAudioDevice::Mixer {
         return found->second.chunk.get();
     }
 
-    Mix_Music* Track(const std::string& name) { return LoadOnce(tracks, name, FileOf(name), "music", Mix_LoadMUS); }
+    Mix_Music* Track(const std::string& name) { return LoadOnce(tracks, name, FileOf(name), "music", Mix_LoadMUS, warn); }
 
     // Where the music is now, wrapped into the track's length after `ahead` more seconds.
     double PositionAfter(double ahead) const
@@ -119,10 +119,10 @@ struct SdlAudioDevice::Mixer {
     }
 };
 
-std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path folder)
+std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path folder, Warn warn)
 {
-    const auto silent = [](const std::string& reason) {
-        Engine::Log::Warning("audio: no sound, the audio device does not open (" + reason + ")");
+    const auto silent = [&warn](const std::string& reason) {
+        warn("audio: no sound, the audio device does not open (" + reason + ")");
         return nullptr;
     };
     QuietSoundLibrary();
@@ -143,6 +143,7 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path folde
     Mix_AllocateChannels(mixingChannels);
     auto mixer = std::make_unique<Mixer>();
     mixer->folder = std::move(folder);
+    mixer->warn = std::move(warn);
     return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(mixer)));
 }
 

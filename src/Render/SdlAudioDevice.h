@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Audio/AudioDevice.h"
+#include "Render/AudioMixer.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,10 +11,12 @@ namespace Render {
 // The game's audio through SDL_mixer, 44.1 kHz stereo. Sounds and music tracks are read from
 // `<folder>/<name>.ogg` when first played and kept; a pitched sound is a resampled copy, kept per
 // pitch. Music pauses by fading out and remembering where it would be, and resumes from there.
-class SdlAudioDevice final : public Engine::AudioDevice {
+// Built into the audio module on the desktop (wc_module): it uses none of the program's code, and
+// says what goes wrong through `warn`.
+class SdlAudioDevice final : public AudioMixer {
 public:
-    // nullptr, with one warning in the log, when SDL has no audio device that opens.
-    static std::shared_ptr<SdlAudioDevice> Open(std::filesystem::path folder);
+    // nullptr, with one warning, when SDL has no audio device that opens.
+    static std::shared_ptr<SdlAudioDevice> Open(std::filesystem::path folder, Warn warn);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -26,8 +28,7 @@ public:
     void ResumeMusic(float fadeSeconds) override;
     void SetVolume(Engine::AudioGroup group, float volume) override;
 
-    // Whether a sound is still being heard (the music aside).
-    bool PlayingSounds() const;
+    bool PlayingSounds() const override;
 
 private:
     struct Mixer;

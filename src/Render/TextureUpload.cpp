@@ -12,18 +12,36 @@ namespace {
 
 constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Swaps the first and third byte of each 32-bit pixel in the word: bytes r, g, b, a to an
+// ARGB8888 word (one pixel in a 32-bit word, two in a 64-bit one).
+template <class Word>
+Word SwapRedAndBlue(Word pixels)
+{
+    constexpr auto alphaAndGreen = static_cast<Word>(0xFF00FF00FF00FF00ull);
+    constexpr auto lowByte = static_cast<Word>(0x000000FF000000FFull);
+    return (pixels & alphaAndGreen) | (pixels & lowByte) << 16 | (pixels >> 16 & lowByte);
+}
+
 // One row of RGBA bytes as ARGB8888 words; returns the AND of the source words (its top byte is
-// 0xFF when every alpha is).
+// 0xFF when every alpha is). Two pixels at a time: the start's largest art is a million pixels.
 uint32_t ConvertRow(const uint8_t* rgba, uint32_t* argb, int width)
 {
-    uint32_t all = 0xFFFFFFFFu;
-    for (int x = 0; x < width; ++x) {
-        uint32_t word;
-        std::memcpy(&word, rgba + static_cast<size_t>(x) * 4, sizeof word);  // bytes r, g, b, a
-        all &= word;
-        argb[x] = (word & 0xFF00FF00u) | (word & 0x000000FFu) << 16 | (word >> 16 & 0x000000FFu);
+    uint64_t all = ~0ull;
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        uint64_t pair;
+        std::memcpy(&pair, rgba + static_cast<size_t>(x) * 4, sizeof pair);  // bytes r, g, b, a, r, g, b, a
+        all &= pair;
+        pair = SwapRedAndBlue(pair);
+        std::memcpy(argb + x, &pair, sizeof pair);
     }
-    return all;
+    if (x < width) {
+        uint32_t word;
+        std::memcpy(&word, rgba + static_cast<size_t>(x) * 4, sizeof word);
+        all &= word | 0xFFFFFFFF00000000ull;
+        argb[x] = SwapRedAndBlue(word);
+    }
+    return static_cast<uint32_t>(all) & static_cast<uint32_t>(all >> 32);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/LogCapture.h"
 #include "MinigameBase/Runtime/GameSounds.h"
-#include "Render/SdlAudioDevice.h"
+#include "Render/AudioModule.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ using Vyn::MinigameBase::GameSounds;
 constexpr size_t latencyBytes = 32 * 1024;
 constexpr size_t tenthOfASecond = DiskCapture::bytesPerSecond / 10;
 
-std::shared_ptr<Render::SdlAudioDevice> OpenGameAudio()
+std::shared_ptr<Render::AudioMixer> OpenGameAudio()
 {
-    return Render::SdlAudioDevice::Open(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets" / "Audio");
+    return Render::AudioModule::Open(std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets" / "Audio");
 }
 
 TEST(SdlAudioDevice, EverySoundAndTrackOfTheGameLoadsAndIsHeard)
@@ -75,7 +75,7 @@ TEST(SdlAudioDevice, AMissingFileIsSaidOnceAndPlaysNothing)
     const WebTestSupport::TempFolder empty;
     const Engine::LogCapture log;
     {
-        const auto device = Render::SdlAudioDevice::Open(empty.path());
+        const auto device = Render::AudioModule::Open(empty.path());
         ASSERT_TRUE(device);
         for (int time = 0; time < 2; ++time) {
             device->PlaySound("button", 1.5f);

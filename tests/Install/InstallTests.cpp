@@ -108,4 +108,18 @@ TEST_F(InstalledTree, InstalledGameTakesAScreenshotFromAnotherFolder)
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
+// libcurl and SDL_mixer come with modules the game opens when it first needs them: the installed
+// game finds them (a module it cannot open says so, and the address check fails).
+TEST_F(InstalledTree, InstalledGameOpensItsHttpsAndAudioModules)
+{
+    const fs::path game = Prefix() / "bin" / "wordconnect";
+    for (const char* module : {"libwordconnect-https.so", "libwordconnect-audio.so"})
+        EXPECT_TRUE(fs::is_regular_file(Prefix() / "lib" / "wordconnect" / module)) << module;
+    const CommandRun https = RunIn(Elsewhere(), {game.string(), "--api", "https://accounts.example", "--help"});
+    EXPECT_EQ(https.exitCode, 0) << https.output;
+    const CommandRun audio = RunIn(Elsewhere(), {game.string(), "--data-dir", (Elsewhere() / "audio").string(), "--autoplay", "1"});
+    EXPECT_EQ(audio.exitCode, 0) << audio.output;
+    EXPECT_EQ(audio.output.find("does not load"), std::string::npos) << audio.output;
+}
+
 }  // namespace

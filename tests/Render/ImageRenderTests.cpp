@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace RenderTests {
 namespace {
@@ -161,6 +162,35 @@ TEST(ImageRender, TextureRowsRunFromTheBottomAndAppliedEditsAreDrawn)
     texture->Apply();
     scene.Render();
     EXPECT_EQ(scene.Pixel(240, 290), (Engine::Color{0, 1, 0, 1}));
+}
+
+// Uploads convert pixels two at a time, the last alone in an odd row: every column keeps its colour,
+// and a translucent pixel anywhere makes the texture blend (over the black the frame starts from).
+TEST(ImageRender, EveryColumnKeepsItsColourAndATranslucentOneBlends)
+{
+    const std::vector<Engine::Color> opaque{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    for (const int width : {3, 4}) {
+        for (int translucent = 0; translucent < width; ++translucent) {
+            SCOPED_TRACE(testing::Message() << width << " columns, translucent " << translucent);
+            OffscreenScene scene;
+            auto texture = std::make_shared<Engine::Texture2D>(width, 1);
+            texture->SetFilterMode(Engine::FilterMode::Point);
+            for (int x = 0; x < width; ++x)
+                texture->SetPixel(x, 0, x == translucent ? Engine::Color{1, 1, 1, 0.5f} : opaque[static_cast<size_t>(x)]);
+            texture->Apply();
+            auto* raw = scene.AddRect("Raw", {240, 320}, {40.0f * static_cast<float>(width), 40})->gameObject()->AddComponent<Engine::RawImage>();
+            raw->SetTexture(texture);
+            scene.Render();
+            for (int x = 0; x < width; ++x) {
+                const Engine::Color drawn = scene.Pixel(240 - 20 * width + 40 * x + 20, 320);
+                const Engine::Color expected = x == translucent ? Engine::Color{0.5f, 0.5f, 0.5f, 1} : opaque[static_cast<size_t>(x)];
+                EXPECT_NEAR(drawn.r, expected.r, 0.01f) << x;
+                EXPECT_NEAR(drawn.g, expected.g, 0.01f) << x;
+                EXPECT_NEAR(drawn.b, expected.b, 0.01f) << x;
+                EXPECT_NEAR(drawn.a, expected.a, 0.01f) << x;
+            }
+        }
+    }
 }
 
 }  // namespace

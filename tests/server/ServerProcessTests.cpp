@@ -107,7 +107,7 @@ TEST_F(ServerProcessTest, HelpListsEveryOption)
     EXPECT_EQ(help.WaitForExit(), 0);
     const std::string text = help.Log();
     for (const char* option : {"serve", "--listen", "--tls-cert", "--tls-key", "--db", "--db-password-file",
-             "--base-path", "--site-url", "--game-services", "--dev-game-services", "--trusted-proxy", "--metrics-allow",
+             "--base-path", "--site-url", "--game-services", "--dev-game-services", "--assets", "--trusted-proxy", "--metrics-allow",
              "--threads", "--io-threads", "--max-connections", "--hash-memory-mib", "--identifier-attempts",
              "--address-attempts", "--identifier-slowdown", "--code-attempts", "--help"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
@@ -135,6 +135,9 @@ TEST_F(ServerProcessTest, AWrongCommandLineExitsWithItsReason)
         {{"serve", "--listen", "127.0.0.1:0", "--tls-cert", cert, "--tls-key", key, "--db", db, "--db-password-file",
              "pw"},
             "--db-password-file is for a PostgreSQL database"},
+        {{"serve", "--listen", "127.0.0.1:0", "--tls-cert", cert, "--tls-key", key, "--db", db, "--assets",
+             (directory_ / "no-assets").string()},
+            "the daily puzzle needs the game's word list and clue bank (--assets DIR): "},
     };
     for (const Case& c : cases) {
         ServerProcess process(c.arguments, directory_ / "usage.log", false);

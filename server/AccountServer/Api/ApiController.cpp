@@ -3,6 +3,7 @@
 #include "AccountServer/Accounts/CloudProgress.h"
 #include "AccountServer/Accounts/CloudWallet.h"
 #include "AccountServer/Api/ApiReply.h"
+#include "AccountServer/Api/DailyReply.h"
 #include "AccountServer/Api/JsonBody.h"
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
@@ -31,11 +32,24 @@ std::string BearerToken(const HttpRequest& request)
     return header.substr(scheme.size());
 }
 
+DailyService::DailyDate DailyDateOf(const HttpRequest& request)
+{
+    const auto date = DailyService::DailyDate::Parse(request.PathParameter("date"));
+    if (!date)
+        throw ServiceError(400, std::string(ServiceMessages::DailyDateInvalid));
+    return *date;
+}
+
+DailyReport ReadDailyReport(const JsonBody& body)
+{
+    return DailyReport{body.Integer("displayScore"), body.Number("timeTaken"), body.Integer("hintsUsed")};
+}
+
 }  // namespace
 
 ApiController::ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress,
-    WalletService& wallets)
-    : signIn_(signIn), sessions_(sessions), progress_(progress), wallets_(wallets)
+    WalletService& wallets, DailyService& daily)
+    : signIn_(signIn), sessions_(sessions), progress_(progress), wallets_(wallets), daily_(daily)
 {
 }
 
@@ -59,6 +73,8 @@ void ApiController::AddRoutes(HttpRouter& router, const std::string& basePath)
     add("GET", "/wallet", 200, &ApiController::GetWallet);
     add("PUT", "/wallet", 200, &ApiController::PutWallet);
     add("POST", "/auth/logout", 200, &ApiController::Logout);
+    add("POST", "/daily/{date}/result", 200, &ApiController::SubmitDailyResult);
+    add("GET", "/daily/{date}/leaderboard", 200, &ApiController::GetDailyLeaderboard);
 }
 
 void ApiController::Respond(HttpResponse& response, int successStatus,
@@ -132,6 +148,28 @@ std::string ApiController::Logout(const HttpRequest& request)
     return ApiReply::Empty();
 }
 
+std::string ApiController::SubmitDailyResult(const HttpRequest& request)
+{
+    const Account account = Bearer(request);
+    const DailyService::DailyDate date = DailyDateOf(request);
+    const DailyReport report = ReadDailyReport(JsonBody::Read(request));
+    return DailyReply::Submission(date.ToString(), daily_.Submit(account, date, report));
+}
+
+std::string ApiController::GetDailyLeaderboard(const HttpRequest& request)
+{
+    const std::optional<Account> reader = OptionalBearer(request);
+    const DailyService::DailyDate date = DailyDateOf(request);
+    return DailyReply::Leaderboard(date.ToString(), daily_.Leaderboard(date, reader));
+}
+
 Account ApiController::Bearer(const HttpRequest& request) { return sessions_.Authenticate(BearerToken(request)); }
+
+std::optional<Account> ApiController::OptionalBearer(const HttpRequest& request)
+{
+    if (request.Header("Authorization").empty())
+        return std::nullopt;
+    return Bearer(request);
+}
 
 }  // namespace Korvel::AccountServer

@@ -4,9 +4,11 @@
 #include "AccountServer/Accounts/SignInService.h"
 #include "AccountServer/Accounts/WalletService.h"
 #include "AccountServer/Auth/SessionManager.h"
+#include "AccountServer/Daily/DailyService.h"
 #include "AccountServer/Http/HttpRouter.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Korvel::AccountServer {
@@ -14,7 +16,8 @@ namespace Korvel::AccountServer {
 // The game's JSON API under the base path.
 class ApiController {
 public:
-    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress, WalletService& wallets);
+    ApiController(SignInService& signIn, SessionManager& sessions, ProgressService& progress, WalletService& wallets,
+        DailyService& daily);
 
     void AddRoutes(HttpRouter& router, const std::string& basePath);
 
@@ -33,13 +36,19 @@ private:
     std::string GetWallet(const HttpRequest& request);
     std::string PutWallet(const HttpRequest& request);
     std::string Logout(const HttpRequest& request);
+    std::string SubmitDailyResult(const HttpRequest& request);
+    std::string GetDailyLeaderboard(const HttpRequest& request);
 
     Account Bearer(const HttpRequest& request);
+    // The account of the session when the request names one (401 when it is not live); none
+    // when it names none.
+    std::optional<Account> OptionalBearer(const HttpRequest& request);
 
     SignInService& signIn_;
     SessionManager& sessions_;
     ProgressService& progress_;
     WalletService& wallets_;
+    DailyService& daily_;
 };
 
 }  // namespace Korvel::AccountServer

@@ -3,6 +3,9 @@
 #include "AccountServer/Core/ServiceError.h"
 #include "AccountServer/Core/ServiceMessages.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Korvel::AccountServer {
 
 JsonBody JsonBody::Read(const HttpRequest& request)
@@ -36,6 +39,25 @@ std::string JsonBody::Text(std::string_view field) const
     if (!member.is_string())
         throw ServiceError(400, ServiceMessages::FieldNotText(field));
     return member.get<std::string>();
+}
+
+std::int64_t JsonBody::Integer(std::string_view field) const
+{
+    const auto& member = Member(field);
+    const bool fits = member.is_number_integer()
+        && (!member.is_number_unsigned()
+            || member.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+    if (!fits)
+        throw ServiceError(400, ServiceMessages::FieldNotInteger(field));
+    return member.get<std::int64_t>();
+}
+
+double JsonBody::Number(std::string_view field) const
+{
+    const auto& member = Member(field);
+    if (!member.is_number() || !std::isfinite(member.get<double>()))
+        throw ServiceError(400, ServiceMessages::FieldNotNumber(field));
+    return member.get<double>();
 }
 
 const nlohmann::ordered_json& JsonBody::Object(std::string_view field) const

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ public:
     static JsonBody Parse(const std::string& text);
 
     std::string Text(std::string_view field) const;
+    // A whole number that fits 64 bits.
+    std::int64_t Integer(std::string_view field) const;
+    // Any finite number.
+    double Number(std::string_view field) const;
     const nlohmann::ordered_json& Object(std::string_view field) const;
 
 private:

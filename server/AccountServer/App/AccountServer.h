@@ -8,6 +8,8 @@
 #include "AccountServer/Auth/AttemptGuard.h"
 #include "AccountServer/Auth/PasswordHasher.h"
 #include "AccountServer/Auth/SessionManager.h"
+#include "AccountServer/Daily/DailyLevels.h"
+#include "AccountServer/Daily/DailyService.h"
 #include "AccountServer/Http/AccessLog.h"
 #include "AccountServer/Http/AsyncSemaphore.h"
 #include "AccountServer/Http/HttpRouter.h"
@@ -29,7 +31,8 @@ namespace Korvel::AccountServer {
 class AccountServer {
 public:
     // `provider` may be null (game-services sign-in off). Store, provider and clock must outlive
-    // the server. The access log goes to `accessLog`.
+    // the server. The access log goes to `accessLog`. Throws when the assets folder lacks the
+    // word list or clue bank of the daily puzzle.
     AccountServer(const ServerOptions& options, AccountStore& store, GameServicesProvider* provider, const Clock& clock,
         AccessLog::Writer accessLog = &AccessLog::WriteToStandardOutput);
     ~AccountServer();
@@ -56,6 +59,8 @@ private:
     SignInService signIn_;
     ProgressService progress_;
     WalletService wallets_;
+    DailyLevels dailyLevels_;
+    DailyService daily_;
     SiteAddress site_;
     ApiController api_;
     SiteController siteController_;

@@ -81,7 +81,8 @@ int ServeCommand::Run(const ServerOptions& requested)
     AccountServer server(options, *store, provider.get(), clock);
     const int port = server.Bind();
     Engine::Log::Info("korvel-account-server listening on https://" + options.listen.Authority(port) + " (API "
-        + options.basePath + ", site " + server.SiteUrl() + ", " + database.Description() + "; "
+        + options.basePath + ", site " + server.SiteUrl() + ", " + database.Description() + ", daily puzzle from "
+        + options.Assets().string() + "; "
         + std::to_string(options.ioThreads) + " event loops, " + std::to_string(options.threads) + " workers, "
         + std::to_string(options.HashSlots()) + " hashes at once)");
     signals.Start([&server](int signal) {

@@ -2,6 +2,7 @@
 
 #include "AccountServer/Auth/PasswordHasher.h"
 #include "AccountServer/Site/SiteAddress.h"
+#include "Platform/AssetsFolder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -58,6 +59,7 @@ const std::map<std::string, Setter, std::less<>>& ValueOptions()
         {"--game-services", [](ServerOptions& o, const std::string& v) { o.gameServicesFile = v; }},
         {"--db-password-file", [](ServerOptions& o, const std::string& v) { o.databasePasswordFile = v; }},
         {"--web-game", [](ServerOptions& o, const std::string& v) { o.webGameFolder = v; }},
+        {"--assets", [](ServerOptions& o, const std::string& v) { o.assetsFolder = v; }},
         {"--threads", [](ServerOptions& o, const std::string& v) { o.threads = PositiveNumber("--threads", v, MaxThreads); }},
         {"--io-threads",
             [](ServerOptions& o, const std::string& v) { o.ioThreads = PositiveNumber("--io-threads", v, MaxThreads); }},
@@ -136,6 +138,11 @@ std::size_t ServerOptions::HashSlots() const
     return std::max<std::size_t>(1, hashMemoryMiB * Mebibyte / PasswordHasher::MemoryPerHash());
 }
 
+std::filesystem::path ServerOptions::Assets() const
+{
+    return assetsFolder.empty() ? Platform::AssetsFolder::OfRunningProgram() : std::filesystem::path(assetsFolder);
+}
+
 ServerOptions ServerOptions::Sized() const
 {
     constexpr std::size_t MaxEventLoops = 8;
@@ -175,6 +182,9 @@ Options of serve:
   --game-services FILE       game-services OAuth settings, JSON with tokenEndpoint,
                              playerEndpoint, clientId, clientSecret, optional redirectUri and caFile
   --web-game DIR             the game's browser build (build/web) to serve under /play/
+  --assets DIR               the game's assets folder, whose word list and clue bank the daily
+                             puzzle is built from (default: <bin>/assets, else
+                             <bin>/../share/wordconnect/assets, as the game finds its own)
   --dev-game-services        development provider: accepts codes "dev:PLAYER" without asking
                              anyone; loopback addresses only
   --trusted-proxy CIDR       a reverse proxy or load balancer in front of the server (repeat for

@@ -6,6 +6,7 @@
 #include "AccountServer/Http/NetworkRange.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ServerOptions {
     std::string siteUrl;  // empty: https://HOST:PORT/ of the listen address
     std::string gameServicesFile;
     std::string webGameFolder;  // empty: no /play/
+    std::string assetsFolder;   // empty: found beside the program, as the game finds its own
     bool devGameServices = false;
     // Worker threads for database statements and password hashes; 0: sized by Sized().
     std::size_t threads = 0;
@@ -41,6 +43,8 @@ struct ServerOptions {
     void Validate() const;
     // Password hashes the memory budget allows at once (64 MiB each), at least one.
     std::size_t HashSlots() const;
+    // The assets folder whose word list and clue bank the daily levels are built from.
+    std::filesystem::path Assets() const;
     // These options with the thread counts left at 0 chosen for this machine and database: one
     // event loop per four cores; on SQLite one worker per two cores, at most 8 (more readers only
     // contend for the database file's shared-memory locks), on PostgreSQL 16 (half its connection

@@ -35,6 +35,10 @@ std::string ServiceMessages::FieldNotObject(std::string_view field)
     return Field(field, " phải là một đối tượng JSON.");
 }
 
+std::string ServiceMessages::FieldNotInteger(std::string_view field) { return Field(field, " phải là số nguyên."); }
+
+std::string ServiceMessages::FieldNotNumber(std::string_view field) { return Field(field, " phải là một số."); }
+
 std::string ServiceMessages::FieldEmpty(std::string_view field) { return Field(field, " không được để trống."); }
 
 std::string ServiceMessages::FieldTooShort(std::string_view field, std::size_t minimum)
@@ -55,5 +59,15 @@ std::string ServiceMessages::InvalidProgress(std::string_view rule)
 }
 
 std::string ServiceMessages::InvalidWallet(std::string_view rule) { return "Ví xu không hợp lệ (" + std::string(rule) + ")."; }
+
+std::string ServiceMessages::DailyScoreAboveMaximum(int maximum)
+{
+    return "Điểm vượt quá mức tối đa của thử thách ngày này (" + std::to_string(maximum) + ").";
+}
+
+std::string ServiceMessages::DailyTimeBelowMinimum(int minimumSeconds)
+{
+    return "Thời gian hoàn thành ngắn hơn mức tối thiểu có thể (" + std::to_string(minimumSeconds) + " giây).";
+}
 
 }  // namespace Korvel::AccountServer

@@ -27,6 +27,11 @@ public:
     static constexpr std::string_view GameServicesRejected = "Mã Google Play không hợp lệ hoặc đã hết hạn.";
     static constexpr std::string_view GameServicesUnavailable = "Không kết nối được Google Play. Vui lòng thử lại sau.";
     static constexpr std::string_view GameServicesDisabled = "Máy chủ chưa bật đăng nhập Google Play.";
+    static constexpr std::string_view DailyDateInvalid = "Ngày của thử thách phải có dạng YYYY-MM-DD.";
+    static constexpr std::string_view DailyClosed =
+        "Chỉ nhận kết quả của thử thách hôm nay hoặc hôm qua (giờ Việt Nam).";
+    static constexpr std::string_view DailyScoreNegative = "Điểm không được âm.";
+    static constexpr std::string_view DailyHintsInvalid = "Số gợi ý đã dùng không hợp lệ.";
 
     // The text of an error reply that no handler wrote (unknown path, too large a body, …).
     static std::string_view ForStatus(int status);
@@ -34,6 +39,8 @@ public:
     static std::string MissingField(std::string_view field);
     static std::string FieldNotText(std::string_view field);
     static std::string FieldNotObject(std::string_view field);
+    static std::string FieldNotInteger(std::string_view field);
+    static std::string FieldNotNumber(std::string_view field);
     static std::string FieldEmpty(std::string_view field);
     static std::string FieldTooShort(std::string_view field, std::size_t minimum);
     static std::string FieldTooLong(std::string_view field, std::size_t maximum);
@@ -42,6 +49,8 @@ public:
     static std::string InvalidProgress(std::string_view rule);
     // `rule` is the wallet rules' own message ("Invalid device", ...).
     static std::string InvalidWallet(std::string_view rule);
+    static std::string DailyScoreAboveMaximum(int maximum);
+    static std::string DailyTimeBelowMinimum(int minimumSeconds);
 };
 
 }  // namespace Korvel::AccountServer

@@ -16,6 +16,13 @@ std::string HttpRequest::Param(std::string_view name) const
     return {};
 }
 
+std::string HttpRequest::PathParameter(std::string_view name) const
+{
+    const auto found = std::find_if(
+        pathParameters.begin(), pathParameters.end(), [&](const auto& parameter) { return parameter.first == name; });
+    return found == pathParameters.end() ? std::string() : found->second;
+}
+
 std::string HttpRequest::MediaType() const
 {
     const std::string header = Header("Content-Type");

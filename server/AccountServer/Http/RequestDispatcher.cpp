@@ -27,8 +27,9 @@ RequestDispatcher::RequestDispatcher(const HttpRouter& router, ErrorPage errorPa
 boost::asio::awaitable<void> RequestDispatcher::Serve(HttpRequest request, Delivery deliver)
 {
     const auto start = std::chrono::steady_clock::now();
-    const HttpRouter::Resolution found = router_.Resolve(request);
+    HttpRouter::Resolution found = router_.Resolve(request);
     if (found.match == HttpRouter::Match::Found) {
+        request.pathParameters = std::move(found.parameters);
         co_await Run(*found.route, request, start, deliver);
         co_return;
     }

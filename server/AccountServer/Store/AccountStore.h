@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AccountServer/Store/Account.h"
+#include "AccountServer/Store/DailyLeaderboard.h"
+#include "AccountServer/Store/DailyResult.h"
 #include "AccountServer/Store/NewAccount.h"
 
 #include <cstdint>
@@ -69,9 +71,19 @@ public:
     // Moves the source account (which must have no credentials) into the target: the target's
     // progress becomes join(target, source) with a raised revision and its wallet
     // joinWallets(target, source), it takes the source's game-services id (which must not clash
-    // with its own), the source's sessions now belong to the target, and the source is deleted.
+    // with its own), the source's sessions now belong to the target, of the two accounts' daily
+    // results of a day the better one becomes the target's, and the source is deleted.
     virtual JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join,
         const WalletJoin& joinWallets) = 0;
+
+    // Keeps the better of the account's stored result of `day` ("YYYY-MM-DD") and `result`: the
+    // higher score, then the lower time; an equal result leaves the earlier one in place, so a
+    // result sent again changes nothing. None when the account is gone.
+    virtual std::optional<DailySubmission> SubmitDailyResult(
+        const std::string& accountId, const std::string& day, const DailyResult& result) = 0;
+    // The first `limit` places of the day, its number of results, and the standing of `accountId`
+    // (none when it is empty or has no result that day), all as of one moment.
+    virtual DailyLeaderboard ReadDailyLeaderboard(const std::string& day, int limit, const std::string& accountId) = 0;
 
     virtual bool SetDisplayName(const std::string& accountId, const std::string& displayName) = 0;
     // Deletes the account with its sessions.

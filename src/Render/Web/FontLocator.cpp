@@ -38,4 +38,6 @@ std::string FontLocator::Find(const std::string& pattern)
     return {};
 }
 
+std::vector<std::string> FontLocator::Sources() { return {fontsFolder}; }
+
 }  // namespace Render

@@ -105,7 +105,13 @@ void TestDatabase::Execute(const std::string& sql) const
 
 void TestDatabase::UndoMigrationsFrom(int version) const
 {
-    // Latest first: 3 added the shared state, 2 the wallet.
+    // Latest first: 4 added the daily results (their triggers go with the table), 3 the shared
+    // state, 2 the wallet.
+    if (version <= 4)
+        Execute(backend_ == Backend::Sqlite
+                ? "DROP TABLE daily_results; DROP TABLE daily_score_counts; DROP TABLE daily_submissions"
+                : "DROP TABLE daily_results; DROP TABLE daily_score_counts; DROP SEQUENCE daily_submissions; "
+                  "DROP FUNCTION daily_score_count()");
     if (version <= 3)
         Execute("DROP TABLE attempt_counters; DROP TABLE server_secrets");
     if (version <= 2)

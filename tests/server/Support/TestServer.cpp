@@ -12,6 +12,8 @@ ServerOptions Completed(ServerOptions options, const WebTestSupport::TestCertifi
         options.threads = 8;
     if (options.ioThreads == 0)
         options.ioThreads = 2;
+    if (options.assetsFolder.empty())
+        options.assetsFolder = WORDCONNECT_SOURCE_DIR "/assets";
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include "AccountServer/Store/IdentifierRekey.h"
 #include "AccountServer/Store/Migration.h"
 #include "AccountServer/Store/Postgres/PostgresConnectionLost.h"
+#include "AccountServer/Store/Postgres/PostgresDailyResults.h"
 #include "AccountServer/Store/Postgres/PostgresTransaction.h"
 #include "Engine/Core/Log.h"
 
@@ -12,7 +13,7 @@
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 3> Migrations{{
+constexpr std::array<Migration, 4> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -37,6 +38,8 @@ CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
     // The coin counters of every device, beside the progress.
     {2, R"sql(ALTER TABLE accounts ADD COLUMN wallet TEXT NOT NULL DEFAULT '{"devices":[]}';)sql"},
     {3, SharedStateTables, true},
+    // The daily puzzle's results and leaderboard.
+    {4, PostgresDailyResults::Schema},
 }};
 
 // Serialises schema changes of servers that start at the same time on one database.
@@ -262,12 +265,36 @@ JoinOutcome PostgresAccountStore::JoinAccount(const std::string& sourceId, const
         const std::string wallet =
             joinWallets(*WalletIn(connection, SelectWallet, targetId), *WalletIn(connection, SelectWallet, sourceId));
         connection.Run("UPDATE sessions SET account_id = $2 WHERE account_id = $1", {sourceId, targetId});
+        PostgresDailyResults::MoveToAccount(connection, sourceId, targetId);
         connection.Run("DELETE FROM accounts WHERE id = $1", {sourceId});
         connection.Run("UPDATE accounts SET progress = $2, revision = revision + 1, "
                        "game_services_id = COALESCE(game_services_id, $3), wallet = $4 WHERE id = $1",
             {targetId, progress, source->gameServicesId, wallet});
         transaction.Commit();
         return JoinOutcome::Joined;
+    });
+}
+
+std::optional<DailySubmission> PostgresAccountStore::SubmitDailyResult(
+    const std::string& accountId, const std::string& day, const DailyResult& result)
+{
+    return Use([&](PostgresConnection& connection) -> std::optional<DailySubmission> {
+        PostgresTransaction transaction(connection);
+        if (!PostgresDailyResults::LockAccount(connection, accountId))
+            return std::nullopt;
+        const DailySubmission submission = PostgresDailyResults::Submit(connection, accountId, day, result);
+        transaction.Commit();
+        return submission;
+    });
+}
+
+DailyLeaderboard PostgresAccountStore::ReadDailyLeaderboard(const std::string& day, int limit, const std::string& accountId)
+{
+    return Use([&](PostgresConnection& connection) {
+        PostgresTransaction snapshot(connection, PostgresTransaction::Snapshot);
+        DailyLeaderboard board = PostgresDailyResults::Read(connection, day, limit, accountId);
+        snapshot.Commit();
+        return board;
     });
 }
 

@@ -40,14 +40,26 @@ std::optional<std::string> PostgresResult::OptionalText(int row, int column) con
     return Text(row, column);
 }
 
-std::int64_t PostgresResult::Integer(int row, int column) const
+namespace {
+
+template <typename Number>
+Number Parse(const std::string& text, const char* kind)
 {
-    const std::string text = Text(row, column);
-    std::int64_t value = 0;
+    Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw StoreError("postgresql returned a non-integer where an integer was expected");
+        throw StoreError(std::string("postgresql returned something else where ") + kind + " was expected");
     return value;
 }
+
+}  // namespace
+
+std::int64_t PostgresResult::Integer(int row, int column) const
+{
+    return Parse<std::int64_t>(Text(row, column), "an integer");
+}
+
+// PostgreSQL writes a double precision value in its shortest form that reads back as the same value.
+double PostgresResult::Real(int row, int column) const { return Parse<double>(Text(row, column), "a number"); }
 
 }  // namespace Korvel::AccountServer

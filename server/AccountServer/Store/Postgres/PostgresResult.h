@@ -23,6 +23,7 @@ public:
     std::string Text(int row, int column) const;
     std::optional<std::string> OptionalText(int row, int column) const;
     std::int64_t Integer(int row, int column) const;
+    double Real(int row, int column) const;
 
 private:
     pg_result* result_;

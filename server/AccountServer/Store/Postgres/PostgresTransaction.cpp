@@ -4,9 +4,10 @@
 
 namespace Korvel::AccountServer {
 
-PostgresTransaction::PostgresTransaction(PostgresConnection& connection) : connection_(connection)
+PostgresTransaction::PostgresTransaction(PostgresConnection& connection, std::string_view begin)
+    : connection_(connection)
 {
-    connection_.Execute("BEGIN");
+    connection_.Execute(begin);
 }
 
 PostgresTransaction::~PostgresTransaction()

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace Korvel::AccountServer {
 
 class PostgresConnection;
 
-// BEGIN on construction; rolled back unless committed.
+// BEGIN on construction (or another begin statement, such as a read-only snapshot's); rolled
+// back unless committed.
 class PostgresTransaction {
 public:
-    explicit PostgresTransaction(PostgresConnection& connection);
+    static constexpr std::string_view Snapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+
+    explicit PostgresTransaction(PostgresConnection& connection, std::string_view begin = "BEGIN");
     ~PostgresTransaction();
     PostgresTransaction(const PostgresTransaction&) = delete;
     PostgresTransaction& operator=(const PostgresTransaction&) = delete;

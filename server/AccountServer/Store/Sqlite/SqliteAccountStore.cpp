@@ -3,6 +3,7 @@
 #include "AccountServer/Store/CredentialLinkRules.h"
 #include "AccountServer/Store/IdentifierRekey.h"
 #include "AccountServer/Store/Migration.h"
+#include "AccountServer/Store/Sqlite/SqliteDailyResults.h"
 #include "AccountServer/Store/Sqlite/SqliteTransaction.h"
 #include "AccountServer/Store/StoreError.h"
 
@@ -17,7 +18,7 @@
 namespace Korvel::AccountServer {
 namespace {
 
-constexpr std::array<Migration, 3> Migrations{{
+constexpr std::array<Migration, 4> Migrations{{
     {1, R"sql(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -42,6 +43,8 @@ CREATE INDEX sessions_by_last_use ON sessions(last_used_at);
     // The coin counters of every device, beside the progress.
     {2, R"sql(ALTER TABLE accounts ADD COLUMN wallet TEXT NOT NULL DEFAULT '{"devices":[]}';)sql"},
     {3, SharedStateTables, true},
+    // The daily puzzle's results and leaderboard.
+    {4, SqliteDailyResults::Schema},
 }};
 
 #define ACCOUNT_COLUMNS "id, display_name, identifier, password_hash, game_services_id, progress, revision"
@@ -271,6 +274,7 @@ JoinOutcome SqliteAccountStore::JoinAccount(const std::string& sourceId, const s
     const std::string progress = join(target->progress, source->progress);
     const std::string wallet = joinWallets(*WalletIn(*connection, targetId), *WalletIn(*connection, sourceId));
     connection->Query("UPDATE sessions SET account_id = ?2 WHERE account_id = ?1").Bind(1, sourceId).Bind(2, targetId).Run();
+    SqliteDailyResults::MoveToAccount(*connection, sourceId, targetId);
     connection->Query("DELETE FROM accounts WHERE id = ?1").Bind(1, sourceId).Run();
     connection->Query("UPDATE accounts SET progress = ?2, revision = revision + 1, "
                       "game_services_id = COALESCE(game_services_id, ?3), wallet = ?4 WHERE id = ?1")
@@ -281,6 +285,28 @@ JoinOutcome SqliteAccountStore::JoinAccount(const std::string& sourceId, const s
         .Run();
     transaction.Commit();
     return JoinOutcome::Joined;
+}
+
+std::optional<DailySubmission> SqliteAccountStore::SubmitDailyResult(
+    const std::string& accountId, const std::string& day, const DailyResult& result)
+{
+    std::lock_guard lock(writeMutex_);
+    auto connection = pool_.Acquire();
+    SqliteTransaction transaction(*connection);
+    if (!SqliteDailyResults::AccountExists(*connection, accountId))
+        return std::nullopt;
+    const DailySubmission submission = SqliteDailyResults::Submit(*connection, accountId, day, result);
+    transaction.Commit();
+    return submission;
+}
+
+DailyLeaderboard SqliteAccountStore::ReadDailyLeaderboard(const std::string& day, int limit, const std::string& accountId)
+{
+    auto connection = pool_.Acquire();
+    SqliteTransaction snapshot(*connection, SqliteTransaction::Snapshot);
+    DailyLeaderboard board = SqliteDailyResults::Read(*connection, day, limit, accountId);
+    snapshot.Commit();
+    return board;
 }
 
 int SqliteAccountStore::RunWrite(std::string_view sql, const std::string& key)

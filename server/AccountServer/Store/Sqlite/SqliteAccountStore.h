@@ -28,6 +28,9 @@ public:
     std::optional<std::string> ChangeWallet(const std::string& accountId, const WalletChange& change) override;
     JoinOutcome JoinAccount(const std::string& sourceId, const std::string& targetId, const ProgressJoin& join,
         const WalletJoin& joinWallets) override;
+    std::optional<DailySubmission> SubmitDailyResult(
+        const std::string& accountId, const std::string& day, const DailyResult& result) override;
+    DailyLeaderboard ReadDailyLeaderboard(const std::string& day, int limit, const std::string& accountId) override;
     bool SetDisplayName(const std::string& accountId, const std::string& displayName) override;
     bool DeleteAccount(const std::string& accountId) override;
     void CreateSession(const std::string& tokenHash, const std::string& accountId, std::int64_t now) override;

@@ -44,6 +44,12 @@ SqliteQuery& SqliteQuery::Bind(int index, std::int64_t value)
     return *this;
 }
 
+SqliteQuery& SqliteQuery::Bind(int index, double value)
+{
+    Check(sqlite3_bind_double(statement_, index, value));
+    return *this;
+}
+
 bool SqliteQuery::Step()
 {
     const int code = sqlite3_step(statement_);
@@ -88,6 +94,8 @@ std::optional<std::string> SqliteQuery::OptionalText(int column) const
 }
 
 std::int64_t SqliteQuery::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double SqliteQuery::Real(int column) const { return sqlite3_column_double(statement_, column); }
 
 void SqliteQuery::Check(int code) const
 {

@@ -37,6 +37,7 @@ public:
     SqliteQuery& Bind(int index, const std::string& text) { return Bind(index, std::string_view(text)); }
     SqliteQuery& Bind(int index, const std::optional<std::string>& text);
     SqliteQuery& Bind(int index, std::int64_t value);
+    SqliteQuery& Bind(int index, double value);
 
     // Advances to the next row; false when there is none.
     bool Step();
@@ -48,6 +49,7 @@ public:
     std::string Text(int column) const;
     std::optional<std::string> OptionalText(int column) const;
     std::int64_t Integer(int column) const;
+    double Real(int column) const;
 
 private:
     void Check(int code) const;

@@ -4,9 +4,9 @@
 
 namespace Korvel::AccountServer {
 
-SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection)
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection, std::string_view begin) : connection_(connection)
 {
-    connection_.Execute("BEGIN IMMEDIATE");
+    connection_.Execute(begin);
 }
 
 SqliteTransaction::~SqliteTransaction()
