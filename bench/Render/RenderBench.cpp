@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 #include "Render/OffscreenBackend.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +32,7 @@ std::shared_ptr<Engine::Sprite> TileSprite()
 
 Engine::RectTransform* AddRect(Engine::GameObject* canvas, Engine::Vector2 center, Engine::Vector2 size)
 {
-    auto* rect = Engine::GameObject::CreateWith<Engine::RectTransform>("Item", canvas->transform())
-                     ->GetComponent<Engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    return rect;
+    return Engine::Widgets::Rect("Item", canvas->transform(), {0, 0}, center, size);
 }
 
 void BuildFrame(int imageCount, int textCount)

@@ -12,6 +12,7 @@
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Texture2D.h"
+#include "Engine/UI/Widgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +23,6 @@
 namespace {
 
 using namespace Engine;
-
-RectTransform* Child(const std::string& name, Transform* parent, Vector2 position, Vector2 size)
-{
-    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
 
 class BusyFrame {
 public:
@@ -44,24 +37,26 @@ public:
         auto texture = std::make_shared<Texture2D>(48, 48);
         auto sprite = Sprite::Create(texture, {0, 0, 48, 48}, {0.5f, 0.5f}, 100.0f, {18, 18, 18, 18});
         for (int g = 0; g < 5; ++g) {
-            RectTransform* grid = Child("Grid " + std::to_string(g), root, {0, 500.0f - g * 170.0f}, {700, 160});
+            RectTransform* grid =
+                Widgets::Rect("Grid " + std::to_string(g), root, Widgets::centre, {0, 500.0f - g * 170.0f}, {700, 160});
             auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
             layout->SetCellSize({60, 30});
             layout->SetSpacing({6, 4});
             layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
             layout->SetConstraintCount(10);
             for (int i = 0; i < 100; ++i) {
-                auto* image = Child("Image", grid, {}, {10, 10})->gameObject()->AddComponent<Image>();
+                auto* image = Widgets::Rect("Image", grid, Widgets::centre, {}, {10, 10})->gameObject()->AddComponent<Image>();
                 image->SetSprite(sprite);
                 image->SetType(i % 2 == 0 ? Image::Type::Sliced : Image::Type::Simple);
                 image->SetColor({0.2f, 0.4f, 0.8f, 1.0f});
             }
         }
         for (int r = 0; r < 10; ++r) {
-            RectTransform* row = Child("Row " + std::to_string(r), root, {0, -400.0f - r * 24.0f}, {700, 22});
+            RectTransform* row =
+                Widgets::Rect("Row " + std::to_string(r), root, Widgets::centre, {0, -400.0f - r * 24.0f}, {700, 22});
             row->gameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4);
             for (int i = 0; i < 10; ++i) {
-                auto* text = Child("Text", row, {}, {60, 22})->gameObject()->AddComponent<TextLabel>();
+                auto* text = Widgets::Rect("Text", row, Widgets::centre, {}, {60, 22})->gameObject()->AddComponent<TextLabel>();
                 text->SetText("Điểm " + std::to_string(r * 10 + i));
                 text->SetFontSize(18);
                 texts.push_back(text);

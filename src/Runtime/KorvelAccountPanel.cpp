@@ -7,15 +7,15 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
-#include "Engine/UI/Font.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ShapeSprites.h"
 #include "Engine/UI/ShrinkToFit.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/TextLabel.h"
-#include "Engine/UI/Texture2D.h"
+#include "Engine/UI/Widgets.h"
 #include "Platform/Browser.h"
 #include "Platform/StorageSync.h"
 #include "Progress/ProgressNotice.h"
@@ -23,7 +23,6 @@
 #include "Runtime/KorvelAccountService.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Korvel::WordConnect {
 namespace {
@@ -31,10 +30,10 @@ namespace {
 using Engine::Color;
 using Engine::TextAnchor;
 using Engine::Vector2;
+using Engine::Widgets;
 
 constexpr const char* introSceneName = "IntroScene";
-constexpr Vector2 centre{0.5f, 0.5f};
-constexpr Color clear{0, 0, 0, 0};
+constexpr Vector2 centre = Widgets::centre;
 
 // The game's palette: a card in its deep violet ink with white and lavender texts, buttons in its
 // warm accent and soft colours with ink captions, white fields. Every text reads at 4.5 : 1 or
@@ -86,37 +85,10 @@ constexpr const char* restoreFailed = "Không thể khôi phục: ";
 constexpr const char* startOverFailed = "Không thể bắt đầu lại: ";
 }  // namespace Text
 
-Engine::RectTransform* CreateRect(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size)
-{
-    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
-    rect->SetAnchors(centre, centre);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform* CreateStretched(const std::string& name, Engine::Transform* parent)
-{
-    Engine::RectTransform* rect = CreateRect(name, parent, {}, {});
-    rect->SetAnchors({0, 0}, {1, 1});
-    return rect;
-}
-
-Engine::Image* AddImage(Engine::RectTransform* rect, std::shared_ptr<Engine::Sprite> sprite, Color color, bool sliced = true)
-{
-    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetType(sliced ? Engine::Image::Type::Sliced : Engine::Image::Type::Simple);
-    image->SetColor(color);
-    return image;
-}
-
-// A button on `rect` whose target graphic is `target`, with a centred label of the given size.
+// A button on `rect` whose target graphic is `target`, doing `action` when clicked.
 Engine::Button* AddButton(Engine::RectTransform* rect, Engine::Graphic* target, KorvelAccountPanel::Action action)
 {
-    auto* button = rect->gameObject()->AddComponent<Engine::Button>();
-    button->SetTargetGraphic(target);
+    Engine::Button* button = Widgets::MakeButton(rect, target);
     button->onClick().Subscribe(std::move(action));
     return button;
 }
@@ -125,8 +97,7 @@ Engine::Button* ImageButton(const std::string& title, Engine::RectTransform* rec
                             Color imageColor, Vector2 labelSize, float fontSize, Color labelColor,
                             KorvelAccountPanel::Action action)
 {
-    Engine::Image* image = AddImage(rect, std::move(sprite), imageColor);
-    Engine::Button* button = AddButton(rect, image, std::move(action));
+    Engine::Button* button = AddButton(rect, Widgets::Sliced(rect, std::move(sprite), imageColor), std::move(action));
     KorvelAccountPanel::CreateLabel(title, rect, {}, labelSize, fontSize, TextAnchor::MiddleCenter, labelColor);
     return button;
 }
@@ -148,54 +119,17 @@ std::string AccountSiteDomain()
 
 // ---- generated sprites ----
 
-std::shared_ptr<Engine::Sprite> KorvelAccountPanel::CreateRoundedSprite(int width, int height, float radius, Color fill,
-                                                                        Color border, float borderWidth)
-{
-    auto texture = std::make_shared<Engine::Texture2D>(width, height);
-    texture->SetFilterMode(Engine::FilterMode::Bilinear);
-    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-    const float r = radius;
-    const auto nearestCentre = [r](int value, int extent) {
-        const auto v = static_cast<float>(value);
-        if (v < r)
-            return r;
-        if (v > static_cast<float>(extent - 1) - r)
-            return static_cast<float>(extent - 1) - r;
-        return v;
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float dx = static_cast<float>(x) - nearestCentre(x, width);
-            const float dy = static_cast<float>(y) - nearestCentre(y, height);
-            const float d = r - std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp(d + 0.5f, 0.0f, 1.0f);
-            if (a <= 0.0f) {
-                texture->SetPixel(x, y, clear);
-                continue;
-            }
-            Color colour = fill;
-            if (borderWidth > 0.0f && d < borderWidth)
-                colour = Color::Lerp(border, fill, std::clamp(d / borderWidth, 0.0f, 1.0f));
-            texture->SetPixel(x, y, colour.WithAlpha(a * colour.a));
-        }
-    }
-    texture->Apply();
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    return Engine::Sprite::Create(texture, {0, 0, w, h}, centre, 100.0f, {r, r, r, r});
-}
-
 // The game's rounded shapes: white fills the images tint, large radii, no hairline borders.
 void KorvelAccountPanel::CreateSprites()
 {
-    spriteCard_ = CreateRoundedSprite(96, 96, 40, white, clear, 0);
-    spriteInput_ = CreateRoundedSprite(64, 64, 18, white, clear, 0);
-    spritePrimaryBtn_ = CreateRoundedSprite(64, 64, 24, white, clear, 0);
+    spriteCard_ = Engine::ShapeSprites::RoundedRect(96, 96, 40, white);
+    spriteInput_ = Engine::ShapeSprites::RoundedRect(64, 64, 18, white);
+    spritePrimaryBtn_ = Engine::ShapeSprites::RoundedRect(64, 64, 24, white);
     spriteGoogleBtn_ = spritePrimaryBtn_;
     spriteSecondaryBtn_ = spritePrimaryBtn_;
     spriteDangerBtn_ = spritePrimaryBtn_;
-    spritePill_ = CreateRoundedSprite(64, 64, 25, white, clear, 0);
-    spriteCircle_ = CreateRoundedSprite(64, 64, 31, white, clear, 0);
+    spritePill_ = Engine::ShapeSprites::RoundedRect(64, 64, 25, white);
+    spriteCircle_ = Engine::ShapeSprites::RoundedRect(64, 64, 31, white);
 }
 
 // ---- widget factories ----
@@ -204,30 +138,21 @@ Engine::TextLabel* KorvelAccountPanel::CreateLabel(const std::string& value, Eng
                                                    Vector2 size, float fontSize, TextAnchor alignment,
                                                    std::optional<Color> color)
 {
-    Engine::RectTransform* rect = CreateRect("Label", parent, position, size);
-    auto* label = rect->gameObject()->AddComponent<Engine::TextLabel>();
-    label->SetText(value);
-    label->SetFont(Engine::Font::Default());
-    label->SetFontSize(fontSize);
-    label->SetColor(color.value_or(white));
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
-    return label;
+    return Widgets::Label(Widgets::Rect("Label", parent, centre, position, size), value, fontSize, color.value_or(white),
+                          Engine::FontStyle::Normal, alignment);
 }
 
 Engine::Button* KorvelAccountPanel::CreatePillButton(const std::string& title, Engine::Transform* parent, Vector2 anchor,
                                                      Vector2 position, Vector2 size, Action action) const
 {
-    Engine::RectTransform* rect = CreateRect(title, parent, position, size);
-    rect->SetAnchors(anchor, anchor);
+    Engine::RectTransform* rect = Widgets::Rect(title, parent, anchor, position, size);
     return ImageButton(title, rect, spritePill_, white, {size.x - 10, size.y - 4}, textSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateCircleButton(const std::string& label, Engine::Transform* parent, Vector2 anchor,
                                                        Vector2 position, Vector2 size, Action action) const
 {
-    Engine::RectTransform* rect = CreateRect("Circle Button", parent, position, size);
-    rect->SetAnchors(anchor, anchor);
+    Engine::RectTransform* rect = Widgets::Rect("Circle Button", parent, anchor, position, size);
     return ImageButton(label, rect, spriteCircle_, white, size, buttonTextSize, ink, std::move(action));
 }
 
@@ -235,7 +160,7 @@ Engine::Button* KorvelAccountPanel::CreateRoundedButton(const std::string& title
                                                         Vector2 size, float fontSize, std::shared_ptr<Engine::Sprite> sprite,
                                                         Color color, Action action)
 {
-    return ImageButton(title, CreateRect(title, parent, position, size), std::move(sprite), color,
+    return ImageButton(title, Widgets::Rect(title, parent, centre, position, size), std::move(sprite), color,
                        {size.x - 16, size.y - 4}, fontSize, ink, std::move(action));
 }
 
@@ -243,14 +168,14 @@ Engine::Button* KorvelAccountPanel::CreateOutlineButton(const std::string& title
                                                         Vector2 size, float fontSize, Action action,
                                                         std::optional<Color> color) const
 {
-    return ImageButton(title, CreateRect(title, parent, position, size), spriteDangerBtn_, color.value_or(lavender),
+    return ImageButton(title, Widgets::Rect(title, parent, centre, position, size), spriteDangerBtn_, color.value_or(lavender),
                        {size.x - 10, size.y - 4}, fontSize, ink, std::move(action));
 }
 
 Engine::Button* KorvelAccountPanel::CreateTextLink(const std::string& title, Engine::Transform* parent, Vector2 position,
                                                    Vector2 size, float fontSize, Action action)
 {
-    Engine::RectTransform* rect = CreateRect(title, parent, position, size);
+    Engine::RectTransform* rect = Widgets::Rect(title, parent, centre, position, size);
     Engine::TextLabel* label = CreateLabel(title, rect, {}, size, fontSize, TextAnchor::MiddleCenter, link);
     label->SetRaycastTarget(true);
     return AddButton(rect, label, std::move(action));
@@ -259,10 +184,10 @@ Engine::Button* KorvelAccountPanel::CreateTextLink(const std::string& title, Eng
 Engine::InputField* KorvelAccountPanel::CreateInput(const std::string& hint, Engine::Transform* parent, float y,
                                                     bool secret) const
 {
-    Engine::RectTransform* rect = CreateRect(hint, parent, {0, y}, {rowWidth, 56});
-    Engine::Image* image = AddImage(rect, spriteInput_, white);
+    Engine::RectTransform* rect = Widgets::Rect(hint, parent, centre, {0, y}, {rowWidth, 56});
+    Engine::Image* face = Widgets::Sliced(rect, spriteInput_, white);
     auto* field = rect->gameObject()->AddComponent<Engine::InputField>();
-    field->SetTargetGraphic(image);
+    field->SetTargetGraphic(face);
     Engine::TextLabel* entry = CreateLabel("", rect, {8, 0}, {rowWidth - 36, 48}, buttonTextSize, TextAnchor::MiddleLeft, ink);
     entry->SetRichText(false);
     Engine::TextLabel* hintLabel =
@@ -283,7 +208,6 @@ Engine::TextLabel* KorvelAccountPanel::LabelOf(const Engine::Button* button)
 
 void KorvelAccountPanel::Start()
 {
-    font_ = Engine::Font::Default();
     CreateSprites();
     BuildCanvas();
     BuildModal();
@@ -303,7 +227,7 @@ void KorvelAccountPanel::BuildCanvas()
     scaler->SetMatchWidthOrHeight(0.5f);
     canvasObject->AddComponent<Engine::GraphicRaycaster>();
 
-    safeArea_ = CreateStretched("Safe Area", canvasObject->transform());
+    safeArea_ = Widgets::Stretch("Safe Area", canvasObject->transform());
     ApplySafeArea();
     accountTriggerBtn_ = CreatePillButton(Text::trigger, safeArea_.get(), {1, 1}, {-97, -37}, {170, 50},
                                           [this] { ToggleModal(!modalContainer_->activeSelf()); });
@@ -312,19 +236,19 @@ void KorvelAccountPanel::BuildCanvas()
 
 void KorvelAccountPanel::BuildModal()
 {
-    Engine::RectTransform* modal = CreateStretched("Account Modal", safeArea_.get());
+    Engine::RectTransform* modal = Widgets::Stretch("Account Modal", safeArea_.get());
     modalContainer_ = modal->gameObject();
-    Engine::RectTransform* backdrop = CreateStretched("Backdrop", modal);
-    AddButton(backdrop, AddImage(backdrop, nullptr, dim, false), [this] { ToggleModal(false); });
+    Engine::RectTransform* backdrop = Widgets::Stretch("Backdrop", modal);
+    AddButton(backdrop, Widgets::Plain(backdrop, dim), [this] { ToggleModal(false); });
 
     // The card, and the device store card under it while that one shows; on a screen too small
     // for them they shrink as a whole.
-    Engine::RectTransform* cards = CreateRect("Cards", modal, {0, 0}, cardSize);
+    Engine::RectTransform* cards = Widgets::Rect("Cards", modal, centre, {0, 0}, cardSize);
     cards->gameObject()->AddComponent<Engine::ShrinkToFit>();
     cards_ = cards;
-    Engine::RectTransform* card = CreateRect("Modal Card", cards, {0, 0}, cardSize);
+    Engine::RectTransform* card = Widgets::Rect("Modal Card", cards, centre, {0, 0}, cardSize);
     modalCard_ = card;
-    AddImage(card, spriteCard_, ink);
+    Widgets::Sliced(card, spriteCard_, ink);
     CreateLabel("TÀI KHOẢN & ĐỒNG BỘ", card, {0, 282}, {480, 40}, 26, TextAnchor::MiddleCenter, white);
     const char* subtitle = Platform::StorageSync::KeyKeptWithData() ? Text::keyWithDataNotice : "Lưu tiến trình đám mây an toàn";
     CreateLabel(subtitle, card, {0, 244}, {480, 30}, textSize, TextAnchor::MiddleCenter, lavender);
@@ -338,9 +262,9 @@ void KorvelAccountPanel::BuildModal()
 
 void KorvelAccountPanel::BuildDeviceStoreCard(Engine::Transform* cards)
 {
-    Engine::RectTransform* card = CreateRect("Device Store Card", cards, {}, {cardSize.x, deviceCardHeight});
+    Engine::RectTransform* card = Widgets::Rect("Device Store Card", cards, centre, {}, {cardSize.x, deviceCardHeight});
     deviceStoreCard_ = card->gameObject();
-    AddImage(card, spriteCard_, ink);
+    Widgets::Sliced(card, spriteCard_, ink);
     deviceStoreText_ = CreateLabel("", card, {0, 62}, {rowWidth, 56}, textSize, TextAnchor::MiddleCenter, warning);
     restoreLastGoodBtn_ = CreateRoundedButton(Text::restoreLastGood, card, {0, 0}, {rowWidth, 56}, buttonTextSize,
                                               spriteSecondaryBtn_, lavender, [this] {
@@ -360,14 +284,13 @@ void KorvelAccountPanel::BuildDeviceStoreCard(Engine::Transform* cards)
 
 void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
 {
-    Engine::RectTransform* view = CreateRect("Logged In View", card, {0, viewY}, viewSize);
+    Engine::RectTransform* view = Widgets::Rect("Logged In View", card, centre, {0, viewY}, viewSize);
     loggedInView_ = view->gameObject();
 
-    Engine::RectTransform* profile = CreateRect("Profile Box", view, {0, 165}, {rowWidth, 190});
-    AddImage(profile, spriteInput_, box);
-    Engine::RectTransform* avatar = CreateRect("Avatar", profile, {52, 36}, {64, 64});
-    avatar->SetAnchors({0, 0.5f}, {0, 0.5f});
-    AddImage(avatar, spriteCircle_, ink, false);
+    Engine::RectTransform* profile = Widgets::Rect("Profile Box", view, centre, {0, 165}, {rowWidth, 190});
+    Widgets::Sliced(profile, spriteInput_, box);
+    Engine::RectTransform* avatar = Widgets::Rect("Avatar", profile, {0, 0.5f}, {52, 36}, {64, 64});
+    Widgets::Plain(avatar, ink)->SetSprite(spriteCircle_);
     CreateLabel("👤", avatar, {0, 0}, {64, 64}, 30, TextAnchor::MiddleCenter, white);
     profileName_ = CreateLabel(Text::defaultName, profile, {50, 52}, {400, 36}, 24, TextAnchor::MiddleLeft, white);
     profileStatusBadge_ = CreateLabel(Text::healthyBadge, profile, {50, 16}, {400, 30}, textSize, TextAnchor::MiddleLeft, healthy);
@@ -390,7 +313,7 @@ void KorvelAccountPanel::BuildLoggedInView(Engine::Transform* card)
 
 void KorvelAccountPanel::BuildLoggedOutView(Engine::Transform* card)
 {
-    Engine::RectTransform* view = CreateRect("Logged Out View", card, {0, viewY}, viewSize);
+    Engine::RectTransform* view = Widgets::Rect("Logged Out View", card, centre, {0, viewY}, viewSize);
     loggedOutView_ = view->gameObject();
 
     CreateLabel("Đăng nhập để lưu tiến trình và chơi trên nhiều thiết bị.", view, {0, 232}, {rowWidth, 56}, textSize,

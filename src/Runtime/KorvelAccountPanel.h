@@ -6,7 +6,6 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Font.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
@@ -24,7 +23,8 @@ class KorvelAccountService;
 
 // The account interface: a pill in the top-right corner that opens a modal card with the account
 // state and actions. Built in code when it starts, from generated rounded sprites and the default
-// font; every frame it mirrors the account service. Hidden in the intro and while a level is played.
+// font, with the widget factories below (the panel's own styles of the engine's widgets); every
+// frame it mirrors the account service. Hidden in the intro and while a level is played.
 class KorvelAccountPanel final : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(KorvelAccountPanel)
@@ -33,9 +33,6 @@ public:
 
     void ToggleModal(bool show);
     void Login(bool linking);
-
-    static std::shared_ptr<Engine::Sprite> CreateRoundedSprite(int width, int height, float radius, Engine::Color fill,
-                                                               Engine::Color border, float borderWidth);
 
     static Engine::TextLabel* CreateLabel(const std::string& value, Engine::Transform* parent, Engine::Vector2 position,
                                           Engine::Vector2 size, float fontSize, Engine::TextAnchor alignment,
@@ -134,7 +131,6 @@ private:
     Engine::Ref<Engine::Button> restoreLastGoodBtn_;
     Engine::Ref<Engine::Button> startOverBtn_;
     std::string deviceStoreFailure_;  // why the last recovery on the device did not happen
-    std::shared_ptr<const Engine::Font> font_;
     Engine::Rect lastSafe_;
     bool linkingAccount_ = false;
     std::shared_ptr<Engine::Sprite> spriteCard_, spriteInput_, spritePrimaryBtn_, spriteGoogleBtn_, spriteSecondaryBtn_,

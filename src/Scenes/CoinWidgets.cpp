@@ -1,7 +1,11 @@
 #include "Scenes/CoinWidgets.h"
 
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 #include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
+#include "Scenes/ScenePalette.h"
 #include "WordConnect/Demo/Scripts/BonusWordFlight.h"
 #include "WordConnect/Demo/Scripts/BonusWordsUI.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
@@ -18,9 +22,9 @@ using Vyn::WordConnect::Demo::HintCountUI;
 
 namespace {
 
-constexpr Vector2 centre = SceneWidgets::centre;
-constexpr Color white = SceneWidgets::white;
-constexpr Color ink = SceneWidgets::ink;
+constexpr Vector2 centre = Widgets::centre;
+constexpr Color white = ScenePalette::white;
+constexpr Color ink = ScenePalette::ink;
 
 }  // namespace
 
@@ -28,7 +32,7 @@ CoinBalanceUI* CoinWidgets::CoinPill(Transform* parent, Vector2 anchor, Vector2 
 {
     RectTransform* pill = ui_.Rect("Coins", parent, anchor, position, pillSize);
     ui_.Rounded(pill, face, pillSize.y * 0.5f)->SetRaycastTarget(false);
-    ui_.ArtOr("Coin.svg", ui_.Rect("Coin", pill, {0, 0.5f}, {32, 0}, {44, 44}), Color{1.0f, 0.78f, 0.2f, 1.0f});
+    ui_.ArtOr("Coin.svg", ui_.Rect("Coin", pill, {0, 0.5f}, {32, 0}, {44, 44}), ScenePalette::gold);
     TextLabel* balance = ui_.Label(ui_.Rect("Balance", pill, {1, 0.5f}, {-44, 0}, {76, 48}), "0", 30, text);
     auto* view = pill->gameObject()->AddComponent<CoinBalanceUI>();
     view->SetTextField(balance);
@@ -70,7 +74,7 @@ void CoinWidgets::PriceTag(HintCountUI* view, GameObject* countBadge) const
     auto* button = static_cast<RectTransform*>(view->transform());
     RectTransform* tag = ui_.Rect("Price", button, {0.5f, 0}, {0, 0}, {92, 36});
     ui_.Rounded(tag, ink.WithAlpha(0.85f), 18)->SetRaycastTarget(false);
-    ui_.ArtOr("Coin.svg", ui_.Rect("Coin", tag, {0, 0.5f}, {18, 0}, {26, 26}), Color{1.0f, 0.78f, 0.2f, 1.0f});
+    ui_.ArtOr("Coin.svg", ui_.Rect("Coin", tag, {0, 0.5f}, {18, 0}, {26, 26}), ScenePalette::gold);
     TextLabel* price = ui_.Label(ui_.Rect("Amount", tag, {1, 0.5f}, {-30, 0}, {56, 32}), "0", 22, white);
     tag->gameObject()->SetActive(false);
     view->SetPriceParts(countBadge, tag->gameObject(), price);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/RectTransform.h"
-#include "Scenes/SceneWidgets.h"
 
+namespace Engine {
+class Widgets;
+}
 namespace Vyn::MinigameBase::UI {
 class CoinBalanceUI;
 }
@@ -21,7 +24,7 @@ namespace Scenes {
 // words flying to it, and the price tag of a hint button.
 class CoinWidgets {
 public:
-    explicit CoinWidgets(const SceneWidgets& ui) : ui_(ui) {}
+    explicit CoinWidgets(const Engine::Widgets& ui) : ui_(ui) {}
 
     // A pill with a coin and the balance; its size, for placing it beside what is there.
     static constexpr Engine::Vector2 pillSize{136, 60};
@@ -40,7 +43,7 @@ public:
     void PriceTag(Vyn::WordConnect::Demo::HintCountUI* view, Engine::GameObject* countBadge) const;
 
 private:
-    const SceneWidgets& ui_;
+    const Engine::Widgets& ui_;
 };
 
 }  // namespace Scenes

@@ -3,17 +3,24 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ShapeSprites.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
+#include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "MinigameBase/Runtime/UI/CoinBalanceUI.h"
 #include "Platform/FileSystem.h"
 #include "Progress/TutorialProgress.h"
@@ -21,7 +28,7 @@
 #include "Scenes/CoinWidgets.h"
 #include "Scenes/GameFeedbackLayer.h"
 #include "Scenes/GameScreenShell.h"
-#include "Scenes/SceneWidgets.h"
+#include "Scenes/ScenePalette.h"
 #include "Scenes/SettingsScreen.h"
 #include "WordConnect/Demo/Scripts/BonusWordBook.h"
 #include "WordConnect/Demo/Scripts/BonusWordsUI.h"
@@ -36,7 +43,6 @@
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Demo/Scripts/ScoreUI.h"
 #include "WordConnect/Demo/Scripts/ScrollArrowIndicators.h"
-#include "WordConnect/Demo/Scripts/ShapeSprites.h"
 #include "WordConnect/Demo/Scripts/SpelledWordUI.h"
 #include "WordConnect/Demo/Scripts/TimeUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectGridManager.h"
@@ -56,15 +62,16 @@ using namespace Engine;
 using namespace Vyn::WordConnect;
 using namespace Vyn::WordConnect::Demo;
 using Vyn::MinigameBase::GameSound;
+using Vyn::MinigameBase::UI::ButtonSound;
 
 namespace {
 
 constexpr Vector2 cellSize{64.0f, 64.0f};
 constexpr Vector2 cellSpacing{6.0f, 6.0f};
-constexpr Vector2 centre = Scenes::SceneWidgets::centre;
+constexpr Vector2 centre = Widgets::centre;
 constexpr Vector2 top{0.5f, 1.0f};
-constexpr Color white = Scenes::SceneWidgets::white;
-constexpr Color inkColor = Scenes::SceneWidgets::ink;
+constexpr Color white = Scenes::ScenePalette::white;
+constexpr Color inkColor = Scenes::ScenePalette::ink;
 constexpr float dotSpacing = 96.0f;  // the background pattern's tile, in layout units
 
 // The wheel panel: the spelled word on top, the wheel with the hint buttons beside it, and a strip
@@ -153,7 +160,7 @@ private:
     void ConnectBonusWords();
 
     const Scenes::DemoPortraitScene::Options& options_;
-    const Scenes::SceneWidgets ui_;
+    const Widgets ui_;
     RectTransform* templates_ = nullptr;
     WordConnectManager* controller_ = nullptr;
     ColorThemeController* theme_ = nullptr;
@@ -184,7 +191,9 @@ void Builder::ThemeButtonIcon(Image* icon) const
 
 Button* Builder::MakeButton(RectTransform* rect, Graphic* face, bool tint, std::optional<GameSound> sound) const
 {
-    Button* button = ui_.MakeButton(rect, face, sound);
+    Button* button = ui_.MakeButton(rect, face);
+    if (sound)
+        ButtonSound::AddTo(button, *sound);
     ColorBlock colors = button->colors();
     colors.disabledColor = white;  // hint views grey the whole button themselves
     button->SetColors(colors);
@@ -212,11 +221,9 @@ GridLayoutGroup* Builder::GridContainer(const std::string& name, Transform* pare
 // Over the whole window, insets included.
 void Builder::BuildBackground(Transform* canvas)
 {
-    auto* background = ui_.Stretch("Background", canvas)->gameObject()->AddComponent<Image>();
+    Image* background = ui_.Plain(ui_.Stretch("Background", canvas), white);
     background->SetRaycastTarget(false);
-    auto* gradient = ui_.Stretch("Background Gradient", canvas)->gameObject()->AddComponent<Image>();
-    gradient->SetSprite(ShapeSprites::VerticalGradient());
-    gradient->SetRaycastTarget(false);
+    Image* gradient = ui_.VerticalGradient(ui_.Stretch("Background Gradient", canvas), white);
     auto* elements = ui_.Stretch("Background Elements", canvas)->gameObject()->AddComponent<RawImage>();
     elements->SetTexture(ShapeSprites::DotPattern());
     elements->SetRaycastTarget(false);
@@ -238,6 +245,11 @@ void Builder::BuildTopBar(Transform* safeArea)
     theme_->HintButtons().emplace_back(pauseFace);
 
     levelTitle_ = ui_.Label(ui_.Rect("Level Title", bar, centre, {0, 23}, {200, 52}), "MÀN 1", 36, white);
+    // One line, a little smaller for a longer name ("NGÀY 25/12").
+    levelTitle_->SetEnableWordWrapping(false);
+    levelTitle_->SetEnableAutoSizing(true);
+    levelTitle_->SetFontSizeMin(28);
+    levelTitle_->SetFontSizeMax(36);
     auto* time = ui_.Rect("Time", bar, centre, {0, -27}, {200, 42})->gameObject()->AddComponent<TimeUI>();
     time->SetTextField(ui_.Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white, FontStyle::Normal));
 
@@ -432,8 +444,7 @@ void Builder::ConnectBonusWords()
 void Builder::BuildAdControls()
 {
     const auto adControls = Korvel::WordConnect::AdControls::Build(
-        arranged_.wheelPanel.get(), {hintColumnX, wheelCentreY - hintRowOffset - wheelPanelSize.y * 0.5f},
-        {ui_.RoundedSprite(), ShapeSprites::RoundedRectRadius / 28, inkColor, options_.artFolder});
+        ui_, arranged_.wheelPanel.get(), {hintColumnX, wheelCentreY - hintRowOffset - wheelPanelSize.y * 0.5f}, inkColor);
     theme_->HintButtons().emplace_back(adControls.rewardedHintFace);
     theme_->HintHighlights().emplace_back(adControls.rewardedHintBadge);
     ThemeButtonIcon(adControls.rewardedHintIcon);
@@ -449,8 +460,7 @@ void Builder::BuildCluePanel(Transform* canvas)
     auto* group = full->gameObject()->AddComponent<CanvasGroup>();
 
     RectTransform* dim = ui_.Stretch("Dim", full);
-    auto* dimImage = dim->gameObject()->AddComponent<Image>();
-    dimImage->SetColor({0.05f, 0.02f, 0.12f, 0.72f});
+    Image* dimImage = ui_.Plain(dim, Scenes::ScenePalette::dim);
     Button* close = MakeButton(dim, dimImage, false);
 
     GridLayoutGroup* highlightGrid = GridContainer("Highlight Grid", full);
@@ -506,7 +516,7 @@ void Builder::Build()
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
-    SafeAreaLayout* layout = Scenes::SceneWidgets::AddSafeAreaCanvas(canvasObject);
+    SafeAreaLayout* layout = Widgets::AddSafeAreaCanvas(canvasObject);
     canvasObject->AddComponent<GraphicRaycaster>();
     Transform* canvas = canvasObject->transform();
     templates_ = ui_.Stretch("Templates", canvas);

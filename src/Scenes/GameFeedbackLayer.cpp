@@ -3,8 +3,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Scenes/SceneWidgets.h"
+#include "Engine/UI/Widgets.h"
+#include "Scenes/ScenePalette.h"
 #include "WordConnect/Demo/Scripts/ColorThemeController.h"
 #include "WordConnect/Demo/Scripts/FirstLevelTutorial.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
@@ -23,7 +25,7 @@ using namespace Vyn::WordConnect::Demo;
 
 namespace {
 
-constexpr Color white = SceneWidgets::white;
+constexpr Color white = ScenePalette::white;
 constexpr Color warning{0.91f, 0.22f, 0.28f, 1.0f};
 constexpr Color gold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr Color tipColor{0.12f, 0.07f, 0.26f, 0.94f};
@@ -39,7 +41,7 @@ public:
 
 private:
     // Found by name wherever the screen's layout put it.
-    RectTransform* Part(const std::string& name) const { return SceneWidgets::FindByName(parts_.canvas, name); }
+    RectTransform* Part(const std::string& name) const { return Widgets::FindByName(parts_.canvas, name); }
     TextLabel* LabelTemplate(const std::string& name, float size, Color color) const;
     void BuildWordFeedback(RectTransform* layer) const;
     CanvasGroup* PointsTemplate() const;
@@ -48,12 +50,12 @@ private:
     CanvasGroup* HintTip(RectTransform* layer, const std::string& button, const std::string& text) const;
 
     const GameFeedbackLayer::Parts& parts_;
-    const SceneWidgets ui_;
+    const Widgets ui_;
 };
 
 TextLabel* Builder::LabelTemplate(const std::string& name, float size, Color color) const
 {
-    RectTransform* rect = ui_.Rect(name, parts_.templates, SceneWidgets::centre, {}, {240, size * 1.4f});
+    RectTransform* rect = ui_.Rect(name, parts_.templates, Widgets::centre, {}, {240, size * 1.4f});
     TextLabel* label = ui_.Label(rect, "", size, color);
     label->SetEnableWordWrapping(false);
     return label;
@@ -78,7 +80,7 @@ void Builder::BuildWordFeedback(RectTransform* layer) const
 // "+100" on a dark pill, readable over found tiles of any theme.
 CanvasGroup* Builder::PointsTemplate() const
 {
-    RectTransform* pill = ui_.Rect("Points Popup", parts_.templates, SceneWidgets::centre, {}, {136, 60});
+    RectTransform* pill = ui_.Rect("Points Popup", parts_.templates, Widgets::centre, {}, {136, 60});
     ui_.Rounded(pill, pointsBackground, 30)->SetRaycastTarget(false);
     TextLabel* label = ui_.Label(ui_.Stretch("Points", pill), "+0", 38, gold);
     label->SetEnableWordWrapping(false);
@@ -88,12 +90,12 @@ CanvasGroup* Builder::PointsTemplate() const
 // Under the score, in the colour of the bubble.
 void Builder::BuildStreak(RectTransform* layer) const
 {
-    RectTransform* pill = ui_.Rect("Streak", layer, SceneWidgets::centre, {}, {132, 36}, {0.5f, 1.0f});
+    RectTransform* pill = ui_.Rect("Streak", layer, Widgets::centre, {}, {132, 36}, {0.5f, 1.0f});
     Image* face = ui_.Rounded(pill, white, 18);
     face->SetRaycastTarget(false);
     if (auto* theme = parts_.canvas->gameObject()->GetComponent<ColorThemeController>())
         theme->HighlightElements().emplace_back(face);
-    TextLabel* label = ui_.Label(ui_.Stretch("Caption", pill), StreakUI::Caption(StreakUI::ShownFrom), 22, white);
+    TextLabel* label = ui_.Caption(pill, StreakUI::Caption(StreakUI::ShownFrom), 22, white);
     pill->gameObject()->AddComponent<RectFollower>()->Follow(Part("Score"), {0.5f, 0.0f}, {0.0f, -6.0f});
     pill->gameObject()->AddComponent<StreakUI>()->SetParts(pill, label, pill->gameObject()->AddComponent<CanvasGroup>());
 }
@@ -101,9 +103,9 @@ void Builder::BuildStreak(RectTransform* layer) const
 // One line on a pill as wide as the line.
 CanvasGroup* Builder::HintTip(RectTransform* layer, const std::string& button, const std::string& text) const
 {
-    RectTransform* tip = ui_.Rect(button + " Tip", layer, SceneWidgets::centre, {}, {300, 52});
+    RectTransform* tip = ui_.Rect(button + " Tip", layer, Widgets::centre, {}, {300, 52});
     ui_.Rounded(tip, tipColor, 26)->SetRaycastTarget(false);
-    TextLabel* label = ui_.Label(ui_.Stretch("Caption", tip), text, 24, white, FontStyle::Normal);
+    TextLabel* label = ui_.Caption(tip, text, 24, white, FontStyle::Normal);
     label->SetEnableWordWrapping(false);
     tip->SetSizeDelta({label->preferredWidth() + 44.0f, 52.0f});
     tip->gameObject()->AddComponent<RectFollower>()->FollowBeside(Part(button), 12.0f);
@@ -120,7 +122,7 @@ void Builder::BuildTutorial(RectTransform* layer) const
     tutorial->AddHintTip("clueHint", HintTip(layer, "Clue Hint", "Xem gợi ý của một từ"),
                          [](const WordConnectState& state) { return state.DescriptiveHintBalance; });
 
-    RectTransform* hand = ui_.Rect("Tutorial Hand", layer, SceneWidgets::centre, {}, handSize, fingertip);
+    RectTransform* hand = ui_.Rect("Tutorial Hand", layer, Widgets::centre, {}, handSize, fingertip);
     ui_.ArtOr("Hand.svg", hand, white);
     RectTransform* wheel = Part("Letter Input Container");
     tutorial->SetHand(hand, hand->gameObject()->AddComponent<CanvasGroup>(), wheel->gameObject()->GetComponent<LetterInputUI>());

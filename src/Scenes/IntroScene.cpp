@@ -2,25 +2,28 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaLayout.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 #include "Intro/GlitchLogoAnimator.h"
 #include "Intro/GlitchTextAnimator.h"
 #include "Intro/IntroLoader.h"
 #include "Intro/TextGlitch.h"
 #include "Platform/FileSystem.h"
-#include "Scenes/SceneWidgets.h"
 
 using namespace Engine;
 
 namespace Scenes {
 namespace {
 
-constexpr Vector2 centre = SceneWidgets::centre;
+constexpr Vector2 centre = Widgets::centre;
 constexpr Color backdropColor{0.07f, 0.03f, 0.18f, 1.0f};
 constexpr Color lavender{0.80f, 0.74f, 1.0f, 0.85f};
 
 // The intro's texts never wrap: the wide letter spacing would break a line otherwise.
-TextLabel* Line(const SceneWidgets& ui, RectTransform* rect, const std::string& text, float size, Color color,
+TextLabel* Line(const Widgets& ui, RectTransform* rect, const std::string& text, float size, Color color,
                 FontStyle style)
 {
     TextLabel* label = ui.Label(rect, text, size, color, style);
@@ -51,7 +54,7 @@ void Arrange(const Slots& slots, const SafeAreaLayout::Frame& frame)
 }
 
 // Over the whole window, insets included.
-void BuildBackdrop(const SceneWidgets& ui, Transform* canvas)
+void BuildBackdrop(const Widgets& ui, Transform* canvas)
 {
     Image* backdrop = ui.ArtOr("IntroBackground.svg", ui.Stretch("Backdrop", canvas), backdropColor);
     backdrop->SetPreserveAspect(false);
@@ -59,7 +62,7 @@ void BuildBackdrop(const SceneWidgets& ui, Transform* canvas)
 
 // The badge, its glitch set wider than the defaults so that it reads on a 400-unit logo. The
 // animator sits on the group, so the breathing scale takes the ghosts along.
-void BuildLogo(const SceneWidgets& ui, Transform* slot)
+void BuildLogo(const Widgets& ui, Transform* slot)
 {
     RectTransform* group = ui.Rect("Logo Group", slot, centre, {}, {420, 420});
     RectTransform* rect = ui.Rect("Logo", group, centre, {}, {400, 400});
@@ -73,7 +76,7 @@ void BuildLogo(const SceneWidgets& ui, Transform* slot)
     group->gameObject()->AddComponent<GlitchLogoAnimator>(glitch);
 }
 
-void BuildTitle(const SceneWidgets& ui, Transform* column)
+void BuildTitle(const Widgets& ui, Transform* column)
 {
     RectTransform* group = ui.Rect("Title Group", column, centre, {}, {680, 220});
     TextLabel* title =
@@ -91,10 +94,10 @@ void BuildTitle(const SceneWidgets& ui, Transform* column)
     subtitle->SetCharacterSpacing(42.0f);
 }
 
-void BuildLoadingLine(const SceneWidgets& ui, Transform* column)
+void BuildLoadingLine(const Widgets& ui, Transform* column)
 {
     RectTransform* rule = ui.Rect("Loading Rule", column, centre, {0, -336}, {260, 2});
-    rule->gameObject()->AddComponent<Image>()->SetColor(lavender.WithAlpha(0.35f));
+    ui.Plain(rule, lavender.WithAlpha(0.35f));
 
     RectTransform* rect = ui.Rect("Loading Line", column, centre, {0, -380}, {560, 48});
     TextLabel* line = Line(ui, rect, "ĐANG TẢI...", 28, Color::White(), FontStyle::Bold);
@@ -115,10 +118,10 @@ void IntroScene::Build(Engine::Scene& scene)
 
 void IntroScene::BuildWith(Engine::Scene& /*scene*/, const Options& options)
 {
-    const SceneWidgets ui(options.artFolder);
+    const Widgets ui(options.artFolder);
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->SetActive(false);
-    SafeAreaLayout* layout = SceneWidgets::AddSafeAreaCanvas(canvasObject);
+    SafeAreaLayout* layout = Widgets::AddSafeAreaCanvas(canvasObject);
     BuildBackdrop(ui, canvasObject->transform());
     Transform* safeArea = layout->Content();
     safeArea->SetAsLastSibling();

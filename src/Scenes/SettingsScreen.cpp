@@ -5,13 +5,20 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/SafeAreaRect.h"
 #include "Engine/UI/ShrinkToFit.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/Widgets.h"
 #include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "MinigameBase/Runtime/UI/SettingsButton.h"
 #include "MinigameBase/Runtime/UI/ToggleSwitch.h"
 #include "Runtime/PrivacyOptionsButton.h"
+#include "Scenes/ScenePalette.h"
 
 #include <string>
 
@@ -25,14 +32,14 @@ using Vyn::MinigameBase::UI::ToggleSwitch;
 
 namespace {
 
-constexpr Vector2 centre = SceneWidgets::centre;
+constexpr Vector2 centre = Widgets::centre;
 constexpr Vector2 top{0.5f, 1.0f};
-constexpr Color white = SceneWidgets::white;
-constexpr Color ink = SceneWidgets::ink;
-constexpr Color accent{0.72f, 0.33f, 0.06f, 1.0f};
+constexpr Color white = ScenePalette::white;
+constexpr Color ink = ScenePalette::ink;
+constexpr Color accent = ScenePalette::accent;
 constexpr Color switchOff = ink.WithAlpha(0.6f);  // stands out on the card
 constexpr Color track = ink.WithAlpha(0.25f);
-constexpr Color dim{0.05f, 0.02f, 0.12f, 0.72f};
+constexpr Color dim = ScenePalette::dim;
 constexpr Vector2 cardSize{600, 760};
 constexpr float rowWidth = 520.0f;
 constexpr Vector2 switchSize{104, 56};
@@ -53,7 +60,7 @@ private:
     Button* LinkButton(Transform* stack, const std::string& name, const std::string& caption, Color color);
     void BuildPrivacyOptions(RectTransform* stack);
 
-    SceneWidgets ui_;
+    Widgets ui_;
 };
 
 // The group's name with its switch on one line, its volume below.
@@ -86,8 +93,7 @@ Toggle* Builder::Switch(RectTransform* row)
 Slider* Builder::VolumeSlider(RectTransform* card, const std::string& name, float y)
 {
     RectTransform* rect = ui_.Rect(name, card, top, {0, y}, {rowWidth, handleSize + 8});
-    auto* hitArea = rect->gameObject()->AddComponent<Image>();
-    hitArea->SetColor(Color::Clear());
+    ui_.Plain(rect, Color::Clear());
     auto* slider = rect->gameObject()->AddComponent<Slider>();
     slider->SetTransition(Selectable::Transition::None);
     const auto inset = [](RectTransform* part, float height) {
@@ -113,10 +119,8 @@ Slider* Builder::VolumeSlider(RectTransform* card, const std::string& name, floa
 
 Button* Builder::LinkButton(Transform* stack, const std::string& name, const std::string& caption, Color color)
 {
-    RectTransform* rect = ui_.Rect(name, stack, centre, {}, linkSize);
-    Button* button = ui_.MakeButton(rect, ui_.Rounded(rect, color, linkSize.y * 0.5f));
-    ui_.Label(ui_.Stretch("Caption", rect), caption, 28, white);
-    return button;
+    Image* face = ui_.Rounded(ui_.Rect(name, stack, centre, {}, linkSize), color, linkSize.y * 0.5f);
+    return ButtonSound::AddTo(ui_.CaptionedButton(face, caption, 28, white));
 }
 
 // Shown while the player must be offered the ad network's privacy options: the component stays
@@ -132,15 +136,13 @@ SettingsPanel* Builder::Build()
 {
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Settings");
     canvasObject->SetActive(false);
-    SceneWidgets::AddSafeAreaCanvas(canvasObject, SettingsScreen::sortingOrder);  // scaled for the screen's shape
+    Widgets::AddSafeAreaCanvas(canvasObject, SettingsScreen::sortingOrder);  // scaled for the screen's shape
     canvasObject->AddComponent<GraphicRaycaster>();
 
     RectTransform* content = ui_.Stretch("Settings Content", canvasObject->transform());
     auto* group = content->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* backdrop = ui_.Stretch("Settings Dim", content);
-    auto* dimImage = backdrop->gameObject()->AddComponent<Image>();
-    dimImage->SetColor(dim);
-    Button* backdropButton = ui_.MakeButton(backdrop, dimImage, std::nullopt);
+    Button* backdropButton = ui_.MakeButton(backdrop, ui_.Plain(backdrop, dim));
     backdropButton->SetTransition(Selectable::Transition::None);
 
     RectTransform* area = ui_.Stretch("Settings Safe Area", content);
@@ -150,7 +152,7 @@ SettingsPanel* Builder::Build()
     ui_.Rounded(card, white, 40);
     ui_.Label(ui_.Rect("Settings Title", card, top, {0, -70}, {400, 72}), "CÀI ĐẶT", 52, ink);
     RectTransform* closeRect = ui_.Rect("Settings Close", card, {1, 1}, {-58, -58}, {72, 72});
-    Button* close = ui_.MakeButton(closeRect, ui_.Disc(closeRect, ink));
+    Button* close = ButtonSound::AddTo(ui_.MakeButton(closeRect, ui_.Disc(closeRect, ink)));
     ui_.Label(ui_.Stretch("Mark", closeRect), "✕", 32, white);
 
     const SettingsPanel::GroupControls effects = SoundGroup(card, "Sound Effects", "Âm thanh", -170);
@@ -184,11 +186,11 @@ SettingsPanel* Builder::Build()
 
 SettingsPanel* SettingsScreen::Build(const std::filesystem::path& artFolder) { return Builder(artFolder).Build(); }
 
-Button* SettingsScreen::OpenButton(const SceneWidgets& ui, const std::string& name, Transform* parent, Vector2 anchor,
+Button* SettingsScreen::OpenButton(const Widgets& ui, const std::string& name, Transform* parent, Vector2 anchor,
                                    Vector2 position, float size, Color face, Color icon)
 {
     RectTransform* rect = ui.Rect(name, parent, anchor, position, {size, size});
-    Button* button = ui.MakeButton(rect, ui.Rounded(rect, face, size * 0.3f));
+    Button* button = ButtonSound::AddTo(ui.MakeButton(rect, ui.Rounded(rect, face, size * 0.3f)));
     ui.Art("Settings.svg", ui.Rect("Icon", rect, centre, {}, {size * 0.6f, size * 0.6f}), icon)->SetRaycastTarget(false);
     rect->gameObject()->AddComponent<SettingsButton>();
     return button;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/Button.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
-#include "Scenes/SceneWidgets.h"
 
 #include <filesystem>
 #include <string>
+
+namespace Engine {
+class Widgets;
+}
 
 namespace Scenes {
 
@@ -21,7 +25,7 @@ public:
 
     static Vyn::MinigameBase::UI::SettingsPanel* Build(const std::filesystem::path& artFolder);
     // A gear button that opens the panel from any screen.
-    static Engine::Button* OpenButton(const SceneWidgets& ui, const std::string& name, Engine::Transform* parent,
+    static Engine::Button* OpenButton(const Engine::Widgets& ui, const std::string& name, Engine::Transform* parent,
                                       Engine::Vector2 anchor, Engine::Vector2 position, float size, Engine::Color face,
                                       Engine::Color icon);
 };

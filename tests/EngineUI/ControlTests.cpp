@@ -5,7 +5,7 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
-#include "Engine/UI/UIFactory.h"
+#include "Engine/UI/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@ protected:
         RectTransform* rect = scene.Child("Slider", {0, 0}, {400, 60});
         rect->gameObject()->AddComponent<Image>();
         slider = rect->gameObject()->AddComponent<Slider>();
-        RectTransform* fillArea = UIFactory::Stretch("Fill Area", rect);
-        fill = UIFactory::Stretch("Fill", fillArea);
-        RectTransform* handleArea = UIFactory::Stretch("Handle Area", rect);
+        RectTransform* fillArea = Widgets::Stretch("Fill Area", rect);
+        fill = Widgets::Stretch("Fill", fillArea);
+        RectTransform* handleArea = Widgets::Stretch("Handle Area", rect);
         handleArea->SetOffsetMin({30, 0});
         handleArea->SetOffsetMax({-30, 0});
-        handle = UIFactory::Rect("Handle", handleArea, {}, {60, 0});
+        handle = Widgets::Rect("Handle", handleArea, Widgets::centre, {}, {60, 0});
         handle->gameObject()->AddComponent<Image>();
         slider->SetFillRect(fill);
         slider->SetHandleRect(handle);
@@ -90,7 +90,7 @@ TEST(ToggleTest, AClickTurnsItOverAndItsGraphicShowsTheState)
     RectTransform* rect = scene.Child("Toggle", {0, 0}, {100, 50});
     rect->gameObject()->AddComponent<Image>();
     auto* toggle = rect->gameObject()->AddComponent<Toggle>();
-    auto* mark = UIFactory::Stretch("Mark", rect)->gameObject()->AddComponent<Image>();
+    auto* mark = Widgets::Stretch("Mark", rect)->gameObject()->AddComponent<Image>();
     toggle->SetGraphic(mark);
     std::vector<bool> changes;
     toggle->onValueChanged().Subscribe([&changes](bool on) { changes.push_back(on); });

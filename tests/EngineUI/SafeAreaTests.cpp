@@ -6,7 +6,7 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/SafeAreaLayout.h"
 #include "Engine/UI/ShrinkToFit.h"
-#include "Engine/UI/UIFactory.h"
+#include "Engine/UI/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST_F(SafeAreaLayoutTest, TheReferenceFitsInsideTheSafeAreaAndTheContentCoversI
 
 TEST_F(SafeAreaLayoutTest, AResizeToLandscapeReArrangesOnTheNextFrame)
 {
-    RectTransform* panel = UIFactory::Rect("Panel", layout->Content(), {}, {100, 100}, {1, 0.5f}, {1, 0.5f});
+    RectTransform* panel = Widgets::Rect("Panel", layout->Content(), {1, 0.5f}, {}, {100, 100}, {1, 0.5f});
     Screen::SetSize(1280, 720);
     host.Step();
     ASSERT_EQ(frames.size(), 2u);
@@ -95,8 +95,8 @@ TEST(ShrinkToFitTest, ACardTooLargeForItsParentShrinksAsAWholeAndNeverGrows)
     TestHost host(720, 1280);
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->AddComponent<Canvas>();
-    RectTransform* area = UIFactory::Rect("Area", canvasObject->transform(), {}, {720, 600});
-    RectTransform* card = UIFactory::Rect("Card", area, {}, {600, 800});
+    RectTransform* area = Widgets::Rect("Area", canvasObject->transform(), Widgets::centre, {}, {720, 600});
+    RectTransform* card = Widgets::Rect("Card", area, Widgets::centre, {}, {600, 800});
     card->gameObject()->AddComponent<ShrinkToFit>()->SetMargin(16);
     host.Step();
     EXPECT_NEAR(card->localScale().x, (600.0f - 32.0f) / 800.0f, 1e-4f);

@@ -8,6 +8,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITestDriver.h"
+#include "Engine/UI/Widgets.h"
 
 #include <string>
 
@@ -31,11 +32,7 @@ public:
     static Engine::RectTransform* Child(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                         Engine::Vector2 size)
     {
-        auto* rect = static_cast<Engine::RectTransform*>(
-            Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent)->transform());
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return rect;
+        return Engine::Widgets::Rect(name, parent, Engine::Widgets::centre, position, size);
     }
 
     Engine::RectTransform* Child(const std::string& name, Engine::Vector2 position, Engine::Vector2 size) const

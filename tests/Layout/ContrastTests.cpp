@@ -38,7 +38,7 @@ std::map<std::string, std::shared_ptr<WordConnectConfigurationData>> LevelPerThe
         levels.try_emplace(level->ColorTheme()->AssetName, level);
     auto untitled = std::make_shared<WordConnectConfigurationData>(*all.back());
     untitled->SetColorTheme(nullptr);
-    levels.emplace(Vyn::WordConnect::DefaultColorTheme::Name, untitled);
+    levels.emplace("no theme: the built-in " + std::string(Vyn::WordConnect::DefaultColorTheme::Name), untitled);
     return levels;
 }
 
@@ -53,6 +53,7 @@ TEST(Contrast, EveryTextAndControlStandsOutInEveryTheme)
     ExpectReadable("level select");
     world.WithAccountPanel(ExpectReadable);
     world.WithSettingsPanel("Level Select Settings Button", ExpectReadable);
+    world.WithDailyPuzzle(ExpectReadable);
 
     player.OpenLevel(1);
     auto* controller = WordConnectManager::Instance();

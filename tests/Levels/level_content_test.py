@@ -459,6 +459,16 @@ class ThemesTest(unittest.TestCase):
         self.assertIn("Standard", ASSETS.themes)
         self.assertGreaterEqual(len(ASSETS.themes), 7)
 
+    def test_the_built_in_default_is_the_standard_theme(self):
+        if not default_theme():
+            self.skipTest("no authoring tool")
+        built_in, standard = default_theme()["built-in default"], ASSETS.themes["Standard"]
+        self.assertEqual(built_in.keys(), standard.keys())
+        for key, value in standard.items():
+            with self.subTest(member=key):
+                self.assertEqual(built_in[key] if key == "Name" else channels(built_in[key]),
+                                 value if key == "Name" else channels(value))
+
     def test_letter_tiles_and_backgrounds_are_opaque(self):
         for name, theme in self.all_themes().items():
             for key in ("FoundTileLetterColor", "FoundTileColor", "HintedTileLetterColor", "HintedTileColor",

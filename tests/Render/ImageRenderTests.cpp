@@ -6,6 +6,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ShapeSprites.h"
 #include "Engine/UI/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +22,13 @@ using Engine::Vector2;
 constexpr int cornerRadius = 12;
 constexpr int spriteSide = 32;
 
-// White inside a rounded square, transparent outside, with hard edges; nine-sliced at the corners.
+// The game's white rounded square, nine-sliced at the corners and point-filtered, so that the
+// drawn edge stays where the texture has it; radius 0 makes a square with the same slices.
 std::shared_ptr<Engine::Sprite> RoundedSprite(int radius = cornerRadius)
 {
-    auto texture = std::make_shared<Engine::Texture2D>(spriteSide, spriteSide);
+    const auto texture =
+        Engine::ShapeSprites::RoundedRect(spriteSide, spriteSide, float(radius), Engine::Color::White())->texture();
     texture->SetFilterMode(Engine::FilterMode::Point);
-    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-    for (int y = 0; y < spriteSide; ++y) {
-        for (int x = 0; x < spriteSide; ++x) {
-            const float cx = std::clamp(x + 0.5f, float(radius), float(spriteSide - radius));
-            const float cy = std::clamp(y + 0.5f, float(radius), float(spriteSide - radius));
-            const bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= radius;
-            texture->SetPixel(x, y, inside ? Engine::Color::White() : Engine::Color::Clear());
-        }
-    }
-    texture->Apply();
     const float border = cornerRadius;
     return Engine::Sprite::Create(texture, {0, 0, spriteSide, spriteSide}, {0.5f, 0.5f}, 100.0f,
                                   {border, border, border, border});

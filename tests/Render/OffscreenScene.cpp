@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Widgets.h"
 
 #include <cmath>
 
@@ -19,13 +20,7 @@ OffscreenScene::OffscreenScene() : host_(width, height), backend_(width, height)
 Engine::RectTransform* OffscreenScene::AddRect(const std::string& name, Engine::Vector2 center, Engine::Vector2 size,
                                                Engine::Transform* parent)
 {
-    Engine::GameObject* object =
-        Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent ? parent : canvas_->transform());
-    auto* rect = object->GetComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    return rect;
+    return Engine::Widgets::Rect(name, parent ? parent : canvas_->transform(), {0.0f, 0.0f}, center, size);
 }
 
 Engine::Image* OffscreenScene::AddImage(Engine::Vector2 center, Engine::Vector2 size, Engine::Transform* parent)
@@ -36,12 +31,8 @@ Engine::Image* OffscreenScene::AddImage(Engine::Vector2 center, Engine::Vector2 
 Engine::TextLabel* OffscreenScene::AddText(const std::string& text, float fontSize, Engine::Vector2 center,
                                            Engine::Vector2 size)
 {
-    auto* label = AddRect("Text", center, size)->gameObject()->AddComponent<Engine::TextLabel>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    label->SetColor(Engine::Color::White());
-    return label;
+    return Engine::Widgets::Label(AddRect("Text", center, size), text, fontSize, Engine::Color::White(),
+                                  Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft);
 }
 
 void OffscreenScene::Render()

@@ -1,4 +1,3 @@
-#include "Engine/UI/Texture2D.h"
 #include "Platform/PlayerPrefs.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/AccountTestHost.h"
@@ -214,28 +213,6 @@ TEST_F(AccountPanelTest, ADamagedStoreOffersTheLastGoodCopyAndANewStart)
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
         setAside += entry.path().filename().string().starts_with("damaged-store-") ? 1 : 0;
     EXPECT_EQ(setAside, 1);
-}
-
-TEST(KorvelAccountPanelSprite, RoundedSpriteIsClearInTheCornersOpaqueInsideAndBorderedAtTheEdge)
-{
-    const Color border{0.20f, 0.65f, 0.35f, 1};
-    const auto sprite = KorvelAccountPanel::CreateRoundedSprite(48, 48, 18, {1, 1, 1, 1}, border, 1);
-    ASSERT_NE(sprite, nullptr);
-    const Engine::Texture2D& texture = *sprite->texture();
-    ASSERT_EQ(texture.width(), 48);
-
-    EXPECT_EQ(texture.GetPixel(0, 0), Color(0, 0, 0, 0));
-    EXPECT_EQ(texture.GetPixel(47, 47), Color(0, 0, 0, 0));
-    EXPECT_EQ(texture.GetPixel(24, 24), Color(1, 1, 1, 1));
-    for (const auto& [x, y] : {std::pair{24, 0}, std::pair{0, 24}, std::pair{47, 24}, std::pair{24, 47}}) {
-        const Color edge = texture.GetPixel(x, y);
-        EXPECT_NEAR(edge.r, border.r, 0.01f);
-        EXPECT_NEAR(edge.g, border.g, 0.01f);
-        EXPECT_NEAR(edge.b, border.b, 0.01f);
-        EXPECT_NEAR(edge.a, 0.5f, 0.01f);  // the anti-aliased outermost ring
-    }
-    EXPECT_EQ(sprite->border(), (Engine::SpriteBorder{18, 18, 18, 18}));
-    EXPECT_EQ(texture.wrapMode(), Engine::TextureWrapMode::Clamp);
 }
 
 }  // namespace

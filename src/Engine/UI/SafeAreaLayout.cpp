@@ -5,7 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeAreaRect.h"
-#include "Engine/UI/UIFactory.h"
+#include "Engine/UI/Widgets.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ float SafeAreaLayout::ScaleFor(const Rect& safeArea, Vector2 reference)
 RectTransform* SafeAreaLayout::Content()
 {
     if (!content_) {
-        content_ = UIFactory::Stretch("Safe Area", transform());
+        content_ = Widgets::Stretch("Safe Area", transform());
         content_->gameObject()->AddComponent<SafeAreaRect>();
     }
     return content_.get();

@@ -4,10 +4,10 @@
 #include "Engine/Core/Redraw.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Engine/UI/UIFactory.h"
-#include "Platform/Services/OverlayUi.h"
+#include "Engine/UI/Widgets.h"
 
 #include <cmath>
 #include <utility>
@@ -28,22 +28,23 @@ constexpr Color closeFace{0.42f, 0.42f, 0.48f, 1.0f};  // stands out from the ba
 TestAdOverlay* TestAdOverlay::Open(const std::string& unitId, std::function<void()> onRewarded,
                                    std::function<void()> onClosed)
 {
-    RectTransform* canvas = OverlayUi::Canvas(objectName, sortingOrder);
-    OverlayUi::Panel(UIFactory::Stretch("Backdrop", canvas), backdrop);
-    RectTransform* frame = OverlayUi::Card("Frame", canvas, {680, 960});
-    UIFactory::Label(UIFactory::Rect("Label", frame, {0, 360}, {460, 60}), "Quảng cáo thử nghiệm", 30,
-                     Color::White().WithAlpha(0.8f));
-    RectTransform* card = UIFactory::Rect("Card", frame, {0, 0}, {620, 620});
-    OverlayUi::Panel(card, banner);
-    UIFactory::Label(UIFactory::Rect("Headline", card, {0, 150}, {560, 160}), "Test Ad", 96, ink, FontStyle::Bold);
-    UIFactory::Label(UIFactory::Rect("Body", card, {0, -40}, {540, 140}),
-                     "Đây là quảng cáo thử nghiệm. Xem hết để nhận 1 gợi ý chữ.", 30, ink);
-    UIFactory::Label(UIFactory::Rect("Unit", card, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f));
+    constexpr Vector2 centre = Widgets::centre;
+    RectTransform* canvas = Widgets::OverlayCanvas(objectName, sortingOrder);
+    Widgets::Plain(Widgets::Stretch("Backdrop", canvas), backdrop);
+    RectTransform* frame = Widgets::Card("Frame", canvas, {680, 960});
+    Widgets::Label(Widgets::Rect("Label", frame, centre, {0, 360}, {460, 60}), "Quảng cáo thử nghiệm", 30,
+                   Color::White().WithAlpha(0.8f), FontStyle::Normal);
+    RectTransform* card = Widgets::Rect("Card", frame, centre, {0, 0}, {620, 620});
+    Widgets::Plain(card, banner);
+    Widgets::Label(Widgets::Rect("Headline", card, centre, {0, 150}, {560, 160}), "Test Ad", 96, ink);
+    Widgets::Label(Widgets::Rect("Body", card, centre, {0, -40}, {540, 140}),
+                   "Đây là quảng cáo thử nghiệm. Xem hết để nhận 1 gợi ý chữ.", 30, ink, FontStyle::Normal);
+    Widgets::Label(Widgets::Rect("Unit", card, centre, {0, -250}, {560, 40}), unitId, 20, ink.WithAlpha(0.7f), FontStyle::Normal);
 
     auto* overlay = canvas->gameObject()->AddComponent<TestAdOverlay>();
-    overlay->countdown_ = UIFactory::Label(UIFactory::Rect("Countdown", frame, {0, -380}, {640, 60}), "", 34,
-                                           Color::White(), FontStyle::Bold);
-    Engine::Button* close = OverlayUi::Button("Close Button", frame, {290, 432}, {96, 96}, "×", closeFace);
+    overlay->countdown_ = Widgets::Label(Widgets::Rect("Countdown", frame, centre, {0, -380}, {640, 60}), "", 34, Color::White());
+    Image* closeImage = Widgets::Plain(Widgets::Rect("Close Button", frame, centre, {290, 432}, {96, 96}), closeFace);
+    Engine::Button* close = Widgets::CaptionedButton(closeImage, "×", 30, Color::White());
     close->onClick().Subscribe(overlay, &TestAdOverlay::Close);
     overlay->shownAt_ = Time::realtimeSinceStartup();
     overlay->onRewarded_ = std::move(onRewarded);

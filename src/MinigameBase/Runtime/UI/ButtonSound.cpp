@@ -1,9 +1,16 @@
 #include "MinigameBase/Runtime/UI/ButtonSound.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Toggle.h"
 
 namespace Vyn::MinigameBase::UI {
+
+Engine::Button* ButtonSound::AddTo(Engine::Button* button, GameSound sound)
+{
+    button->gameObject()->AddComponent<ButtonSound>()->SetSound(sound);
+    return button;
+}
 
 void ButtonSound::OnEnable()
 {

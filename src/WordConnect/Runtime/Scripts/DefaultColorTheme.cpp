@@ -3,10 +3,11 @@
 namespace Vyn::WordConnect {
 namespace {
 
-Engine::Color Hex(unsigned rgb, float alpha = 1.0f)
+// As the theme files give a colour: 8-bit channels.
+Engine::Color FromBytes(int r, int g, int b, int a)
 {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
 }
 
 }  // namespace
@@ -15,19 +16,7 @@ ColorTheme DefaultColorTheme::Get()
 {
     ColorTheme theme;
     theme.AssetName = Name;
-    theme.BackgroundColor = Hex(0x2B1B5A);
-    theme.BackgroundGradientColor = Hex(0x8E44AD);
-    theme.BackgroundElementsColor = Hex(0xFFFFFF, 0.07f);
-    theme.HighlightColor = Hex(0xB35B0D);
-    theme.LightHighlightColor = Hex(0xFFD8A8);
-    theme.LetterInputLetterColor = Hex(0x3B296B);
-    theme.HintButtonColor = Hex(0xC4B8E4);
-    theme.LightHintButtonColor = Hex(0xF2C94C);
-    theme.FoundTileColor = Hex(0xF2994A);
-    theme.FoundTileLetterColor = Hex(0x3B296B);
-    theme.HintedTileColor = Hex(0xFFFFFF);
-    theme.HintedTileLetterColor = Hex(0xB35F14);
-    theme.RegularTileColor = Hex(0xFFFFFF, 0.92f);
+#include "WordConnect/Runtime/Scripts/StandardColorTheme.inc"
     return theme;
 }
 
