@@ -11,7 +11,9 @@
 # wrk runs with keep-alive connections; every PUT raises a score, so every PUT writes.
 # Usage: bench/server/load.sh [BINARY] ; DURATION (seconds, default 10), CONNECTIONS (default 64),
 # WRK_THREADS (default 4), ROUNDS, HOLD (default 10000) and SERVER_ARGS (extra serve options) change
-# the run.
+# the run. SERVER_CPUS and CLIENT_CPUS (taskset core lists, such as 12-13 and 14) keep the serving
+# side (the account server, nginx, PostgreSQL) and the loading side (wrk, the connection holder,
+# curl) on cores of their own, away from other work on a shared machine; unset, nothing is pinned.
 # Prints one line per figure: "<name>: <value> <unit>".
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -22,6 +24,8 @@ connections="${CONNECTIONS:-64}"
 wrk_threads="${WRK_THREADS:-4}"
 hold="${HOLD:-10000}"
 rounds="${ROUNDS:-3}"
+server_cpus="${SERVER_CPUS:-}"
+client_cpus="${CLIENT_CPUS:-}"
 read -r -a server_args <<<"${SERVER_ARGS:-}"
 [ -x "$binary" ] || { echo "load.sh: no server binary at $binary (build it first)" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "load.sh: wrk is not installed" >&2; exit 1; }
@@ -52,12 +56,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Prefixes that run a command on the serving side's or the loading side's cores (taskset execs
+# the command, so a background one keeps its process id in $!).
+serving=()
+loading=()
+[ -n "$server_cpus" ] && serving=(taskset -c "$server_cpus")
+[ -n "$client_cpus" ] && loading=(taskset -c "$client_cpus")
+# serving_side FUNCTION: runs a shell function of this script (which starts daemons) with this
+# shell on the serving side's cores, so that what it starts inherits them.
+serving_side() {
+  [ -z "$server_cpus" ] && { "$@"; return; }
+  local all
+  all="$(taskset -pc $$ | sed 's/.*: //')"
+  taskset -pc "$server_cpus" $$ >/dev/null
+  "$@"
+  taskset -pc "$all" $$ >/dev/null
+}
+
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 \
   -addext subjectAltName=IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 
 # start_server DATABASE: starts the server and sets `port` and `api` (its API address).
 start_server() {
-  "$binary" serve --listen 127.0.0.1:0 --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" --db "$1" \
+  "${serving[@]}" "$binary" serve --listen 127.0.0.1:0 --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" --db "$1" \
     --address-attempts 1000000 "${server_args[@]}" >"$work/server.log" 2>&1 &
   server_pid=$!
   port=""
@@ -100,13 +121,13 @@ http {
   }
 }
 CONFIG
-  nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log"
+  "${serving[@]}" nginx -p "$work" -c "$work/nginx.conf" -e "$work/nginx-error.log"
   nginx_started=1
 }
 
 # register COUNT FILE: makes COUNT accounts (8 at a time) and writes their tokens to FILE.
 register() {
-  seq "$1" | xargs -P 8 -I{} curl -sS --cacert "$work/cert.pem" -H 'Content-Type: application/json' \
+  seq "$1" | "${loading[@]}" xargs -P 8 -I{} curl -sS --cacert "$work/cert.pem" -H 'Content-Type: application/json' \
     -d '{"identifier":"load-{}@example.com","password":"load test password","displayName":"Load"}' \
     "$api/auth/register" -o "$work/registered-{}.json"
   cat "$work"/registered-*.json | grep -o '"token":"[^"]*"' | cut -d'"' -f4 >"$2"
@@ -119,7 +140,7 @@ measure() {
   local name="$1" url="$2" output
   local script=()
   [ -n "${3:-}" ] && script=(-s "$3")
-  output="$(wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency "${script[@]}" "$url")"
+  output="$("${loading[@]}" wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" --latency "${script[@]}" "$url")"
   rate="$(awk '/^Requests\/sec:/ {print $2}' <<<"$output")"
   local p99 errors socket_errors
   p99="$(awk '$1 == "99%" {print $2}' <<<"$output")"
@@ -133,7 +154,8 @@ measure() {
 resident_mib() { awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 
 echo "load: korvel-account-server $binary, TLS on 127.0.0.1, $connections keep-alive connections," \
-  "${duration}s each, wrk with $wrk_threads threads, $(nproc) cores" >&2
+  "${duration}s each, wrk with $wrk_threads threads, $(nproc) cores" \
+  "(serving side on ${server_cpus:-any}, load on ${client_cpus:-any})" >&2
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
@@ -142,7 +164,7 @@ start_server "sqlite:$work/accounts.db"
 register 1 "$work/one-token"
 export TOKENS="$work/one-token"
 mkdir -p "$work/www" "$work/nginx-temp"
-curl -sS --cacert "$work/cert.pem" -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" \
+"${loading[@]}" curl -sS --cacert "$work/cert.pem" -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" \
   -o "$work/www/progress.json"
 chmod -R a+rX "$work/www"
 start_nginx
@@ -165,14 +187,14 @@ measure "server PUT /progress sqlite 1 account" "$api/progress" "$here/put-progr
 # Connections held open by one client, then a fresh client's wait for GET /progress.
 before="$(resident_mib "$server_pid")"
 mkfifo "$work/held"
-python3 "$here/hold-connections.py" 127.0.0.1 "$port" /api/word-connect/progress "$work/cert.pem" "$hold" 120 \
+"${loading[@]}" python3 "$here/hold-connections.py" 127.0.0.1 "$port" /api/word-connect/progress "$work/cert.pem" "$hold" 120 \
   "$(cat "$work/one-token")" >"$work/held" &
 holder_pid=$!
 read -r _ held <"$work/held" || held=0
 held_rss="$(resident_mib "$server_pid")"
 probes=()
 for _ in $(seq 20); do
-  probes+=("$(curl -sS -o /dev/null -w '%{time_total}' --cacert "$work/cert.pem" \
+  probes+=("$("${loading[@]}" curl -sS -o /dev/null -w '%{time_total}' --cacert "$work/cert.pem" \
     -H "Authorization: Bearer $(cat "$work/one-token")" "$api/progress" || echo 99)")
 done
 kill "$holder_pid" 2>/dev/null || true
@@ -186,7 +208,7 @@ printf '%s\n' "${probes[@]}" | sort -n | awk '{v[NR] = $1} END {
 stop_server
 
 # PostgreSQL: PUT spread over 256 accounts.
-start_test_postgres 2>/dev/null || true
+serving_side start_test_postgres 2>/dev/null || true
 if [ -n "${WORDCONNECT_TEST_POSTGRES_URL:-}" ]; then
   start_server "$WORDCONNECT_TEST_POSTGRES_URL"
   register 256 "$work/tokens"

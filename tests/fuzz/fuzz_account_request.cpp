@@ -9,6 +9,7 @@
 #include "AccountServer/Auth/CredentialRules.h"
 #include "AccountServer/Core/IdentifierKey.h"
 #include "FuzzRequire.h"
+#include "Platform/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +49,9 @@ void ReadGameServicesCode(const JsonBody& body) { body.Text("code"); }
 // PUT /progress: the upload normalised and merged into what the account holds.
 void ReadProgressUpload(const JsonBody& body)
 {
-    const std::string upload = CloudProgress::Normalize(body.Object("progress"));
+    const auto upload = CloudProgress::Normalize(body.Object("progress"));
     const std::string merged = CloudProgress::Merge(CloudProgress::Empty(), upload);
-    FuzzRequire(merged == upload, "an upload merged into an empty record is the upload");
+    FuzzRequire(merged == Platform::Json::ToJson(upload), "an upload merged into an empty record is the upload");
     FuzzRequire(nlohmann::ordered_json::parse(merged, nullptr, false).is_object(),
         "the stored record is JSON that replies carry as it is");
 }
@@ -58,10 +59,11 @@ void ReadProgressUpload(const JsonBody& body)
 // PUT /wallet: the same, and merging a wallet into itself changes nothing.
 void ReadWalletUpload(const JsonBody& body)
 {
-    const std::string upload = CloudWallet::Normalize(body.Object("wallet"));
-    FuzzRequire(CloudWallet::Merge(CloudWallet::Empty(), upload) == upload, "an upload merged into an empty wallet is the upload");
-    FuzzRequire(CloudWallet::Merge(upload, upload) == upload, "a wallet merged into itself is the same wallet");
-    FuzzRequire(nlohmann::ordered_json::parse(upload, nullptr, false).is_object(),
+    const auto upload = CloudWallet::Normalize(body.Object("wallet"));
+    const std::string text = Platform::Json::ToJson(upload);
+    FuzzRequire(CloudWallet::Merge(CloudWallet::Empty(), upload) == text, "an upload merged into an empty wallet is the upload");
+    FuzzRequire(CloudWallet::Merge(text, upload) == text, "a wallet merged into itself is the same wallet");
+    FuzzRequire(nlohmann::ordered_json::parse(text, nullptr, false).is_object(),
         "the stored wallet is JSON that replies carry as it is");
 }
 

@@ -16,15 +16,20 @@ std::string Refusal(std::string_view rule) { return ServiceMessages::InvalidProg
 
 std::string CloudProgress::Empty() { return Platform::Json::ToJson(ProgressRules::Normalize(ProgressData{})); }
 
-std::string CloudProgress::Normalize(const nlohmann::ordered_json& upload)
+ProgressData CloudProgress::Normalize(const nlohmann::ordered_json& upload)
 {
     return Cloud::Read(upload, "progress", [](const ProgressData& data) { return ProgressRules::Normalize(data); }, Refusal);
 }
 
-std::string CloudProgress::Merge(const std::string& left, const std::string& right)
+std::string CloudProgress::Merge(const std::string& stored, const ProgressData& upload)
 {
     return Cloud::Merge(
-        left, right, [](const ProgressData& a, const ProgressData& b) { return ProgressRules::Merge(a, b); }, Refusal);
+        stored, upload, [](const ProgressData& a, const ProgressData& b) { return ProgressRules::Merge(a, b); }, Refusal);
+}
+
+std::string CloudProgress::Join(const std::string& left, const std::string& right)
+{
+    return Merge(left, Platform::Json::FromJson<ProgressData>(right));
 }
 
 }  // namespace Korvel::AccountServer

@@ -16,14 +16,19 @@ std::string Refusal(std::string_view rule) { return ServiceMessages::InvalidWall
 
 std::string CloudWallet::Empty() { return Platform::Json::ToJson(WalletData{}); }
 
-std::string CloudWallet::Normalize(const nlohmann::ordered_json& upload)
+WalletData CloudWallet::Normalize(const nlohmann::ordered_json& upload)
 {
     return Cloud::Read(upload, "wallet", [](const WalletData& wallet) { return WalletRules::Normalize(wallet); }, Refusal);
 }
 
-std::string CloudWallet::Merge(const std::string& left, const std::string& right)
+std::string CloudWallet::Merge(const std::string& stored, const WalletData& upload)
 {
-    return Cloud::Merge(left, right, [](const WalletData& a, const WalletData& b) { return WalletRules::Merge(a, b); }, Refusal);
+    return Cloud::Merge(stored, upload, [](const WalletData& a, const WalletData& b) { return WalletRules::Merge(a, b); }, Refusal);
+}
+
+std::string CloudWallet::Join(const std::string& left, const std::string& right)
+{
+    return Merge(left, Platform::Json::FromJson<WalletData>(right));
 }
 
 }  // namespace Korvel::AccountServer

@@ -8,7 +8,7 @@ namespace Korvel::AccountServer {
 
 ProgressService::ProgressService(AccountStore& store) : store_(store) {}
 
-Account ProgressService::Upload(const Account& account, const std::string& normalizedUpload)
+Account ProgressService::Upload(const Account& account, const WordConnect::ProgressData& normalizedUpload)
 {
     const std::string merged = CloudProgress::Merge(account.progress, normalizedUpload);
     if (merged == account.progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountServer/Store/AccountStore.h"
+#include "Progress/ProgressData.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     // when no other change came since, one conditional write does it; otherwise the record is
     // merged again under its row lock, so concurrent uploads lose nothing. Throws ServiceError 401
     // when the account is gone.
-    Account Upload(const Account& account, const std::string& normalizedUpload);
+    Account Upload(const Account& account, const WordConnect::ProgressData& normalizedUpload);
 
 private:
     AccountStore& store_;

@@ -129,7 +129,7 @@ SessionGrant SignInService::AttachTo(const Account& current, const std::string& 
 
 SessionGrant SignInService::JoinInto(const Account& current, const Account& owner)
 {
-    switch (store_.JoinAccount(current.id, owner.id, &CloudProgress::Merge, &CloudWallet::Merge)) {
+    switch (store_.JoinAccount(current.id, owner.id, &CloudProgress::Join, &CloudWallet::Join)) {
     case JoinOutcome::Joined: return Grant(owner.id);
     case JoinOutcome::SourceHasCredentials: Fail(409, ServiceMessages::AlreadyHasCredentials);
     case JoinOutcome::GameServicesClash: Fail(409, ServiceMessages::GameServicesClash);

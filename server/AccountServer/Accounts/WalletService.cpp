@@ -20,7 +20,7 @@ WalletService::WalletService(AccountStore& store) : store_(store) {}
 
 std::string WalletService::Read(const std::string& accountId) { return Found(store_.FindWallet(accountId)); }
 
-std::string WalletService::Upload(const std::string& accountId, const std::string& normalizedUpload)
+std::string WalletService::Upload(const std::string& accountId, const WordConnect::WalletData& normalizedUpload)
 {
     return Found(store_.ChangeWallet(
         accountId, [&](const std::string& stored) { return CloudWallet::Merge(stored, normalizedUpload); }));

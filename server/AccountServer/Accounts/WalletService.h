@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountServer/Store/AccountStore.h"
+#include "Progress/WalletData.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ public:
     std::string Read(const std::string& accountId);
     // Merges a normalised upload into the stored wallet; concurrent uploads are applied one after
     // the other. Throws ServiceError 401 when the account is gone.
-    std::string Upload(const std::string& accountId, const std::string& normalizedUpload);
+    std::string Upload(const std::string& accountId, const WordConnect::WalletData& normalizedUpload);
 
 private:
     AccountStore& store_;

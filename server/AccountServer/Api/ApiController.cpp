@@ -123,7 +123,7 @@ std::string ApiController::GetProgress(const HttpRequest& request)
 std::string ApiController::PutProgress(const HttpRequest& request)
 {
     const Account account = Bearer(request);
-    const std::string upload = CloudProgress::Normalize(JsonBody::Read(request).Object("progress"));
+    const WordConnect::ProgressData upload = CloudProgress::Normalize(JsonBody::Read(request).Object("progress"));
     return ApiReply::Progress(progress_.Upload(account, upload));
 }
 
@@ -136,7 +136,7 @@ std::string ApiController::GetWallet(const HttpRequest& request)
 std::string ApiController::PutWallet(const HttpRequest& request)
 {
     const Account account = Bearer(request);
-    const std::string upload = CloudWallet::Normalize(JsonBody::Read(request).Object("wallet"));
+    const WordConnect::WalletData upload = CloudWallet::Normalize(JsonBody::Read(request).Object("wallet"));
     return ApiReply::Wallet(account, wallets_.Upload(account.id, upload));
 }
 

@@ -32,6 +32,9 @@ TlsContext::TlsContext(const std::string& certificateFile, const std::string& ke
     SSL_CTX_set_min_proto_version(context_, TLS1_2_VERSION);
     SSL_CTX_set_options(context_, SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_COMPRESSION);
     SSL_CTX_set_mode(context_, SSL_MODE_RELEASE_BUFFERS);
+    // A record in one read instead of its header and then its body; what is read beyond a record
+    // waits in OpenSSL, which TlsSocket::WaitReadable asks about before it waits on the socket.
+    SSL_CTX_set_read_ahead(context_, 1);
     const bool loaded = SSL_CTX_set_cipher_list(context_, Tls12Ciphers) == 1
         && SSL_CTX_use_certificate_chain_file(context_, certificateFile.c_str()) == 1
         && SSL_CTX_use_PrivateKey_file(context_, keyFile.c_str(), SSL_FILETYPE_PEM) == 1

@@ -120,9 +120,11 @@ asio::awaitable<void> ClientSwarm::Idle(std::shared_ptr<Connection> connection, 
     if (!answered)
         co_return;
     ++open_;
+    const auto start = std::chrono::steady_clock::now();
     char byte = 0;
     co_await stream.async_read_some(asio::buffer(&byte, 1), Token);  // until the server closes it
     --open_;
+    Closed(shortestIdle_, start);
 }
 
 int ClientSwarm::StartTrickling(int count, const std::string& prefix, const std::string& repeated,
@@ -142,6 +144,7 @@ asio::awaitable<void> ClientSwarm::Trickle(std::shared_ptr<Connection> connectio
     if (!connected)
         co_return;
     ++open_;
+    const auto start = std::chrono::steady_clock::now();
     asio::steady_timer timer(stream.get_executor());
     for (std::size_t sent = 0;; ++sent) {
         const char byte = sent < prefix.size() ? prefix[sent] : repeated[(sent - prefix.size()) % repeated.size()];
@@ -152,6 +155,27 @@ asio::awaitable<void> ClientSwarm::Trickle(std::shared_ptr<Connection> connectio
         co_await timer.async_wait(Token);
     }
     --open_;
+    Closed(shortestTrickle_, start);
+}
+
+void ClientSwarm::Closed(Life& shortest, std::chrono::steady_clock::time_point start)
+{
+    const auto life = std::chrono::steady_clock::now() - start;
+    std::lock_guard lock(mutex_);
+    if (!shortest || life < *shortest)
+        shortest = life;
+}
+
+std::optional<std::chrono::steady_clock::duration> ClientSwarm::ShortestIdleLife() const
+{
+    std::lock_guard lock(mutex_);
+    return shortestIdle_;
+}
+
+std::optional<std::chrono::steady_clock::duration> ClientSwarm::ShortestTrickleLife() const
+{
+    std::lock_guard lock(mutex_);
+    return shortestTrickle_;
 }
 
 }  // namespace Korvel::AccountServer::Testing

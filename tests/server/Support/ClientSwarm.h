@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,10 @@ public:
         std::chrono::milliseconds interval);
     // Connections the server has not closed (so far as the swarm has noticed).
     int Open() const { return open_; }
+    // Of the connections the server has closed, how long the shortest-lived one lasted: an idle
+    // one from its reply, a trickling one from its first byte. None while the server closed none.
+    std::optional<std::chrono::steady_clock::duration> ShortestIdleLife() const;
+    std::optional<std::chrono::steady_clock::duration> ShortestTrickleLife() const;
 
     // Raises this process's soft descriptor limit to its hard limit; returns the new limit.
     static std::size_t RaiseDescriptorLimit();
@@ -53,12 +58,18 @@ private:
     boost::asio::awaitable<void> Trickle(std::shared_ptr<Connection> connection, std::string prefix,
         std::string repeated, std::chrono::milliseconds interval, Report report);
 
+    using Life = std::optional<std::chrono::steady_clock::duration>;
+    // The connection that began at `start` was closed by the server now.
+    void Closed(Life& shortest, std::chrono::steady_clock::time_point start);
+
     boost::asio::io_context io_;
     boost::asio::ssl::context tls_;
     const int port_;
     std::atomic<int> open_ = 0;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
+    Life shortestIdle_;
+    Life shortestTrickle_;
     int ready_ = 0;
     int succeeded_ = 0;
     std::vector<std::thread> threads_;

@@ -77,7 +77,12 @@ TEST_F(ConnectionFloodTest, IdleAndSlowlorisConnectionsByTheThousandLeaveOtherCl
         replies.push_back(TimedGet(client));
     std::sort(replies.begin(), replies.end());
     EXPECT_LT(replies[replies.size() * 9 / 10], 100.0) << "90th percentile of " << replies.size() << " replies, ms";
-    EXPECT_EQ(swarm.Open(), Idle + Slow) << "every connection is still held";
+    // Every connection is held until its deadline: an idle one 60 s after its reply, a trickling
+    // one 10 s after its first byte. A setup slower than that (sanitizers on a busy machine) sees
+    // the first tricklers cut, rightly; a connection cut sooner is dropped under the load.
+    const std::string open = std::to_string(swarm.Open()) + " of " + std::to_string(Idle + Slow) + " still open";
+    EXPECT_GE(swarm.ShortestIdleLife().value_or(seconds(60)), seconds(60)) << open;
+    EXPECT_GE(swarm.ShortestTrickleLife().value_or(seconds(10)), seconds(10)) << open;
 }
 
 TEST_F(ConnectionFloodTest, AStopClosesWaitingConnectionsAtOnceAndAnswersTheRequestInFlight)
