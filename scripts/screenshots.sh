@@ -54,3 +54,11 @@ shot game-desktop "$(level30 desktop)" "${desktop[@]}" --autoplay 1 --at 7
 build/release/tests/Scenes/scenes_tests --gtest_filter='Shapes/SettingsPicture.*' >/dev/null
 cp build/release/screenshots/settings-720x1280.png "$out/settings.png"
 echo "screenshots: $out/settings.png" >&2
+
+# The daily puzzle's entry and leaderboard need an account service: its screen tests draw them
+# against a stand-in on a fixed day.
+build/release/tests/Runtime/korvel_runtime_tests --gtest_filter='DailyResultsPicture*' >/dev/null
+for picture in daily-entry daily-leaderboard; do
+  cp "build/release/screenshots/$picture.png" "$out/$picture.png"
+  echo "screenshots: $out/$picture.png" >&2
+done

@@ -1,5 +1,6 @@
 #include "Progress/BonusWordStore.h"
 
+#include "Progress/ProfileRecordCache.h"
 #include "Progress/ProgressRules.h"
 #include "Progress/ProgressStore.h"
 #include "Progress/StoredRecords.h"
@@ -14,15 +15,10 @@
 namespace Korvel::WordConnect {
 namespace {
 
-struct BonusState {
-    std::string profileId;
-    std::optional<BonusWordsData> current;
-};
-
-BonusState& State()
+ProfileRecordCache<BonusWordsData>& Cache()
 {
-    static BonusState state;
-    return state;
+    static ProfileRecordCache<BonusWordsData> cache;
+    return cache;
 }
 
 bool ValidWord(const std::string& word) { return !word.empty() && word.size() <= BonusWordStore::MaxWordBytes; }
@@ -79,15 +75,7 @@ BonusWordsData BonusWordStore::Read(const std::string& profileId)
     return StoredRecords::Read<BonusWordsData>(BonusKey(profileId), Checked).value_or(BonusWordsData{});
 }
 
-BonusWordsData& BonusWordStore::Current()
-{
-    BonusState& state = State();
-    if (!state.current || state.profileId != ProgressStore::ProfileId()) {
-        state.profileId = ProgressStore::ProfileId();
-        state.current = Read(state.profileId);
-    }
-    return *state.current;
-}
+BonusWordsData& BonusWordStore::Current() { return Cache().Active(&BonusWordStore::Read); }
 
 std::vector<std::string> BonusWordStore::FoundIn(int levelNumber)
 {
@@ -108,7 +96,7 @@ bool BonusWordStore::Record(int levelNumber, const std::string& word, int64_t co
         return false;
     words.push_back(word);
     StoredRecords::Write(BonusKey(ProgressStore::ProfileId()), data);
-    State().current = std::move(data);
+    Cache().Replace(std::move(data));
     WalletStore::StageEarn(coins);
     WalletStore::Save();
     return true;
@@ -131,6 +119,6 @@ void BonusWordStore::StageCarry(const std::string& from, const std::string& to, 
     Forget();
 }
 
-void BonusWordStore::Forget() { State() = BonusState{}; }
+void BonusWordStore::Forget() { Cache().Forget(); }
 
 }  // namespace Korvel::WordConnect

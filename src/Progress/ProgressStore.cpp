@@ -8,6 +8,8 @@
 #include "Platform/PlayerPrefs.h"
 #include "Progress/BonusWordStore.h"
 #include "Progress/CoinRules.h"
+#include "Progress/DailyResultQueue.h"
+#include "Progress/DailyStreakStore.h"
 #include "Progress/ProgressRules.h"
 #include "Progress/StoredRecords.h"
 #include "Progress/WalletStore.h"
@@ -239,17 +241,22 @@ void ProgressStore::SelectProfile(const std::string& id, const std::optional<Pro
     Persist();
 }
 
-// The wallet and bonus words go where the progress goes, in the same save.
+// The wallet, bonus words, daily streak and unsent daily results go where the progress goes, in
+// the same save.
 void ProgressStore::CarryProfileRecords(const std::string& from, const std::string& to, bool deleteFrom)
 {
     WalletStore::StageCarry(from, to, deleteFrom);
     BonusWordStore::StageCarry(from, to, deleteFrom);
+    DailyStreakStore::StageCarry(from, to, deleteFrom);
+    DailyResultQueue::StageCarry(from, to, deleteFrom);
 }
 
 void ProgressStore::ForgetProfileRecords()
 {
     WalletStore::Forget();
     BonusWordStore::Forget();
+    DailyStreakStore::Forget();
+    DailyResultQueue::Forget();
 }
 
 void ProgressStore::UseGuest()

@@ -18,7 +18,8 @@ namespace Korvel::WordConnect {
 
 // The one owner of the player's level progress: the active profile (the guest or a signed-in
 // account) and its record, kept in the app's preference store. The profile's other records (its
-// wallet and bonus words) follow it: signing in carries them along as it carries the progress. A stored value that fails its check
+// wallet, bonus words, daily streak and unsent daily results) follow it: signing in carries them
+// along as it carries the progress. A stored value that fails its check
 // puts the store in quarantine until a recovery succeeds or the app restarts: it then writes no
 // progress and no profile, and the account service uploads nothing.
 //

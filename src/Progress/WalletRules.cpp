@@ -1,6 +1,7 @@
 #include "Progress/WalletRules.h"
 
 #include "Engine/Core/Guid.h"
+#include "Progress/DailyStreakRules.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,6 +42,7 @@ WalletData WalletRules::Normalize(const WalletData& wallet)
                                              [](const DeviceCoins& a, const DeviceCoins& b) { return a.device == b.device; });
     if (repeated != result.devices.end())
         Fail(InvalidDevice);
+    result.streak = DailyStreakRules::Normalize(wallet.streak);
     return result;
 }
 
@@ -71,6 +73,7 @@ WalletData WalletRules::Merge(const WalletData& left, const WalletData& right)
     }
     if (merged.devices.size() > MaxDevices)
         Fail(InvalidWallet);
+    merged.streak = DailyStreakRules::Merge(a.streak, b.streak);
     return merged;
 }
 

@@ -10,7 +10,8 @@
 namespace Korvel::WordConnect {
 
 // The pure rules of a wallet. Canonical form: at most MaxDevices entries sorted by device id, each
-// id a GUID written hyphenated in lower case and listed once, each counter in 0 … MaxCoins.
+// id a GUID written hyphenated in lower case and listed once, each counter in 0 … MaxCoins, and a
+// streak in the daily streak's canonical form.
 // Merging takes each replica's larger counters, so merging copies of one wallet in any order and
 // any number of times never loses or repeats a coin; wallets of different profiles never share a
 // replica id, so merging two of them adds their balances.
@@ -26,10 +27,12 @@ public:
     WalletRules() = delete;
 
     // A new wallet in canonical form; an absent wallet or too many devices fail with InvalidWallet,
-    // a bad or repeated id or a counter out of range with InvalidDevice.
+    // a bad or repeated id or a counter out of range with InvalidDevice, a broken streak with
+    // DailyStreakRules::InvalidStreak.
     static WalletData Normalize(const WalletData& wallet);
     static WalletData Normalize(const std::optional<WalletData>& wallet);
-    // Both sides normalised, then per replica the larger of each counter.
+    // Both sides normalised, then per replica the larger of each counter; the streaks merge by
+    // their own rules.
     static WalletData Merge(const WalletData& left, const WalletData& right);
 
     // Σ earned − Σ spent; below zero only when two replicas spent the same coins while apart.

@@ -125,7 +125,9 @@ void WalletStore::MergeCloud(const std::optional<WalletData>& cloud)
     StoredWallet wallet = Current();
     if (ProgressStore::Quarantined())
         return;
-    const WalletData merged = WalletRules::Merge(wallet.wallet, WalletRules::Normalize(cloud));
+    WalletData coins = WalletRules::Normalize(cloud);
+    coins.streak = {};  // the daily streak store keeps the profile's streak
+    const WalletData merged = WalletRules::Merge(wallet.wallet, coins);
     if (merged == wallet.wallet)
         return;
     wallet.wallet = merged;

@@ -43,8 +43,8 @@ public:
     static void ReturnCredit(HintKind kind);
     static void CommitUsedCredits();
 
-    // Merges the account service's counters; throws the wallet rules' std::invalid_argument for
-    // invalid ones, changing nothing.
+    // Merges the account service's counters (not the streak its record also carries); throws the
+    // wallet rules' std::invalid_argument for invalid ones, changing nothing.
     static void MergeCloud(const std::optional<WalletData>& cloud);
 
     // Without saving (the caller's save takes it along): coins earned by the active profile.

@@ -12,19 +12,25 @@
 #include "Platform/PlayerPrefs.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/WebRequest.h"
+#include "Progress/DailyResultQueue.h"
+#include "Progress/DailyStreakStore.h"
 #include "Progress/ProgressNotice.h"
 #include "Progress/ProgressStore.h"
+#include "Runtime/DailyResultBody.h"
 #include "Runtime/GoogleBody.h"
 #include "Runtime/LoginBody.h"
 #include "Progress/WalletStore.h"
 #include "Runtime/ProgressBody.h"
 #include "Runtime/WalletBody.h"
+#include "WordConnect/Daily/DailyDate.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::WordConnect {
 namespace {
@@ -74,19 +80,43 @@ std::string WithoutTrailingSlashes(std::string url)
     return url;
 }
 
-std::optional<ApiReply> ParseReply(const std::string& text)
+template <class Reply>
+std::optional<Reply> Parse(const std::string& text)
 {
     try {
-        return Platform::Json::FromJson<ApiReply>(text);
+        return Platform::Json::FromJson<Reply>(text);
     } catch (const Platform::Json::Error&) {
         return std::nullopt;
     }
 }
 
+std::optional<ApiReply> ParseReply(const std::string& text) { return Parse<ApiReply>(text); }
+
+// The calls a dead session answers with 401: the ones that need it, and the leaderboard read with it.
+bool NeedsSession(const std::string& path)
+{
+    return path == "/progress" || path == "/wallet" || path == "/auth/logout" || path.starts_with("/daily/");
+}
+
+// A result the service will never take (a refusal of the result itself or of its form); any other
+// failure may pass later.
+bool Refused(long statusCode) { return statusCode == 400 || statusCode == 415 || statusCode == 422; }
+
+std::string DailyPath(const Vyn::WordConnect::Daily::DailyDate& date, const char* what)
+{
+    return "/daily/" + date.ToString() + "/" + what;
+}
+
 // The upload of the current profile's whole record. Bodies are built before a co_await: GCC 12
 // destroys some temporaries of a co_await expression twice.
 std::string ProgressUpload() { return Platform::Json::ToJson(ProgressBody{ProgressStore::Snapshot()}); }
-std::string WalletUpload() { return Platform::Json::ToJson(WalletBody{WalletStore::Coins()}); }
+// The wallet's cloud record carries the daily streak too.
+std::string WalletUpload()
+{
+    WalletData wallet = WalletStore::Coins();
+    wallet.streak = DailyStreakStore::Snapshot();
+    return Platform::Json::ToJson(WalletBody{wallet});
+}
 
 // Progress store operations that refuse a record or profile id sent by the server (a reply the
 // flow cannot use) report it instead of throwing out of the flow.
@@ -141,10 +171,10 @@ void KorvelAccountService::SavePreferences() const
 
 // ---- REST ----
 
-Engine::Routine KorvelAccountService::Request(std::string method, std::string path, std::optional<std::string> body,
-                                              std::optional<ApiReply>* reply)
+Engine::Routine KorvelAccountService::Send(std::string method, std::string path, std::optional<std::string> body,
+                                           Exchange* exchange)
 {
-    reply->reset();
+    *exchange = {};
     if (!Platform::HttpsUrl::IsAbsoluteHttps(config.apiBaseUrl)) {
         status = Text::needHttps;
         co_return;
@@ -159,22 +189,32 @@ Engine::Routine KorvelAccountService::Request(std::string method, std::string pa
         request->SetRequestHeader("Authorization", "Bearer " + token);
     request->Send();
     co_await request;
+    *exchange = {true, request->result(), request->responseCode(), request->text()};
+}
 
-    std::optional<ApiReply> parsed = ParseReply(request->text());
-    if (request->result() == Platform::WebRequest::Result::Success) {
+Engine::Routine KorvelAccountService::Request(std::string method, std::string path, std::optional<std::string> body,
+                                              std::optional<ApiReply>* reply)
+{
+    reply->reset();
+    Exchange exchange;
+    co_await Send(std::move(method), path, std::move(body), &exchange);
+    if (!exchange.sent)
+        co_return;
+    std::optional<ApiReply> parsed = ParseReply(exchange.text);
+    if (exchange.result == Platform::WebRequest::Result::Success) {
         *reply = std::move(parsed);
         co_return;
     }
-    if (request->result() == Platform::WebRequest::Result::ReplyTooLarge) {
+    if (exchange.result == Platform::WebRequest::Result::ReplyTooLarge) {
         status = Text::replyTooLarge;
         co_return;
     }
-    ReportFailure(path, request->responseCode(), parsed);
+    ReportFailure(path, exchange.statusCode, parsed);
 }
 
 void KorvelAccountService::ReportFailure(const std::string& path, long statusCode, const std::optional<ApiReply>& reply)
 {
-    if (statusCode == 401 && (path == "/progress" || path == "/wallet" || path == "/auth/logout")) {
+    if (statusCode == 401 && NeedsSession(path)) {
         ClearToken();
         profile.reset();
     }
@@ -430,19 +470,98 @@ Engine::Routine KorvelAccountService::SyncFlow()
         status = Text::synced;
         RefreshLevels();
         co_await WalletSyncFlow(owner);
+        co_await DailyResultsFlow(owner);
     }
     busy = false;
 }
 
-// The coins go up and come back merged with those of the profile's other devices; a failure
-// shows in the status line like the progress's.
+// The coins and the daily streak go up and come back merged with those of the profile's other
+// devices; a failure shows in the status line like the progress's.
 Engine::Routine KorvelAccountService::WalletSyncFlow(std::string owner)
 {
     std::optional<ApiReply> reply;
     std::string upload = WalletUpload();
     co_await Request("PUT", "/wallet", std::move(upload), &reply);
-    if (reply && reply->wallet && owner == ProgressStore::ProfileId() && !ProgressStore::Quarantined())
-        StoreAccepts([&] { WalletStore::MergeCloud(*reply->wallet); });
+    if (reply && reply->wallet && owner == ProgressStore::ProfileId() && !ProgressStore::Quarantined()) {
+        StoreAccepts([&] {
+            WalletStore::MergeCloud(*reply->wallet);
+            DailyStreakStore::MergeCloud(reply->wallet->streak);
+        });
+    }
+}
+
+// Oldest first, each result once: one the service takes or refuses leaves the queue (a refusal
+// with a log line); one that does not reach it stays for the next time, and so do those after it.
+Engine::Routine KorvelAccountService::DailyResultsFlow(std::string owner)
+{
+    const std::vector<DailyResult> pending = DailyResultQueue::Pending();
+    for (const DailyResult& result : pending) {
+        const auto date = Vyn::WordConnect::Daily::DailyDate::Parse(result.date);
+        if (!date) {
+            Engine::Log::Warning("Korvel: a queued daily result names no day (" + result.date + "); it is dropped.");
+            DailyResultQueue::Remove(result);
+            continue;
+        }
+        const std::string path = DailyPath(*date, "result");
+        std::string body = Platform::Json::ToJson(DailyResultBody{result.displayScore, result.timeTaken, result.hintsUsed});
+        Exchange exchange;
+        co_await Send("POST", path, std::move(body), &exchange);
+        if (!exchange.sent || owner != ProgressStore::ProfileId())
+            co_return;
+        const std::optional<ApiReply> reply = ParseReply(exchange.text);
+        if (exchange.result != Platform::WebRequest::Result::Success && !Refused(exchange.statusCode)) {
+            ReportFailure(path, exchange.statusCode, reply);
+            co_return;
+        }
+        if (exchange.result != Platform::WebRequest::Result::Success) {
+            Engine::Log::Warning("Korvel: the daily result of " + result.date + " was refused (" +
+                                 std::to_string(exchange.statusCode) + (reply && !reply->error.empty() ? ": " + reply->error : "") +
+                                 "); it is dropped.");
+        }
+        DailyResultQueue::Remove(result);
+    }
+}
+
+void KorvelAccountService::ShowDailyBoard(const std::string& date)
+{
+    if (!Vyn::WordConnect::Daily::DailyDate::Parse(date))
+        return;
+    ShowBoard({DailyBoard::State::Loading, date, std::nullopt, "", SignedIn()});
+    StartRoutine(DailyBoardFlow(date));
+}
+
+void KorvelAccountService::ShowBoard(DailyBoard board)
+{
+    dailyBoard = std::move(board);
+    DailyBoardChanged.Raise();
+}
+
+// The day's own result goes first, so that the leaderboard holds it.
+Engine::Routine KorvelAccountService::DailyBoardFlow(std::string date)
+{
+    while (busy)
+        co_await Engine::NextFrame{};
+    busy = true;
+    const bool withSession = SignedIn() && !ProgressStore::Quarantined();
+    if (withSession)
+        co_await DailyResultsFlow(ProgressStore::ProfileId());
+    const std::string path = DailyPath(*Vyn::WordConnect::Daily::DailyDate::Parse(date), "leaderboard");
+    Exchange exchange;
+    co_await Send("GET", path, std::nullopt, &exchange);
+    busy = false;
+    DailyBoard board{DailyBoard::State::Unreachable, date, std::nullopt, "", withSession};
+    if (exchange.result == Platform::WebRequest::Result::Success)
+        board.leaderboard = Parse<DailyLeaderboard>(exchange.text);
+    if (board.leaderboard) {
+        board.state = DailyBoard::State::Loaded;
+    } else if (exchange.sent && exchange.statusCode != 0) {
+        const std::optional<ApiReply> reply = ParseReply(exchange.text);
+        board.state = DailyBoard::State::Failed;
+        board.failure = reply && !reply->error.empty() ? reply->error : std::to_string(exchange.statusCode);
+        if (exchange.statusCode == 401)
+            ReportFailure(path, exchange.statusCode, reply);  // the session has ended
+    }
+    ShowBoard(std::move(board));
 }
 
 // Refused at once while the store cannot be written: nothing could be recovered into it.

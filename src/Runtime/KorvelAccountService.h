@@ -3,8 +3,11 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Platform/Services/SignInStatus.h"
+#include "Engine/Core/Event.h"
+#include "Platform/WebRequest.h"
 #include "Runtime/AccountProfile.h"
 #include "Runtime/ApiReply.h"
+#include "Runtime/DailyBoard.h"
 #include "Runtime/ServiceConfig.h"
 
 #include <optional>
@@ -13,10 +16,11 @@
 namespace Korvel::WordConnect {
 
 // Connects the local progress store with the Korvel account API: password and game-services
-// sign-in, linking, periodic sync (of the progress, then the wallet), cloud recovery of a damaged
-// store and sign-out. One flow runs at a time (Busy); every outcome, failures included, shows in
-// one Vietnamese status line. The game stays playable offline: a failure never touches local
-// progress.
+// sign-in, linking, periodic sync (of the progress, then the wallet with the daily streak, then the
+// queued daily results), cloud recovery of a damaged store, sign-out and the daily leaderboard.
+// One flow runs at a time (Busy); every outcome, failures included, shows in one Vietnamese status
+// line. The game stays playable offline: a failure never touches local progress, and a daily
+// result waits in its queue until the service takes or refuses it.
 class KorvelAccountService final : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(KorvelAccountService)
@@ -45,6 +49,13 @@ public:
     void RefreshLevels();
     void ClearToken();
 
+    // Sends the queued daily results (when signed in), then loads the leaderboard of `date`
+    // ("YYYY-MM-DD") into DailyBoardState; after a flow that is running, if any. DailyBoardChanged
+    // tells each step.
+    void ShowDailyBoard(const std::string& date);
+    const DailyBoard& DailyBoardState() const { return dailyBoard; }
+    Engine::Event<> DailyBoardChanged;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -53,6 +64,16 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // What one call brought back; `sent` is false when the address was refused before sending.
+    struct Exchange {
+        bool sent = false;
+        Platform::WebRequest::Result result = Platform::WebRequest::Result::InProgress;
+        long statusCode = 0;
+        std::string text;
+    };
+
+    // One call of the account API, with the session when there is one.
+    Engine::Routine Send(std::string method, std::string path, std::optional<std::string> body, Exchange* exchange);
     // One call of the account API; `reply` is set only when the server answered below 400 with a
     // JSON reply. Failures set the status line.
     Engine::Routine Request(std::string method, std::string path, std::optional<std::string> body,
@@ -65,6 +86,9 @@ private:
     Engine::Routine LoginFlow(std::string identifier, std::string password, bool link);
     Engine::Routine SyncFlow();
     Engine::Routine WalletSyncFlow(std::string owner);
+    Engine::Routine DailyResultsFlow(std::string owner);
+    Engine::Routine DailyBoardFlow(std::string date);
+    void ShowBoard(DailyBoard board);
     Engine::Routine RecoveryFlow();
     Engine::Routine LogoutFlow();
     Engine::Routine CodeExchange(std::string code, int id);
@@ -84,6 +108,7 @@ private:
     std::string token;
     int attempt = 0;
     double nextSync = 0.0;
+    DailyBoard dailyBoard;
 };
 
 }  // namespace Korvel::WordConnect

@@ -245,6 +245,11 @@ void Builder::BuildTopBar(Transform* safeArea)
     theme_->HintButtons().emplace_back(pauseFace);
 
     levelTitle_ = ui_.Label(ui_.Rect("Level Title", bar, centre, {0, 23}, {200, 52}), "MÀN 1", 36, white);
+    // One line, a little smaller for a longer name ("NGÀY 25/12").
+    levelTitle_->SetEnableWordWrapping(false);
+    levelTitle_->SetEnableAutoSizing(true);
+    levelTitle_->SetFontSizeMin(28);
+    levelTitle_->SetFontSizeMax(36);
     auto* time = ui_.Rect("Time", bar, centre, {0, -27}, {200, 42})->gameObject()->AddComponent<TimeUI>();
     time->SetTextField(ui_.Label(static_cast<RectTransform*>(time->transform()), "00:00", 28, white, FontStyle::Normal));
 

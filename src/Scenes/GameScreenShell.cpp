@@ -18,11 +18,13 @@
 #include "MinigameBase/Runtime/UI/GameUI.h"
 #include "MinigameBase/Runtime/UI/KeyShortcut.h"
 #include "MinigameBase/Runtime/UI/PauseWhenAway.h"
+#include "Runtime/DailyResultsUI.h"
 #include "Runtime/KorvelAccountPanel.h"
 #include "Scenes/ScenePalette.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/StarRow.h"
 #include "WordConnect/Demo/Scripts/CelebrationUI.h"
+#include "WordConnect/Demo/Scripts/DailyChallenge.h"
 #include "WordConnect/Demo/Scripts/HintDescriptionUI.h"
 #include "WordConnect/Demo/Scripts/ResultsUI.h"
 #include "WordConnect/Demo/Scripts/WordConnectLevelSelectHandler.h"
@@ -45,7 +47,9 @@ using Vyn::MinigameBase::UI::GameUI;
 using Vyn::MinigameBase::UI::KeyShortcut;
 using Vyn::MinigameBase::UI::PauseWhenAway;
 using Vyn::WordConnect::WordConnectManager;
+using Korvel::WordConnect::DailyResultsUI;
 using Vyn::WordConnect::Demo::CelebrationUI;
+using Vyn::WordConnect::Demo::DailyChallenge;
 using Vyn::WordConnect::Demo::HintDescriptionUI;
 using Vyn::WordConnect::Demo::ResultsUI;
 using Vyn::WordConnect::Demo::WordConnectMenuBridge;
@@ -77,28 +81,28 @@ Button* TextButton(const Widgets& ui, const std::string& name, Transform* parent
     return ButtonSound::AddTo(ui.CaptionedButton(face, caption, 30, white));
 }
 
-// The popup's sheet and the results card, placed in the safe area by the arrangement.
+// The popup's sheet and the results cards (a level's and the daily puzzle's), placed in the safe
+// area by the arrangement.
 struct PanelParts {
     Ref<RectTransform> sheet;
-    Ref<RectTransform> cardArea;
+    std::vector<Ref<RectTransform>> cardAreas;
 };
 
 // Portrait: the sheet along the bottom and the card above it. Landscape: the sheet on the right
 // and the card beside it. The card shrinks as a whole where its area is too small for it.
 void ArrangePanels(const PanelParts& parts, const SafeAreaLayout::Frame& frame)
 {
-    if (!parts.sheet || !parts.cardArea)
+    if (!parts.sheet)
         return;
-    if (frame.landscape()) {
-        parts.sheet->SetAnchors({1, 0.5f}, {1, 0.5f});
-        parts.sheet->SetAnchoredPosition({-(sheetSize.x * 0.5f + panelMargin), 0});
-        parts.cardArea->SetOffsetMin({0, 0});
-        parts.cardArea->SetOffsetMax({-(sheetSize.x + panelMargin), 0});
-    } else {
-        parts.sheet->SetAnchors({0.5f, 0}, {0.5f, 0});
-        parts.sheet->SetAnchoredPosition({0, sheetSize.y * 0.5f + panelMargin});
-        parts.cardArea->SetOffsetMin({0, sheetSize.y + panelMargin});
-        parts.cardArea->SetOffsetMax({0, 0});
+    const bool landscape = frame.landscape();
+    parts.sheet->SetAnchors(landscape ? Vector2{1, 0.5f} : Vector2{0.5f, 0}, landscape ? Vector2{1, 0.5f} : Vector2{0.5f, 0});
+    parts.sheet->SetAnchoredPosition(landscape ? Vector2{-(sheetSize.x * 0.5f + panelMargin), 0}
+                                               : Vector2{0, sheetSize.y * 0.5f + panelMargin});
+    for (const auto& area : parts.cardAreas) {
+        if (!area)
+            continue;
+        area->SetOffsetMin(landscape ? Vector2{0, 0} : Vector2{0, sheetSize.y + panelMargin});
+        area->SetOffsetMax(landscape ? Vector2{-(sheetSize.x + panelMargin), 0} : Vector2{0, 0});
     }
 }
 
@@ -159,7 +163,7 @@ ResultsUI* BuildResults(const Widgets& ui, Transform* parent, PanelParts& parts)
     group->SetAlpha(0.0f);  // the delayed fade-in must not first show the panel opaque
 
     RectTransform* cardArea = ui.Stretch("Results Card Area", SafeArea(ui, "Results Safe Area", full));
-    parts.cardArea = cardArea;
+    parts.cardAreas.emplace_back(cardArea);
     RectTransform* card = ui.Rect("Results Card", cardArea, Widgets::centre, {}, {620, 760});
     card->gameObject()->AddComponent<ShrinkToFit>();
     ui.Rounded(card, white, 40);
@@ -183,6 +187,66 @@ ResultsUI* BuildResults(const Widgets& ui, Transform* parent, PanelParts& parts)
     results->SetNextLevelButton(next);
     results->SetStars(stars);
     results->SetReveal(true, false);
+    return results;
+}
+
+TextLabel* BoardLabel(const Widgets& ui, Transform* row, const std::string& name, float x, float width, TextAnchor alignment)
+{
+    TextLabel* label = ui.Label(ui.Rect(name, row, {0, 0.5f}, {x + width * 0.5f, 0}, {width, 42}), "", 24, ink, FontStyle::Normal);
+    label->SetAlignment(alignment);
+    label->SetEnableWordWrapping(false);
+    label->SetOverflowMode(TextOverflow::Ellipsis);  // a name may be long
+    return label;
+}
+
+// One line of the leaderboard: rank, name, score and time, on a gold band when it is the player's.
+DailyResultsUI::BoardRow BoardRow(const Widgets& ui, Transform* card, int index)
+{
+    constexpr float rowHeight = 46;
+    RectTransform* rect = ui.Rect("Daily Board Row " + std::to_string(index + 1), card, {0.5f, 1}, {0, -470 - rowHeight * index}, {540, 42});
+    DailyResultsUI::BoardRow row;
+    row.row = rect->gameObject();
+    row.highlight = ui.Rounded(ui.Stretch("Own Result", rect), gold.WithAlpha(0.45f), 14);
+    row.highlight->SetRaycastTarget(false);
+    row.rank = BoardLabel(ui, rect, "Rank", 8, 52, TextAnchor::MiddleCenter);
+    row.name = BoardLabel(ui, rect, "Name", 70, 250, TextAnchor::MiddleLeft);
+    row.score = BoardLabel(ui, rect, "Score", 326, 110, TextAnchor::MiddleRight);
+    row.time = BoardLabel(ui, rect, "Time", 444, 88, TextAnchor::MiddleRight);
+    rect->gameObject()->SetActive(false);
+    return row;
+}
+
+// The daily puzzle's card where a level's results card stands: the day, score, time and streak,
+// then the day's leaderboard.
+DailyResultsUI* BuildDailyResults(const Widgets& ui, Transform* parent, PanelParts& parts)
+{
+    GameObject* root = ui.Stretch("Daily Results", parent)->gameObject();
+    RectTransform* full = ui.Stretch("Daily Results Full UI", root->transform());
+    CanvasGroup* group = HiddenGroup(full->gameObject());
+    RectTransform* cardArea = ui.Stretch("Daily Results Card Area", SafeArea(ui, "Daily Results Safe Area", full));
+    parts.cardAreas.emplace_back(cardArea);
+    RectTransform* card = ui.Rect("Daily Results Card", cardArea, Widgets::centre, {}, {620, 720});
+    card->gameObject()->AddComponent<ShrinkToFit>();
+    ui.Rounded(card, white, 40);
+    ui.Label(ui.Rect("Daily Results Title", card, {0.5f, 1}, {0, -62}, {580, 70}), "THỬ THÁCH HẰNG NGÀY", 44, accent);
+    DailyResultsUI::Texts texts;
+    texts.date = ui.Label(ui.Rect("Daily Results Date", card, {0.5f, 1}, {0, -116}, {580, 44}), "", 30, ink);
+    texts.score = ResultRow(ui, card, "Daily Results Score", "Tổng điểm", -176);
+    texts.time = ResultRow(ui, card, "Daily Results Time", "Thời gian", -232);
+    texts.streak = ResultRow(ui, card, "Daily Results Streak", "Chuỗi ngày", -288);
+    RectTransform* line = ui.Rect("Daily Results Rule", card, {0.5f, 1}, {0, -326}, {520, 4});
+    ui.Rounded(line, ink.WithAlpha(0.15f), 2)->SetRaycastTarget(false);
+    ui.Label(ui.Rect("Daily Board Title", card, {0.5f, 1}, {0, -360}, {520, 40}), "BẢNG XẾP HẠNG", 26, ink);
+    texts.boardLine = ui.Label(ui.Rect("Daily Board Line", card, {0.5f, 1}, {0, -410}, {540, 64}), "", 22, ink, FontStyle::Normal);
+    texts.boardLine->SetEnableWordWrapping(true);
+    std::vector<DailyResultsUI::BoardRow> rows;
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(BoardRow(ui, card, i));
+
+    auto* results = root->AddComponent<DailyResultsUI>();
+    results->SetPanel(full->gameObject(), group);
+    results->SetTexts(texts);
+    results->SetBoardRows(rows);
     return results;
 }
 
@@ -254,7 +318,10 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     PanelParts panels;
     GamePopupUI* popup = BuildPopup(ui, menu->transform(), panels);
     ResultsUI* results = BuildResults(ui, menu->transform(), panels);
+    DailyResultsUI* daily = BuildDailyResults(ui, menu->transform(), panels);
     parts.layout->AddRule([panels](const SafeAreaLayout::Frame& frame) { ArrangePanels(panels, frame); });
+    if (auto* challenge = FindFirstObjectByType<DailyChallenge>())
+        challenge->Finished.Subscribe(daily, &DailyResultsUI::Show);
 
     // Leaving a finished level by either panel closes the other one too.
     results->NextLevelButton()->onClick().Subscribe(popup, [popup] { popup->Show(false); });
@@ -264,6 +331,8 @@ void GameScreenShell::BuildResultsAndMenu(const Parts& parts)
     });
     popup->RestartButtonPressed.Subscribe(closeResults);
     popup->HomeButtonPressed.Subscribe(closeResults);
+    popup->RestartButtonPressed.Subscribe(daily, &DailyResultsUI::Hide);
+    popup->HomeButtonPressed.Subscribe(daily, &DailyResultsUI::Hide);
 
     Transform* pause = parts.layout->Content()->Find("Top Bar/Pause Button");
     auto* gameUI = menu->AddComponent<GameUI>();
@@ -280,6 +349,8 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     GameObject* object = GameObject::Create("Level Select Handler");
     object->SetActive(false);
     auto* handler = object->AddComponent<WordConnectLevelSelectHandler>();
+    auto* challenge = object->AddComponent<DailyChallenge>();
+    challenge->SetParts(handler, assetsFolder);
     auto database = std::make_shared<Vyn::MinigameBase::LevelSelect::LevelDatabase>();
     Vyn::WordConnect::AssetLibrary library(assetsFolder);
     handler->SetConfigurations(library.LoadPlayableLevels(database->LevelCount()));
@@ -289,9 +360,11 @@ GameObject* GameScreenShell::BuildLevelSelectHandler(const Parts& parts, const s
     // The top bar names the level the handler started.
     if (Transform* title = parts.layout->Content()->Find("Top Bar/Level Title")) {
         const Ref<TextLabel> titleRef(title->gameObject()->GetComponent<TextLabel>());
-        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe(handler, [titleRef, handler] {
+        parts.controllerObject->GetComponent<WordConnectManager>()->Started.Subscribe(handler, [titleRef, handler, challenge] {
             if (titleRef && handler->CurrentLevel() > 0)
                 titleRef->SetText("MÀN " + std::to_string(handler->CurrentLevel()));
+            else if (titleRef && handler->IsDailyLevel())
+                titleRef->SetText(challenge->PlayingTitle());
         });
     }
     object->SetActive(true);

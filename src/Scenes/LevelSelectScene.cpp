@@ -28,6 +28,7 @@
 #include "MinigameBase/Runtime/LevelSelect/PaginationManagement/PaginationUI.h"
 #include "MinigameBase/Runtime/UI/ButtonSound.h"
 #include "Platform/FileSystem.h"
+#include "WordConnect/Demo/Scripts/DailyChallengeEntry.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -39,6 +40,7 @@ using namespace Vyn::MinigameBase::LevelSelect;
 using namespace Vyn::MinigameBase::LevelSelect::PaginationManagement;
 using Vyn::MinigameBase::GameSound;
 using Vyn::MinigameBase::UI::ButtonSound;
+using Vyn::WordConnect::Demo::DailyChallengeEntry;
 
 namespace {
 
@@ -52,13 +54,33 @@ constexpr int landscapeColumns = 5;
 constexpr float arrowX = 250.0f;
 
 // The title and subtitle above the buttons, the arrows and page dots below them: lower bands in
-// landscape, where the height is short.
+// landscape, where the height is short. The daily puzzle's entry lies below the subtitle in
+// portrait, where the levels begin below it; on a portrait screen too low for both it takes the
+// subtitle's place. In landscape it sits in the title band, in the corner below the account button.
+// Each figure is a distance from the band's edge of the safe area.
 struct Bands {
-    float title;
-    float controls;
+    float title;     // the title's middle
+    float subtitle;  // the subtitle's middle; none when 0
+    float entryTop;  // the daily entry's top edge in portrait
+    float levels;    // where the level buttons' area begins
+    float controls;  // the height of the band of the arrows and page dots
 };
-constexpr Bands portraitBands{230.0f, 200.0f};
-constexpr Bands landscapeBands{150.0f, 110.0f};
+constexpr Vector2 portraitEntrySize{560.0f, 80.0f};
+constexpr Bands tallPortraitBands{107.0f, 160.0f, 184.0f, 184.0f + portraitEntrySize.y + 4.0f, 200.0f};
+constexpr Bands portraitBands{107.0f, 0.0f, 156.0f, 156.0f + portraitEntrySize.y + 4.0f, 200.0f};
+// A safe area this high holds the tall bands and a page of buttons at full size.
+constexpr float tallPortraitHeight = 1360.0f;
+constexpr Bands landscapeBands{67.0f, 130.0f, 0.0f, 170.0f, 110.0f};
+constexpr Vector2 landscapeEntrySize{420.0f, 80.0f};
+constexpr Vector2 landscapeEntryCorner{20.0f, 72.0f};  // from the safe area's top right
+constexpr Vector2 dailyBadgeSize{150.0f, 30.0f};
+
+const Bands& BandsFor(const Engine::SafeAreaLayout::Frame& frame)
+{
+    if (frame.landscape())
+        return landscapeBands;
+    return frame.size.y >= tallPortraitHeight ? tallPortraitBands : portraitBands;
+}
 constexpr Color white = Scenes::ScenePalette::white;
 constexpr Color ink = Scenes::ScenePalette::ink;
 constexpr Color gold = Scenes::ScenePalette::gold;
@@ -85,6 +107,11 @@ private:
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
     void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
+    struct DailyEntryParts {
+        DailyChallengeEntry* entry;
+        GameObject* focusRing;
+    };
+    DailyEntryParts BuildDailyEntry(Transform* safeArea) const;
 
     Widgets ui_;
 };
@@ -179,10 +206,21 @@ PageSelectorUI* Builder::BuildPageSelector(Transform* canvas, Transform* templat
 struct ArrangedParts {
     Ref<RectTransform> title;
     Ref<RectTransform> subtitle;
+    Ref<RectTransform> dailyEntry;
     Ref<RectTransform> levelArea;
     Ref<GridLayoutGroup> grid;
     std::vector<Ref<RectTransform>> controls;  // the arrows and the page dots
 };
+
+// Its title on the left above the status line, the streak on the right.
+void ArrangeDailyEntry(RectTransform& entry, bool landscape, float top)
+{
+    const Vector2 size = landscape ? landscapeEntrySize : portraitEntrySize;
+    entry.SetAnchors({landscape ? 1.0f : 0.5f, 1}, {landscape ? 1.0f : 0.5f, 1});
+    entry.SetSizeDelta(size);
+    entry.SetAnchoredPosition(landscape ? Vector2{-(landscapeEntryCorner.x + size.x * 0.5f), -(landscapeEntryCorner.y + size.y * 0.5f)}
+                                        : Vector2{0, -(top + size.y * 0.5f)});
+}
 
 // The page as a grid three across in portrait and five across in landscape, between the title
 // and the controls; it shrinks as a whole where the screen is too low for it.
@@ -190,11 +228,14 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
 {
     if (!parts.title || !parts.subtitle || !parts.levelArea || !parts.grid)
         return;
-    const Bands bands = frame.landscape() ? landscapeBands : portraitBands;
-    parts.title->SetAnchoredPosition({0, -bands.title * 0.5f + 8});
-    parts.subtitle->SetAnchoredPosition({0, -bands.title * 0.5f - 55});
+    const Bands& bands = BandsFor(frame);
+    parts.title->SetAnchoredPosition({0, -bands.title});
+    parts.subtitle->gameObject()->SetActive(bands.subtitle > 0);
+    parts.subtitle->SetAnchoredPosition({0, -bands.subtitle});
     parts.levelArea->SetOffsetMin({0, bands.controls});
-    parts.levelArea->SetOffsetMax({0, -bands.title});
+    parts.levelArea->SetOffsetMax({0, -bands.levels});
+    if (parts.dailyEntry)
+        ArrangeDailyEntry(*parts.dailyEntry, frame.landscape(), bands.entryTop);
     for (const auto& control : parts.controls) {
         if (control)
             control->SetAnchoredPosition({control->anchoredPosition().x, bands.controls * 0.5f});
@@ -205,6 +246,36 @@ void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
     static_cast<RectTransform*>(parts.grid->transform())
         ->SetSizeDelta({static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * cellSpacing.x,
                         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y});
+}
+
+// A gold card that starts today's puzzle: its name on top; below, whether today's is done and the
+// streak; a focus ring for the keyboard.
+Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
+{
+    RectTransform* rect = ui_.Rect("Daily Entry", safeArea, {0.5f, 1}, {}, portraitEntrySize);
+    Image* face = ui_.Rounded(rect, gold, 26);
+    Button* button = ButtonSound::AddTo(ui_.MakeButton(rect, face));
+    RectTransform* texts = ui_.Stretch("Texts", rect);
+    texts->SetOffsetMin({22, 4});
+    texts->SetOffsetMax({-18, -4});
+    RectTransform* titleRect = ui_.Stretch("Daily Title", texts);
+    titleRect->SetAnchors({0, 0.5f}, {1, 1});
+    TextLabel* title = ui_.Label(titleRect, "Thử thách hằng ngày", 26, ink);
+    title->SetAlignment(TextAnchor::MiddleLeft);
+    RectTransform* statusRect = ui_.Stretch("Daily Status", texts);
+    statusRect->SetAnchors({0, 0}, {1, 0.5f});
+    statusRect->SetOffsetMax({-(dailyBadgeSize.x + 8), 0});
+    TextLabel* status = ui_.Label(statusRect, DailyChallengeEntry::NotPlayedText, 20, ink, FontStyle::Normal);
+    status->SetAlignment(TextAnchor::MiddleLeft);
+
+    RectTransform* badge = ui_.Rect("Daily Streak", texts, {1, 0.25f}, {-dailyBadgeSize.x * 0.5f, 0}, dailyBadgeSize);
+    ui_.Rounded(badge, ink, dailyBadgeSize.y * 0.5f)->SetRaycastTarget(false);
+    TextLabel* streak = ui_.Label(ui_.Stretch("Days", badge), DailyChallengeEntry::StreakText(0), 20, white);
+    badge->gameObject()->SetActive(false);
+
+    auto* entry = rect->gameObject()->AddComponent<DailyChallengeEntry>();
+    entry->SetParts(button, status, badge->gameObject(), streak);
+    return {entry, BuildFocusRing(rect)};
 }
 
 // Just above the arrows and page dots: in portrait in the gap below the buttons, in landscape,
@@ -252,6 +323,8 @@ void Builder::Build()
     ui_.Label(parts.title.get(), "CHỌN MÀN", 64, white);
     parts.subtitle = ui_.Rect("Subtitle", safeArea, {0.5f, 1}, {}, {640, 40});
     ui_.Label(parts.subtitle.get(), "Ghép chữ – 60 màn", 28, white.WithAlpha(0.75f));
+    const DailyEntryParts daily = BuildDailyEntry(safeArea);
+    parts.dailyEntry = static_cast<RectTransform*>(daily.entry->transform());
     // Across from the account button, in the top corner of the safe area.
     constexpr Vector2 coinsAt{Scenes::CoinWidgets::pillSize.x * 0.5f + 20, -(Scenes::CoinWidgets::pillSize.y * 0.5f + 20)};
     Scenes::CoinWidgets(ui_).CoinPill(safeArea, {0, 1}, coinsAt, white.WithAlpha(0.16f), white);
@@ -281,7 +354,9 @@ void Builder::Build()
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
     auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
     levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
-    canvasObject->AddComponent<LevelSelectKeyboard>()->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
+    auto* keyboard = canvasObject->AddComponent<LevelSelectKeyboard>();
+    keyboard->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
+    keyboard->SetEntryAbove(daily.entry->EntryButton(), daily.focusRing);
     BuildStorageNotice(canvasObject, layout);
 
     templates->SetAsLastSibling();

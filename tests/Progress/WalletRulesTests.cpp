@@ -1,3 +1,4 @@
+#include "Progress/DailyStreakRules.h"
 #include "Progress/Support/ProgressTestRecords.h"
 #include "Progress/WalletRules.h"
 
@@ -19,7 +20,7 @@ const std::string phone = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string tablet = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 const std::string laptop = "16fd2706-8baf-433b-82eb-8c7fada847da";
 
-WalletData Wallet(std::vector<DeviceCoins> devices) { return WalletData{std::move(devices)}; }
+WalletData Wallet(std::vector<DeviceCoins> devices) { return WalletData{std::move(devices), {}}; }
 
 TEST(WalletRulesNormalize, IdsAreSpelledOneWayAndSorted)
 {
@@ -28,7 +29,8 @@ TEST(WalletRulesNormalize, IdsAreSpelledOneWayAndSorted)
     EXPECT_EQ(WalletRules::Balance(wallet), 7);
     // The text form the game keeps and the account service sends.
     EXPECT_EQ(Platform::Json::ToJson(WalletRules::Normalize(wallet)),
-              R"({"devices":[{"device":")" + phone + R"(","earned":3,"spent":0},{"device":")" + tablet + R"(","earned":5,"spent":1}]})");
+              R"({"devices":[{"device":")" + phone + R"(","earned":3,"spent":0},{"device":")" + tablet +
+                  R"(","earned":5,"spent":1}],"streak":{"day":0,"length":0}})");
 }
 
 TEST(WalletRulesNormalize, RefusesWhatCouldCountACoinTwiceOrNotAtAll)
@@ -44,6 +46,7 @@ TEST(WalletRulesNormalize, RefusesWhatCouldCountACoinTwiceOrNotAtAll)
         {Wallet({{phone, 0, -1}}), WalletRules::InvalidDevice},
         {Wallet({{phone, WalletRules::MaxCoins + 1, 0}}), WalletRules::InvalidDevice},
         {Wallet(tooMany), WalletRules::InvalidWallet},
+        {WalletData{{}, {3, 9}}, DailyStreakRules::InvalidStreak},
     };
     for (const auto& [wallet, message] : cases)
         EXPECT_EQ(InvalidArgumentMessage([&] { WalletRules::Normalize(wallet); }), message) << Platform::Json::ToJson(wallet);
@@ -69,6 +72,18 @@ TEST(WalletRulesMerge, TwoDevicesApartAndAStaleCopyLoseAndRepeatNothing)
     } while (std::next_permutation(copies.begin(), copies.end(),
                                    [](const WalletData& a, const WalletData& b) { return Platform::Json::ToJson(a) < Platform::Json::ToJson(b); }));
     EXPECT_EQ(WalletRules::Balance(expected), 17 - 3 + 7 - 4);
+}
+
+// The cloud's copy carries the daily streak too; it merges by its own rules.
+TEST(WalletRulesMerge, TheStreakInTheCloudsCopyMergesWithIt)
+{
+    const WalletData phoneCopy{{{phone, 3, 0}}, {20812, 4}};
+    const WalletData tabletCopy{{{tablet, 1, 0}}, {20813, 1}};
+    const WalletData expected{{{phone, 3, 0}, {tablet, 1, 0}}, {20813, 1}};
+    EXPECT_EQ(WalletRules::Merge(phoneCopy, tabletCopy), expected);
+    EXPECT_EQ(WalletRules::Merge(tabletCopy, phoneCopy), expected);
+    EXPECT_EQ(WalletRules::Merge(Platform::Json::FromJson<WalletData>(R"({"devices":[]})"), phoneCopy), phoneCopy)
+        << "a copy from before the streak was kept has none";
 }
 
 TEST(WalletRulesMerge, WalletsOfTwoProfilesAddUp)

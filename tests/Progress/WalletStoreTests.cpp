@@ -168,9 +168,9 @@ TEST_F(ProgressStoreTest, TheCloudsCountersMergeInAndBadOnesChangeNothing)
     Earn(10);
     const std::string device = WalletStore::Snapshot().device;
     const std::string other = "16fd2706-8baf-433b-82eb-8c7fada847da";
-    WalletStore::MergeCloud(WalletData{{{device, 4, 0}, {other, 30, 5}}});
+    WalletStore::MergeCloud(WalletData{{{device, 4, 0}, {other, 30, 5}}, {}});
     EXPECT_EQ(WalletStore::Balance(), 10 + 25);
-    EXPECT_THROW(WalletStore::MergeCloud(WalletData{{{"nobody", 1000, 0}}}), std::invalid_argument);
+    EXPECT_THROW(WalletStore::MergeCloud(WalletData{{{"nobody", 1000, 0}}, {}}), std::invalid_argument);
     EXPECT_THROW(WalletStore::MergeCloud(std::nullopt), std::invalid_argument);
     Restart();
     ProgressStore::Initialize();

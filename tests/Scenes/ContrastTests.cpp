@@ -53,6 +53,7 @@ TEST(Contrast, EveryTextAndControlStandsOutInEveryTheme)
     ExpectReadable("level select");
     world.WithAccountPanel(ExpectReadable);
     world.WithSettingsPanel("Level Select Settings Button", ExpectReadable);
+    world.WithDailyPuzzle(ExpectReadable);
 
     player.OpenLevel(1);
     auto* controller = WordConnectManager::Instance();

@@ -53,7 +53,7 @@ protected:
 };
 
 // Every screen a player meets, in the order of play: the intro, the level select with the account
-// panel and the settings, a large level in play with the clue panel, the menu and the settings over
+// panel and the settings, the daily puzzle with its results and leaderboard, a large level in play with the clue panel, the menu and the settings over
 // it, a test advertisement and the consent dialog, the results with the finish menu, and the
 // smallest wheel.
 TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
@@ -65,6 +65,8 @@ TEST_P(EveryScreenShape, EveryScreenFitsWithoutClippingOrOverlap)
 
     world.WithAccountPanel([this](const std::string& view) { ExpectFits(view); });
     world.WithSettingsPanel("Level Select Settings Button", [this](const std::string& view) { ExpectFits(view); });
+    world.WithDailyPuzzle([this](const std::string& view) { ExpectFits(view); });
+    ExpectFits("level select after the daily puzzle");
 
     player.OpenLevel(59);
     world.host.StepSeconds(1.0f);

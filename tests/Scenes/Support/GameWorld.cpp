@@ -8,17 +8,20 @@
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/FileSystem.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
 #include "Platform/Services/TestAdOverlay.h"
 #include "Progress/ProgressStore.h"
 #include "Runtime/KorvelAccountPanel.h"
+#include "Runtime/KorvelAccountService.h"
 #include "Runtime/KorvelBootstrap.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Scenes/IntroScene.h"
 #include "Scenes/LevelSelectScene.h"
 #include "Support/FindByName.h"
+#include "Support/Pump.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -74,6 +77,21 @@ GameWorld::~GameWorld()
     Application::Reset();
     ProgressStore::Reset();
     Platform::FileSystem::SetAssetsPath({});
+    Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer({}, {});
+}
+
+// The longest names the service allows reach the board.
+TestSupport::CannedReply GameWorld::AccountServiceReply(const TestSupport::RecordedRequest& request)
+{
+    if (!request.path.ends_with("/leaderboard"))
+        return {404, R"({"error":"Không có."})"};
+    std::string entries;
+    const std::string names[] = {"Nguyễn Thị Phương Thảo của Làng Chài Ven Biển Miền Trung", "Minh", "Trần Văn Bảo Long",
+                                 "Lê Hoàng Yến Nhi", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    for (int rank = 1; rank <= 5; ++rank)
+        entries += (rank > 1 ? "," : "") + std::string(R"({"rank":)") + std::to_string(rank) + R"(,"displayName":")" + names[rank - 1] +
+                   R"(","displayScore":)" + std::to_string(100000 - rank) + R"(,"timeTaken":)" + std::to_string(3000 + rank) + "}";
+    return {200, R"({"date":"2026-12-25","total":123456,"entries":[)" + entries + R"(],"own":null})"};
 }
 
 void GameWorld::OpenIntro(int finishedLevels)
@@ -81,6 +99,7 @@ void GameWorld::OpenIntro(int finishedLevels)
     ProgressStore::Initialize();
     for (int level = 1; level <= finishedLevels; ++level)
         ProgressStore::CompleteLevel(level, 1.0f);
+    Korvel::WordConnect::KorvelBootstrap::UseDevelopmentServer(accountService_.baseUrl(), certificates_.caFile);
     Korvel::WordConnect::KorvelBootstrap::Initialize();
     SceneManager::LoadScene(Scenes::IntroScene::name);
     host.StepSeconds(1.0f);
@@ -93,6 +112,23 @@ App::AutoPlayer& GameWorld::EnterGame()
     player_.emplace(host);
     player_->WaitForLevelSelect();
     return *player_;
+}
+
+void GameWorld::WithDailyPuzzle(const std::function<void(const std::string& view)>& check)
+{
+    Click("Daily Entry");
+    host.StepSeconds(1.0f);
+    check("daily puzzle");
+    player_->SolveLevel();
+    auto* service = Korvel::WordConnect::KorvelAccountService::Instance();
+    ASSERT_TRUE(TestSupport::PumpUntil(host, [service] {
+        return service->DailyBoardState().state != Korvel::WordConnect::DailyBoard::State::Loading;
+    }, 20.0));
+    host.StepSeconds(3.0f);
+    ASSERT_EQ(service->DailyBoardState().state, Korvel::WordConnect::DailyBoard::State::Loaded);
+    check("daily results and finish menu");
+    Click("Home Button");
+    player_->WaitForLevelSelect();
 }
 
 void GameWorld::WithAccountPanel(const std::function<void(const std::string& view)>& check)

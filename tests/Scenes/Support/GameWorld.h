@@ -8,6 +8,8 @@
 #include "Platform/Services/ScriptedMobileAds.h"
 #include "Render/OffscreenBackend.h"
 #include "Support/TempFolder.h"
+#include "Support/TestCertificates.h"
+#include "Support/TlsTestServer.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,7 +34,8 @@ struct ScreenShape {
 
 // The whole game on a screen of the shape, as it opens: the intro, then the game screen with its
 // level select, the services with the account panel, scripted ads and game services (the rewarded
-// hint ready, privacy options required); drawn with the game's fonts and art.
+// hint ready, privacy options required), and a stand-in account service that answers the daily
+// leaderboard with a full board of long names; drawn with the game's fonts and art.
 class GameWorld {
 public:
     static inline const std::filesystem::path sourceAssets = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
@@ -57,6 +60,10 @@ public:
     // while `check` runs.
     void WithAdsOverlays(const std::function<void(const std::string& overlay)>& check);
 
+    // From the level select, today's daily puzzle: `check` runs while it is played and again once
+    // its results and leaderboard show; then back to the level select.
+    void WithDailyPuzzle(const std::function<void(const std::string& view)>& check);
+
     void Click(const std::string& name);
     // The first object of that name in the loaded scenes.
     static Engine::GameObject* Find(const std::string& name);
@@ -68,7 +75,12 @@ public:
     Engine::UITestDriver driver{host};
 
 private:
+    static TestSupport::CannedReply AccountServiceReply(const TestSupport::RecordedRequest& request);
+
     TestSupport::TempFolder data_;
+    TestSupport::TempFolder certificateFolder_;
+    TestSupport::TestCertificates certificates_ = TestSupport::TestCertificates::Create(certificateFolder_.Path());
+    TestSupport::TlsTestServer accountService_{certificates_, &GameWorld::AccountServiceReply};
     std::shared_ptr<Platform::Services::ScriptedGameServices> gameServices_ =
         std::make_shared<Platform::Services::ScriptedGameServices>();
     std::shared_ptr<Platform::Services::ScriptedMobileAds> ads_ = std::make_shared<Platform::Services::ScriptedMobileAds>();

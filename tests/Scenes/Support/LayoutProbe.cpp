@@ -197,9 +197,12 @@ void LayoutProbe::CheckTexts(std::vector<std::string>& faults) const
             const RectTransform* rect = RectOf(object);
             const Rect area = label->TextArea(rect->rect());
             const TextLayout& layout = label->layout();
-            // A label that cuts its text keeps its layout inside the rectangle: measure what it would need.
-            const float needed = label->overflowMode() == TextOverflow::Overflow ? layout.height : label->preferredHeight();
-            if (layout.width > area.width + tolerance || needed > area.height + tolerance) {
+            // A label that cuts its text keeps its layout inside the rectangle: measure what it would need
+            // down. Across, a single line that is cut ends with its mark (a long name in a list).
+            const bool cuts = label->overflowMode() != TextOverflow::Overflow;
+            const float needed = cuts ? label->preferredHeight() : layout.height;
+            const bool cutAcross = cuts && !label->enableWordWrapping();
+            if ((!cutAcross && layout.width > area.width + tolerance) || needed > area.height + tolerance) {
                 std::ostringstream out;
                 out << name << " needs " << std::lround(layout.width) << " × " << std::lround(needed)
                     << " in a rectangle of " << std::lround(area.width) << " × " << std::lround(area.height);

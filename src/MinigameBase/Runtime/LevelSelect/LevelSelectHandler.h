@@ -37,6 +37,8 @@ public:
 
     Engine::Event<> LevelSelectOpened;
     Engine::Event<> LevelSelectClosed;
+    // The daily puzzle finished; nothing of it went into the levels' progress.
+    Engine::Event<TResult> DailyFinished;
 
     int CurrentLevel() const override { return _currentLevel; }
     bool IsLevelSelectionVisible() const override { return _levelSelectCanvasGroup && _levelSelectCanvasGroup->interactable(); }
@@ -44,6 +46,7 @@ public:
     {
         return _levelDatabase && _currentLevel >= 1 && _currentLevel < _levelDatabase->LevelCount();
     }
+    bool IsDailyLevel() const override { return _dailyLevel; }
 
     void HideLevelSelect() override
     {
@@ -74,8 +77,20 @@ public:
             return;
         }
         ++_currentLevel;
+        _dailyLevel = false;
         StopMinigame();
         StartLevel(_currentLevel);
+        HideLevelSelect();
+    }
+
+    // Plays the daily puzzle: no numbered level is current while it runs (so none follows it), and
+    // its finish raises DailyFinished instead of reaching the levels' progress.
+    void StartDaily(TConfig config)
+    {
+        _currentLevel = 0;
+        _dailyLevel = true;
+        StopMinigame();
+        _minigame->StartGame(std::move(config));
         HideLevelSelect();
     }
 
@@ -84,6 +99,7 @@ public:
         if (!Playable(levelData))
             return;
         _currentLevel = levelData.levelNumber;
+        _dailyLevel = false;
         // A level left paused under the level select ("home") is still active, and the controller
         // ignores a start while one is: stop it first, as NextLevel does.
         StopMinigame();
@@ -93,6 +109,12 @@ public:
 
     virtual void OnMinigameFinished(TResult result)
     {
+        if (_dailyLevel) {
+            DailyFinished.Raise(result);
+            if (_returnToLevelSelectOnFinish)
+                ShowLevelSelect();
+            return;
+        }
         const float score = CalculateScore(result);
         int level = _currentLevel;
         if (level < 1)
@@ -174,6 +196,7 @@ private:
     std::vector<std::string> _chapterNames;
     bool _returnToLevelSelectOnFinish = false;
     int _currentLevel = 0;
+    bool _dailyLevel = false;
     Engine::Ref<LevelSelect> _levelSelect;
     Engine::Ref<TMinigame> _minigame;
     Engine::Ref<Engine::CanvasGroup> _levelSelectCanvasGroup;

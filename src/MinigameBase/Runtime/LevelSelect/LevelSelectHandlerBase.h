@@ -14,6 +14,9 @@ public:
     virtual void ShowLevelSelect() = 0;
     virtual bool HasNextLevel() const { return false; }
     virtual void NextLevel() {}
+    // Whether the level in play, or the one finished last, is the daily puzzle rather than a
+    // numbered level.
+    virtual bool IsDailyLevel() const { return false; }
 };
 
 }  // namespace Vyn::MinigameBase::LevelSelect

@@ -17,6 +17,12 @@ void LevelSelectKeyboard::SetParts(LevelSelect* levelSelect, Engine::RectTransfo
     _grid = grid;
 }
 
+void LevelSelectKeyboard::SetEntryAbove(Engine::Button* entry, Engine::GameObject* focusMark)
+{
+    _entry = entry;
+    _entryFocusMark = focusMark;
+}
+
 int LevelSelectKeyboard::Columns() const { return _grid ? std::max(1, _grid->constraintCount()) : 1; }
 
 bool LevelSelectKeyboard::IsListening() const
@@ -42,20 +48,53 @@ void LevelSelectKeyboard::Update()
 void LevelSelectKeyboard::PressKey(KeyCode key)
 {
     switch (key) {
-    case KeyCode::LeftArrow: MoveFocus(-1, true); break;
-    case KeyCode::RightArrow: MoveFocus(1, true); break;
-    case KeyCode::UpArrow: MoveFocus(-Columns(), false); break;
-    case KeyCode::DownArrow: MoveFocus(Columns(), false); break;
+    case KeyCode::LeftArrow:
+        if (!_onEntry)
+            MoveFocus(-1, true);
+        break;
+    case KeyCode::RightArrow:
+        if (!_onEntry)
+            MoveFocus(1, true);
+        break;
+    case KeyCode::UpArrow: MoveVertically(-1); break;
+    case KeyCode::DownArrow: MoveVertically(1); break;
     case KeyCode::PageUp: ChangePage(-1); break;
     case KeyCode::PageDown: ChangePage(1); break;
     case KeyCode::Return:
-    case KeyCode::KeypadEnter:
-        if (LevelButton* button = FocusedButton(); button && button->ClickableButton() && button->ClickableButton()->IsInteractable())
-            button->ClickableButton()->onClick().Raise();
-        break;
+    case KeyCode::KeypadEnter: PressFocused(); break;
     default: break;
     }
     ShowFocus();
+}
+
+bool LevelSelectKeyboard::EntryUsable() const
+{
+    return _entry && _entry->gameObject()->activeInHierarchy() && _entry->IsInteractable();
+}
+
+// Up from the first row goes to the entry above the levels; Down from it comes back.
+void LevelSelectKeyboard::MoveVertically(int direction)
+{
+    if (_onEntry) {
+        _onEntry = direction < 0;
+        return;
+    }
+    if (direction < 0 && _focus >= 0 && _focus < Columns() && EntryUsable()) {
+        _onEntry = true;
+        return;
+    }
+    MoveFocus(direction * Columns(), false);
+}
+
+void LevelSelectKeyboard::PressFocused() const
+{
+    if (_onEntry) {
+        if (EntryUsable())
+            _entry->onClick().Raise();
+        return;
+    }
+    if (LevelButton* button = FocusedButton(); button && button->ClickableButton() && button->ClickableButton()->IsInteractable())
+        button->ClickableButton()->onClick().Raise();
 }
 
 int LevelSelectKeyboard::ButtonCount() const { return static_cast<int>(_levelSelect->LevelButtons().size()); }
@@ -101,8 +140,10 @@ void LevelSelectKeyboard::ShowFocus() const
     const auto& buttons = _levelSelect->LevelButtons();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i])
-            buttons[i]->SetFocused(static_cast<int>(i) == _focus);
+            buttons[i]->SetFocused(!_onEntry && static_cast<int>(i) == _focus);
     }
+    if (_entryFocusMark && _entryFocusMark->activeSelf() != _onEntry)
+        _entryFocusMark->SetActive(_onEntry);
 }
 
 }  // namespace Vyn::MinigameBase::LevelSelect

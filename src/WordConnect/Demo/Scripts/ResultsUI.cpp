@@ -3,6 +3,7 @@
 #include "Engine/Core/FloatChars.h"
 #include "MinigameBase/Runtime/LevelSelect/LevelSelectHandlerBase.h"
 #include "MinigameBase/Runtime/Timer/TimerUI.h"
+#include "MinigameBase/Runtime/UI/PanelFade.h"
 #include "VynTween/Runtime/VynTween.h"
 
 #include <algorithm>
@@ -70,12 +71,14 @@ void ResultsUI::OnDisable()
 
 void ResultsUI::DisplayResults(WordConnectResult results)
 {
+    auto* handler = Engine::FindFirstObjectByType<LevelSelectHandlerBase>();
+    if (handler && handler->IsDailyLevel())
+        return;  // the daily puzzle has a results view of its own
     // The controller's own lines, so that they add up to its total whatever the time's fractions.
     const LevelScore& score = _gameManager->FinishedScore();
     UpdateText(GetFormattedTime(results.timeTaken), std::to_string(score.wordPoints), std::to_string(score.streakBonus),
                std::to_string(score.timeBonus), std::to_string(score.total));
 
-    auto* handler = Engine::FindFirstObjectByType<LevelSelectHandlerBase>();
     if (_nextLevelButton)
         _nextLevelButton->gameObject()->SetActive(!handler || handler->HasNextLevel());
     if (_levelNumberText && handler)
@@ -155,50 +158,9 @@ std::string ResultsUI::GetFormattedTime(float totalTime) const
     return MinigameBase::Timer::TimerUI::Format(MinigameBase::Timer::ITimer::Duration(totalTime));
 }
 
-void ResultsUI::FadeInUI(float delay)
-{
-    if (_resultsFullUI)
-        _resultsFullUI->SetActive(true);
-    if (!_canvasGroup)
-        return;
-    _canvasGroup->SetInteractable(true);
-    _canvasGroup->SetBlocksRaycasts(true);
-    const Engine::Ref<Engine::CanvasGroup> group(_canvasGroup);
-    VynTween::Value(
-        0.0f, 1.0f, FadeSeconds, delay, Easing::EASE_OUT_EXPO,
-        [group](float alpha) {
-            if (group)
-                group->SetAlpha(alpha);
-        },
-        [group] {
-            if (group)
-                group->SetAlpha(1.0f);
-        });
-}
+void ResultsUI::FadeInUI(float delay) { MinigameBase::UI::PanelFade::In(_resultsFullUI.get(), _canvasGroup.get(), delay); }
 
-void ResultsUI::FadeOutUI()
-{
-    if (!_canvasGroup)
-        return;
-    // The panel on its way out takes no input: a second press would skip a level, and the level
-    // started under it would lose the pointer.
-    _canvasGroup->SetInteractable(false);
-    _canvasGroup->SetBlocksRaycasts(false);
-    const Engine::Ref<Engine::CanvasGroup> group(_canvasGroup);
-    const Engine::Ref<Engine::GameObject> panel(_resultsFullUI);
-    VynTween::Value(
-        1.0f, 0.0f, FadeSeconds, Easing::EASE_OUT_EXPO,
-        [group](float alpha) {
-            if (group)
-                group->SetAlpha(alpha);
-        },
-        [group, panel] {
-            if (group)
-                group->SetAlpha(0.0f);
-            if (panel)
-                panel->SetActive(false);
-        });
-}
+void ResultsUI::FadeOutUI() { MinigameBase::UI::PanelFade::Out(_resultsFullUI.get(), _canvasGroup.get()); }
 
 void ResultsUI::UpdateText(const std::string& timeText, const std::string& scoreText)
 {

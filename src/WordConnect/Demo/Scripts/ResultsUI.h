@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
+#include "MinigameBase/Runtime/UI/PanelFade.h"
 #include "WordConnect/Runtime/Scripts/DataScripts/WordConnectResult.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
@@ -17,13 +18,13 @@ namespace Vyn::WordConnect::Demo {
 
 // The panel shown when a level ends: time, word points, streak and time bonus, the total, the stars
 // with a title by them, the level number and the button to the next level; on pause, the short
-// version.
+// version. Not for the daily puzzle, which has a view of its own.
 class ResultsUI : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(ResultsUI)
 
     static constexpr float FinishRevealDelay = 1.0f;
-    static constexpr float FadeSeconds = 0.5f;
+    static constexpr float FadeSeconds = MinigameBase::UI::PanelFade::Seconds;
     // As the panel appears, the stars earned come one by one, then the lines count up.
     static constexpr float StarsDelay = 0.3f;
     static constexpr float StarSeconds = 0.35f;

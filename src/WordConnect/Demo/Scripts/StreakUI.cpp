@@ -37,11 +37,14 @@ void StreakUI::UpdateUI(const WordConnectState& state)
     _streak = state.CorrectAnswerStreak;
     if (_streak == previous)
         return;
-    _animation.Stop();
+    // A word below the run's start leaves an emptying indicator to finish: cut short, it would
+    // keep the old run half shown.
     if (_streak >= ShownFrom) {
+        _animation.Stop();
         _label->SetText(Caption(_streak));
         _animation = StartRoutine(Grow());
     } else if (previous >= ShownFrom) {
+        _animation.Stop();
         _animation = StartRoutine(Empty());
     }
 }

@@ -153,7 +153,8 @@ TEST_F(FeedbackTest, TheLettersLandBeforeTheTilesTurn)
     EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](GameObject* f) { return f->name().starts_with("Flying Letter"); }));
 }
 
-// The streak indicator grows with each word of a run and empties when a wrong word ends it.
+// The streak indicator grows with each word of a run and empties when a wrong word ends it, even
+// when the next word comes while it is still emptying.
 TEST_F(FeedbackTest, TheStreakIndicatorGrowsWithTheRunAndEmptiesWhenItEnds)
 {
     auto* streak = FindFirstObjectByType<StreakUI>();
@@ -168,6 +169,9 @@ TEST_F(FeedbackTest, TheStreakIndicatorGrowsWithTheRunAndEmptiesWhenItEnds)
     EXPECT_EQ(streak->GetComponentInChildren<TextLabel>()->text(), StreakUI::Caption(2));
     EXPECT_EQ(StreakUI::Caption(3), "Chuỗi ×3");
     Spell(u"tone");
+    host.Step();
+    EXPECT_GT(group->alpha(), 0.0f) << "still emptying";
+    Spell(u"notes");
     host.StepSeconds(0.5f);
     EXPECT_EQ(streak->ShownStreak(), 0);
     EXPECT_EQ(group->alpha(), 0.0f);

@@ -33,11 +33,23 @@ void WordConnectState::SetHintBalance(int32_t letterHints, int32_t wordHints, in
     DescriptiveHintBalance = descriptiveHints;
 }
 
-void WordConnectState::UseLetterHint() { --LetterHintBalance; }
+void WordConnectState::UseLetterHint()
+{
+    --LetterHintBalance;
+    ++HintsUsed;
+}
 
-void WordConnectState::UseWordHint() { --WordHintBalance; }
+void WordConnectState::UseWordHint()
+{
+    --WordHintBalance;
+    ++HintsUsed;
+}
 
-void WordConnectState::UseDescriptiveHint() { --DescriptiveHintBalance; }
+void WordConnectState::UseDescriptiveHint()
+{
+    --DescriptiveHintBalance;
+    ++HintsUsed;
+}
 
 void WordConnectState::SetHintOptions(const std::vector<std::shared_ptr<WordHintPair>>& pairs)
 {

@@ -55,6 +55,8 @@ public:
     int32_t WordHintBalance = 0;
     int32_t LetterHintBalance = 0;
     int32_t DescriptiveHintBalance = 0;
+    // Hints of every kind spent since the level started (or was taken up again).
+    int32_t HintsUsed = 0;
     int32_t CurrentScore = 0;
     int32_t CurrentStreakBonusScore = 0;
     int32_t CorrectAnswerStreak = 0;
