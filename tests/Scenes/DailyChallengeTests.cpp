@@ -8,10 +8,10 @@
 #include "Progress/ProgressStore.h"
 #include "Runtime/DailyResultsUI.h"
 #include "Scenes/Support/ShellFixture.h"
+#include "Support/TempFolder.h"
 #include "WordConnect/Daily/DailyPuzzle.h"
 #include "WordConnect/Demo/Scripts/DailyChallenge.h"
 #include "WordConnect/Demo/Scripts/DailyChallengeEntry.h"
-#include "Support/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
