@@ -8,7 +8,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/FileSystem.h"
-#include "Platform/FileSystem.h"
 #include "Platform/Services/ConsentDialog.h"
 #include "Platform/Services/GameServices.h"
 #include "Platform/Services/MobileAds.h"
