@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Render {
 namespace {
@@ -22,6 +23,27 @@ SDL_FPoint ToSdl(Engine::Vector2 point, int screenHeight)
 }
 
 constexpr std::array<int, 6> quadIndices{0, 1, 2, 0, 2, 3};
+
+// The whole texture's size in screen pixels as this mesh draws it: its extent on screen over its
+// extent in texture coordinates (0 × 0 when the mesh spans no area of the texture).
+Engine::Vector2 DrawnTextureSize(const Engine::DrawList& list, const Engine::DrawCommand& command)
+{
+    Engine::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Engine::Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    Engine::Vector2 lowUv = low;
+    Engine::Vector2 highUv = high;
+    for (int i = 0; i < command.vertexCount; ++i) {
+        const Engine::DrawVertex& vertex = list.vertices[static_cast<size_t>(command.firstVertex + i)];
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        lowUv = {std::min(lowUv.x, vertex.uv.x), std::min(lowUv.y, vertex.uv.y)};
+        highUv = {std::max(highUv.x, vertex.uv.x), std::max(highUv.y, vertex.uv.y)};
+    }
+    constexpr float noArea = 1e-4f;
+    if (highUv.x - lowUv.x < noArea || highUv.y - lowUv.y < noArea)
+        return {};
+    return {(high.x - low.x) / (highUv.x - lowUv.x), (high.y - low.y) / (highUv.y - lowUv.y)};
+}
 
 }  // namespace
 
@@ -68,7 +90,12 @@ bool DrawListRenderer::ApplyClip(const Engine::DrawCommand& command, int screenH
 
 void DrawListRenderer::DrawMesh(const Engine::DrawList& list, const Engine::DrawCommand& command)
 {
-    const TextureCache::Upload upload = command.texture ? textures_.Get(*command.texture) : TextureCache::Upload{};
+    TextureCache::Upload upload;
+    if (command.texture) {
+        const Engine::Vector2 drawn =
+            command.texture->scalableSource().empty() ? Engine::Vector2{} : DrawnTextureSize(list, command);
+        upload = textures_.Get(*command.texture, drawn.x, drawn.y);
+    }
     SDL_Texture* texture = upload.texture;
     if (command.texture && !texture)
         return;

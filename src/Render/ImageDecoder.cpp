@@ -4,7 +4,6 @@
 #include "Render/ImageHeader.h"
 #include "Render/RasterCache.h"
 #include "Render/SdlLibraries.h"
-#include "Render/SdlPtr.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,7 +18,16 @@
 namespace Render {
 namespace {
 
-bool ReadFile(const std::string& path, std::string& bytes)
+// SDL_image's type hint: the file's extension.
+std::string TypeOf(const std::string& path)
+{
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension.empty() ? std::string() : extension.substr(1);
+}
+
+}  // namespace
+
+bool ImageDecoder::ReadFile(const std::string& path, std::string& bytes)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -32,15 +40,6 @@ bool ReadFile(const std::string& path, std::string& bytes)
     return true;
 }
 
-// SDL_image's type hint: the file's extension.
-std::string TypeOf(const std::string& path)
-{
-    const std::string extension = std::filesystem::path(path).extension().string();
-    return extension.empty() ? std::string() : extension.substr(1);
-}
-
-}  // namespace
-
 bool ImageDecoder::Refused(const std::string& path, double width, double height)
 {
     if (width <= maxSide && height <= maxSide)
@@ -51,35 +50,32 @@ bool ImageDecoder::Refused(const std::string& path, double width, double height)
     return true;
 }
 
-bool ImageDecoder::Decode(const std::string& path, Engine::Texture2D::DecodedImage& out)
+bool ImageDecoder::Inspect(const std::string& path, Engine::Texture2D::FileInfo& info)
+{
+    std::string bytes;
+    if (!ReadFile(path, bytes))
+        return false;
+    const auto size = ImageHeader::DeclaredSize(bytes);
+    if (size && Refused(path, size->width, size->height))
+        return false;
+    const auto width = size ? static_cast<int>(std::lround(size->width)) : 0;
+    const auto height = size ? static_cast<int>(std::lround(size->height)) : 0;
+    info = {width, height, ImageHeader::IsSvg(bytes) && width > 0 && height > 0};
+    return true;
+}
+
+bool ImageDecoder::Decode(const std::string& path, Engine::Texture2D::DecodedImage& out, int width, int height)
 {
     std::string bytes;
     if (!ReadFile(path, bytes))
         return false;
     if (const auto size = ImageHeader::DeclaredSize(bytes); size && Refused(path, size->width, size->height))
         return false;
-    const bool svg = ImageHeader::IsSvg(bytes);
-    if (svg && RasterCache::Load(bytes, out))
-        return true;
-    Engine::Texture2D::DecodedImage decoded;
-    if (!DecodeBytes(bytes, path, decoded) || Refused(path, decoded.width, decoded.height))
+    const bool sized = width > 0 && height > 0 && ImageHeader::IsSvg(bytes);
+    SdlPtr<SDL_Surface> decoded = DecodeBytes(bytes, path, sized ? width : 0, sized ? height : 0);
+    if (!decoded || Refused(path, decoded->w, decoded->h))
         return false;
-    if (svg)
-        RasterCache::Store(bytes, decoded);
-    out = std::move(decoded);
-    return true;
-}
-
-bool ImageDecoder::DecodeBytes(std::string_view bytes, const std::string& path, Engine::Texture2D::DecodedImage& out)
-{
-    SdlLibraries::EnsureInitialised();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> loaded(source ? IMG_LoadTyped_RW(source, 1, TypeOf(path).c_str()) : nullptr);
-    if (!loaded) {
-        Engine::Log::Error("Cannot read image '" + path + "': " + IMG_GetError());
-        return false;
-    }
-    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return false;
     out.width = rgba->w;
@@ -94,7 +90,37 @@ bool ImageDecoder::DecodeBytes(std::string_view bytes, const std::string& path, 
     return true;
 }
 
-void ImageDecoder::Install() { Engine::Texture2D::SetFileDecoder(&ImageDecoder::Decode); }
+SdlPtr<SDL_Surface> ImageDecoder::Rasterise(std::string_view svg, const std::string& path, int width, int height)
+{
+    SdlPtr<SDL_Surface> decoded = DecodeBytes(svg, path, width, height);
+    if (!decoded)
+        return nullptr;
+    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+SdlPtr<SDL_Surface> ImageDecoder::DecodeBytes(std::string_view bytes, const std::string& path, int width, int height)
+{
+    SdlLibraries::EnsureInitialised();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SdlPtr<SDL_Surface> loaded;
+    if (source && width > 0 && height > 0) {
+        loaded.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    } else if (source) {
+        loaded.reset(IMG_LoadTyped_RW(source, 1, TypeOf(path).c_str()));
+    }
+    if (!loaded)
+        Engine::Log::Error("Cannot read image '" + path + "': " + IMG_GetError());
+    return loaded;
+}
+
+void ImageDecoder::Install()
+{
+    Engine::Texture2D::SetFileDecoder({&ImageDecoder::Inspect, [](const std::string& path, int width, int height,
+                                                                   Engine::Texture2D::DecodedImage& out) {
+                                           return Decode(path, out, width, height);
+                                       }});
+}
 
 void ImageDecoder::SetRasterCacheFolder(std::filesystem::path folder) { RasterCache::SetFolder(std::move(folder)); }
 

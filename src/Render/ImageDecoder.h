@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Texture2D.h"
+#include "Render/SdlPtr.h"
 
 #include <filesystem>
 #include <string>
@@ -8,20 +9,25 @@
 
 namespace Render {
 
-// Reads image files through SDL_image (PNG, and SVG art rasterised at its own width and height)
-// for Texture2D::LoadFromFile. Images over maxSide pixels on a side are refused (and logged),
-// before decoding when the file's header tells the size. Rasterised SVG art is kept in the raster
-// cache's folder once one is set.
+// Reads image files through SDL_image for Texture2D::LoadFromFile: PNG, and SVG art, which is
+// scalable (rasterised at the size asked, its aspect kept). Images over maxSide pixels on a side
+// are refused (and logged), before decoding when the file's header tells the size.
 class ImageDecoder {
 public:
     static constexpr int maxSide = 4096;
 
-    static bool Decode(const std::string& path, Engine::Texture2D::DecodedImage& out);
+    static bool Inspect(const std::string& path, Engine::Texture2D::FileInfo& info);
+    // Scalable art at width × height when both are given, else at its own size.
+    static bool Decode(const std::string& path, Engine::Texture2D::DecodedImage& out, int width = 0, int height = 0);
+    // SVG text rasterised to fit width × height, in ARGB8888 rows from the top; null (logged) when
+    // it does not rasterise.
+    static SdlPtr<SDL_Surface> Rasterise(std::string_view svg, const std::string& path, int width, int height);
+    static bool ReadFile(const std::string& path, std::string& bytes);
     static void Install();
     static void SetRasterCacheFolder(std::filesystem::path folder);
 
 private:
-    static bool DecodeBytes(std::string_view bytes, const std::string& path, Engine::Texture2D::DecodedImage& out);
+    static SdlPtr<SDL_Surface> DecodeBytes(std::string_view bytes, const std::string& path, int width, int height);
     static bool Refused(const std::string& path, double width, double height);
 };
 

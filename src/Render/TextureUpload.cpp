@@ -46,8 +46,7 @@ uint32_t ConvertRow(const uint8_t* rgba, uint32_t* argb, int width)
 
 }  // namespace
 
-SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba, Rows rows,
-                                          bool* allOpaque)
+SdlPtr<SDL_Texture> TextureUpload::CreateBlank(SDL_Renderer* renderer, int width, int height)
 {
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture) {
@@ -55,12 +54,10 @@ SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    if (!Update(texture.get(), width, height, rgba, rows, allOpaque))
-        return nullptr;
     return texture;
 }
 
-bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba, Rows rows, bool* allOpaque)
+bool TextureUpload::Fill(SDL_Texture* texture, const Filler& fill)
 {
     void* pixels = nullptr;
     int pitch = 0;
@@ -68,17 +65,43 @@ bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const ui
         Engine::Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
         return false;
     }
+    const bool filled = fill(static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    return filled;
+}
+
+SdlPtr<SDL_Texture> TextureUpload::Create(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba, Rows rows,
+                                          bool* allOpaque)
+{
+    SdlPtr<SDL_Texture> texture = CreateBlank(renderer, width, height);
+    if (!texture || !Update(texture.get(), width, height, rgba, rows, allOpaque))
+        return nullptr;
+    return texture;
+}
+
+SdlPtr<SDL_Texture> TextureUpload::CreateFilled(SDL_Renderer* renderer, int width, int height, const Filler& fill)
+{
+    SdlPtr<SDL_Texture> texture = CreateBlank(renderer, width, height);
+    if (!texture || !Fill(texture.get(), fill))
+        return nullptr;
+    return texture;
+}
+
+bool TextureUpload::Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba, Rows rows, bool* allOpaque)
+{
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     uint32_t all = 0xFFFFFFFFu;
-    for (int row = 0; row < height; ++row) {
-        const int sourceRow = rows == Rows::FromTop ? row : height - 1 - row;
-        auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row) * pitch);
-        all &= ConvertRow(rgba + static_cast<size_t>(sourceRow) * rowBytes, target, width);
-    }
-    SDL_UnlockTexture(texture);
-    if (allOpaque)
+    const bool filled = Fill(texture, [&](uint8_t* pixels, int pitch) {
+        for (int row = 0; row < height; ++row) {
+            const int sourceRow = rows == Rows::FromTop ? row : height - 1 - row;
+            auto* target = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(row) * pitch);
+            all &= ConvertRow(rgba + static_cast<size_t>(sourceRow) * rowBytes, target, width);
+        }
+        return true;
+    });
+    if (filled && allOpaque)
         *allOpaque = (all >> 24) == 0xFFu;
-    return true;
+    return filled;
 }
 
 }  // namespace Render

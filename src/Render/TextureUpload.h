@@ -3,6 +3,7 @@
 #include "Render/SdlPtr.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Render {
 
@@ -20,6 +21,16 @@ public:
     // has full alpha.
     static bool Update(SDL_Texture* texture, int width, int height, const uint8_t* rgba, Rows rows,
                        bool* allOpaque = nullptr);
+
+    // Writes ARGB8888 rows from the top into the texture's memory, each `pitch` bytes apart.
+    using Filler = std::function<bool(uint8_t* rows, int pitch)>;
+    // A texture that `fill` writes straight into; null when SDL cannot make it (logged) or `fill`
+    // fails.
+    static SdlPtr<SDL_Texture> CreateFilled(SDL_Renderer* renderer, int width, int height, const Filler& fill);
+
+private:
+    static SdlPtr<SDL_Texture> CreateBlank(SDL_Renderer* renderer, int width, int height);
+    static bool Fill(SDL_Texture* texture, const Filler& fill);
 };
 
 }  // namespace Render

@@ -33,15 +33,14 @@ std::map<std::string, LoadedFile>& loadedFiles()
     return files;
 }
 
-std::shared_ptr<Texture2D> Decode(const std::string& path)
+bool DecodeFile(const std::string& path, int width, int height, Texture2D::DecodedImage& image)
 {
-    Texture2D::DecodedImage image;
-    if (!fileDecoder()(path, image) || image.width <= 0 || image.height <= 0 ||
+    if (!fileDecoder().decode(path, width, height, image) || image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
         Log::Error("Cannot load image '" + path + "'.");
-        return nullptr;
+        return false;
     }
-    return std::make_shared<Texture2D>(image.width, image.height, std::move(image.rgba));
+    return true;
 }
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -63,36 +62,87 @@ Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba)
         pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
+Texture2D::Texture2D(const FileInfo& info, std::string scalableSource)
+    : width_(info.width), height_(info.height), id_(nextTextureId++), scalableSource_(std::move(scalableSource)), decoded_(false)
+{
+}
+
+// Transparent black when the file no longer decodes (the decoder logged why).
+void Texture2D::DecodeScalableSource() const
+{
+    decoded_ = true;
+    DecodedImage image;
+    const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    if (fileDecoder().decode && DecodeFile(scalableSource_, width_, height_, image) && image.rgba.size() == bytes)
+        pixels_ = std::move(image.rgba);
+    else
+        pixels_.assign(bytes, 0);
+}
+
+const std::vector<uint8_t>& Texture2D::pixels() const
+{
+    if (!decoded_)
+        DecodeScalableSource();
+    return pixels_;
+}
+
+std::vector<uint8_t>& Texture2D::EditablePixels()
+{
+    pixels();
+    scalableSource_.clear();
+    return pixels_;
+}
+
 void Texture2D::SetPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    std::vector<uint8_t>& pixels = EditablePixels();
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    pixels_[at] = ToByte(color.r);
-    pixels_[at + 1] = ToByte(color.g);
-    pixels_[at + 2] = ToByte(color.b);
-    pixels_[at + 3] = ToByte(color.a);
+    pixels[at] = ToByte(color.r);
+    pixels[at + 1] = ToByte(color.g);
+    pixels[at + 2] = ToByte(color.b);
+    pixels[at + 3] = ToByte(color.a);
 }
 
 Color Texture2D::GetPixel(int x, int y) const
 {
     x = std::clamp(x, 0, std::max(width_ - 1, 0));
     y = std::clamp(y, 0, std::max(height_ - 1, 0));
-    if (pixels_.empty())
+    const std::vector<uint8_t>& rgba = pixels();
+    if (rgba.empty())
         return Color::Clear();
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    return {pixels_[at] / 255.0f, pixels_[at + 1] / 255.0f, pixels_[at + 2] / 255.0f, pixels_[at + 3] / 255.0f};
+    return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
 }
 
 bool Texture2D::SetPixels32(std::vector<uint8_t> rgba)
 {
-    if (rgba.size() != pixels_.size()) {
-        Log::Error("Texture2D::SetPixels32: expected " + std::to_string(pixels_.size()) + " bytes, got " +
+    const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    if (rgba.size() != expected) {
+        Log::Error("Texture2D::SetPixels32: expected " + std::to_string(expected) + " bytes, got " +
                    std::to_string(rgba.size()) + ".");
         return false;
     }
+    scalableSource_.clear();
+    decoded_ = true;
     pixels_ = std::move(rgba);
     return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
+{
+    FileInfo info;
+    if (!fileDecoder().inspect(path, info)) {
+        Log::Error("Cannot load image '" + path + "'.");
+        return nullptr;
+    }
+    if (info.scalable && info.width > 0 && info.height > 0)
+        return std::shared_ptr<Texture2D>(new Texture2D(info, path));
+    DecodedImage image;
+    if (!DecodeFile(path, 0, 0, image))
+        return nullptr;
+    return std::make_shared<Texture2D>(image.width, image.height, std::move(image.rgba));
 }
 
 void Texture2D::SetFileDecoder(FileDecoder decoder)
@@ -103,7 +153,7 @@ void Texture2D::SetFileDecoder(FileDecoder decoder)
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path)
 {
-    if (!fileDecoder()) {
+    if (!fileDecoder().inspect || !fileDecoder().decode) {
         Log::Error("Cannot load image '" + path + "': no image decoder is installed.");
         return nullptr;
     }
@@ -111,10 +161,10 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path)
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
     if (error)
-        return Decode(path);  // the decoder says what is wrong with it
+        return Load(path);  // the decoder says what is wrong with it
     LoadedFile& loaded = loadedFiles()[path];
     if (!loaded.texture || loaded.size != size || loaded.written != written)
-        loaded = {size, written, Decode(path)};
+        loaded = {size, written, Load(path)};
     return loaded.texture;
 }
 
