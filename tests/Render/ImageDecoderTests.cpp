@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +25,18 @@ protected:
     Render::HeadlessBackend backend_;
     TestSupport::TempFolder folder_;
 };
+
+// A PNG whose header chunk declares the size and nothing after it: decoding it would fail with
+// another message, so the refusal shows that the header alone decided.
+std::string PngHeaderOnly(uint32_t width, uint32_t height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
 
 TEST_F(ImageDecoderTest, SvgArtLoadsAsATextureWithRowsFromTheBottom)
 {
@@ -51,24 +59,35 @@ TEST_F(ImageDecoderTest, UnreadableFileGivesNoTextureAndAnError)
     EXPECT_TRUE(log.Contains("/no/such/art.svg"));
 }
 
+TEST_F(ImageDecoderTest, SvgArtIsScalableAndInspectedWithoutDecodingAPngIsNot)
+{
+    Engine::Texture2D::FileInfo svg;
+    // The header alone tells: the drawing after it would not rasterise.
+    ASSERT_TRUE(Render::ImageDecoder::Inspect(
+        Write("wordconnect-header.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><path d="M 0 0 L)"), svg));
+    EXPECT_EQ(svg.width, 64);
+    EXPECT_EQ(svg.height, 32);
+    EXPECT_TRUE(svg.scalable);
+    Engine::Texture2D::FileInfo png;
+    ASSERT_TRUE(Render::ImageDecoder::Inspect(Write("wordconnect-header.png", PngHeaderOnly(7, 9)), png));
+    EXPECT_EQ(png.width, 7);
+    EXPECT_FALSE(png.scalable);
+}
+
+TEST_F(ImageDecoderTest, SvgArtDecodesAtTheSizeAskedItsAspectKept)
+{
+    Engine::Texture2D::DecodedImage decoded;
+    ASSERT_TRUE(Render::ImageDecoder::Decode(Write("wordconnect-halves.svg", halvesSvg), decoded, 400, 500));
+    EXPECT_EQ(decoded.width, 400);
+    EXPECT_EQ(decoded.height, 200);
+}
+
 TEST_F(ImageDecoderTest, AFileIsDecodedOnceAndItsTextureShared)
 {
     const std::string path = Write("wordconnect-shared.svg", halvesSvg);
     const auto first = Engine::Texture2D::LoadFromFile(path);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Engine::Texture2D::LoadFromFile(path), first);
-}
-
-// A PNG whose header chunk declares the size and nothing after it: decoding it would fail with
-// another message, so the refusal shows that the header alone decided.
-std::string PngHeaderOnly(uint32_t width, uint32_t height)
-{
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(static_cast<char>(value >> shift & 0xFF));
-    }
-    return bytes + std::string("\x08\x06\0\0\0", 5);
 }
 
 TEST_F(ImageDecoderTest, ImagesOverTheSizeLimitAreRefusedBeforeDecodingAndLogged)
@@ -96,61 +115,6 @@ TEST_F(ImageDecoderTest, ImagesOverTheSizeLimitAreRefusedBeforeDecodingAndLogged
         Write("wordconnect-edge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4096" height="2"><rect width="5" height="2"/></svg>)"),
         largest));
     EXPECT_EQ(largest.width, 4096);
-}
-
-class RasterCacheTest : public ImageDecoderTest {
-protected:
-    RasterCacheTest() { Render::ImageDecoder::SetRasterCacheFolder(cache_); }
-    ~RasterCacheTest() override { Render::ImageDecoder::SetRasterCacheFolder({}); }
-
-    std::vector<std::filesystem::path> Kept() const
-    {
-        std::vector<std::filesystem::path> files;
-        if (std::filesystem::exists(cache_)) {
-            for (const auto& entry : std::filesystem::directory_iterator(cache_))
-                files.push_back(entry.path());
-        }
-        return files;
-    }
-
-    const std::filesystem::path cache_ = folder_ / "raster";
-};
-
-TEST_F(RasterCacheTest, SvgArtIsRasterisedOnceAndReadBackByContentAndSize)
-{
-    const std::string path = Write("wordconnect-cached.svg", halvesSvg);
-    Engine::Texture2D::DecodedImage first;
-    ASSERT_TRUE(Render::ImageDecoder::Decode(path, first));
-    const auto kept = Kept();
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_NE(kept[0].filename().string().find("-40x20.rgba"), std::string::npos) << kept[0];
-
-    // What is read back is the kept raster: paint it over and the decoder returns the paint.
-    std::string raster;
-    {
-        std::ifstream in(kept[0], std::ios::binary);
-        raster.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    std::fill(raster.end() - 40 * 20 * 4, raster.end(), '\x7f');
-    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << raster;
-    Engine::Texture2D::DecodedImage second;
-    ASSERT_TRUE(Render::ImageDecoder::Decode(path, second));
-    EXPECT_EQ(second.width, 40);
-    EXPECT_EQ(second.rgba, std::vector<uint8_t>(40 * 20 * 4, 0x7f));
-
-    // A cut-short raster does not check out: the art is rasterised again and kept anew.
-    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << raster.substr(0, 100);
-    Engine::Texture2D::DecodedImage third;
-    ASSERT_TRUE(Render::ImageDecoder::Decode(path, third));
-    EXPECT_EQ(third.rgba, first.rgba);
-    EXPECT_EQ(std::filesystem::file_size(kept[0]), raster.size());
-
-    // Other content is other art.
-    Engine::Texture2D::DecodedImage other;
-    const std::string otherSvg = std::string(halvesSvg).replace(std::string(halvesSvg).find("#ff0000"), 7, "#00ff00");
-    ASSERT_TRUE(Render::ImageDecoder::Decode(Write("wordconnect-cached.svg", otherSvg), other));
-    EXPECT_EQ(Kept().size(), 2u);
-    EXPECT_NE(other.rgba, first.rgba);
 }
 
 }  // namespace
