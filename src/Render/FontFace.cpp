@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace Render {
@@ -17,12 +20,16 @@ constexpr int referenceSize = 1024;
 constexpr int probeSize = 16;
 constexpr float bitmapLineEm = 1.2f;
 
-TTF_Font* Open(const std::string& path, int size)
+// FreeType reads a face piecemeal, a seek and a read for each table and glyph when it reads a
+// file: thousands of system calls for the first screen's texts, none from memory.
+std::string ReadSmallFile(const std::string& path, std::uintmax_t largest)
 {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (!font)
-        throw std::runtime_error("cannot open font '" + path + "': " + TTF_GetError());
-    return font;
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > largest || error)
+        return {};
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return file.bad() ? std::string() : bytes;
 }
 
 using SurfacePtr = SdlPtr<SDL_Surface>;
@@ -68,10 +75,19 @@ SurfacePtr ToRgba(SDL_Surface* rendered)
 
 }  // namespace
 
-FontFace::FontFace(std::string path) : path_(std::move(path))
+TTF_Font* FontFace::Open(int size) const
+{
+    TTF_Font* font = bytes_.empty() ? TTF_OpenFont(path_.c_str(), size)
+                                    : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
+    if (!font)
+        throw std::runtime_error("cannot open font '" + path_ + "': " + TTF_GetError());
+    return font;
+}
+
+FontFace::FontFace(std::string path) : path_(std::move(path)), bytes_(ReadSmallFile(path_, largestFileInMemory))
 {
     SdlLibraries::EnsureInitialised();
-    metricsFont_ = Open(path_, probeSize);
+    metricsFont_ = Open(probeSize);
     // A face whose height does not follow the size asked for has a fixed strike.
     const int probeHeight = TTF_FontHeight(metricsFont_);
     bitmap_ = TTF_SetFontSize(metricsFont_, referenceSize) == 0 && TTF_FontHeight(metricsFont_) == probeHeight;
@@ -158,7 +174,7 @@ GlyphRaster FontFace::Rasterise(char32_t codepoint, int pixelSize)
                            static_cast<int>(std::lround(TTF_FontAscent(metricsFont_) * scale)), true);
     }
     if (!rasterFont_) {
-        rasterFont_ = Open(path_, pixelSize);
+        rasterFont_ = Open(pixelSize);
         TTF_SetFontHinting(rasterFont_, TTF_HINTING_LIGHT);
     } else if (rasterSize_ != pixelSize) {
         TTF_SetFontSize(rasterFont_, pixelSize);

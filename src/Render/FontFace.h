@@ -40,13 +40,16 @@ public:
 
 private:
     void Close();
+    TTF_Font* Open(int size) const;
     static std::vector<FontFace*>& LiveFaces();
 
     GlyphRaster Rasterise(char32_t codepoint, int pixelSize);
 
     static constexpr size_t maxCachedGlyphs = 8192;
+    static constexpr std::uintmax_t largestFileInMemory = 4 << 20;
 
     std::string path_;
+    std::string bytes_;  // the whole file, unless it is large (a colour emoji font): read from disk then
     TTF_Font* metricsFont_ = nullptr;  // at the reference size
     TTF_Font* rasterFont_ = nullptr;   // resized as rasters need
     int rasterSize_ = 0;
