@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Render {
 namespace {
@@ -25,8 +26,9 @@ SDL_FPoint ToSdl(Engine::Vector2 point, int screenHeight)
 constexpr std::array<int, 6> quadIndices{0, 1, 2, 0, 2, 3};
 
 // The whole texture's size in screen pixels as this mesh draws it: its extent on screen over its
-// extent in texture coordinates (0 × 0 when the mesh spans no area of the texture).
-Engine::Vector2 DrawnTextureSize(const Engine::DrawList& list, const Engine::DrawCommand& command)
+// extent in texture coordinates (the texture's own size when the mesh spans no area of it).
+// Nothing when the mesh covers no area of the screen.
+std::optional<Engine::Vector2> DrawnTextureSize(const Engine::DrawList& list, const Engine::DrawCommand& command)
 {
     Engine::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Engine::Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -40,9 +42,11 @@ Engine::Vector2 DrawnTextureSize(const Engine::DrawList& list, const Engine::Dra
         highUv = {std::max(highUv.x, vertex.uv.x), std::max(highUv.y, vertex.uv.y)};
     }
     constexpr float noArea = 1e-4f;
+    if (!(high.x - low.x > noArea && high.y - low.y > noArea))
+        return std::nullopt;
     if (highUv.x - lowUv.x < noArea || highUv.y - lowUv.y < noArea)
-        return {};
-    return {(high.x - low.x) / (highUv.x - lowUv.x), (high.y - low.y) / (highUv.y - lowUv.y)};
+        return Engine::Vector2{static_cast<float>(command.texture->width()), static_cast<float>(command.texture->height())};
+    return Engine::Vector2{(high.x - low.x) / (highUv.x - lowUv.x), (high.y - low.y) / (highUv.y - lowUv.y)};
 }
 
 }  // namespace
@@ -92,9 +96,12 @@ void DrawListRenderer::DrawMesh(const Engine::DrawList& list, const Engine::Draw
 {
     TextureCache::Upload upload;
     if (command.texture) {
-        const Engine::Vector2 drawn =
-            command.texture->scalableSource().empty() ? Engine::Vector2{} : DrawnTextureSize(list, command);
-        upload = textures_.Get(*command.texture, drawn.x, drawn.y);
+        std::optional<Engine::Vector2> drawn{Engine::Vector2{}};
+        if (!command.texture->scalableSource().empty())
+            drawn = DrawnTextureSize(list, command);
+        if (!drawn)
+            return;  // not a pixel of it shows: no raster for it yet
+        upload = textures_.Get(*command.texture, drawn->x, drawn->y);
     }
     SDL_Texture* texture = upload.texture;
     if (command.texture && !texture)

@@ -17,7 +17,7 @@ RasterSize::Size RasterSize::For(Size natural, float drawnWidth, float drawnHeig
 {
     if (natural.width <= 0 || natural.height <= 0)
         return {};
-    float scale = std::max(drawnWidth / static_cast<float>(natural.width), drawnHeight / static_cast<float>(natural.height));
+    float scale = std::sqrt(drawnWidth / static_cast<float>(natural.width) * drawnHeight / static_cast<float>(natural.height));
     if (!(scale > 0.0f) || !std::isfinite(scale))
         scale = 1.0f;  // nothing to go by: its own size
     if (current.width <= 0 || current.height <= 0)

@@ -24,7 +24,8 @@ TEST(RasterSize, ARasterIsMadeForTheSizeDrawnAndKeptWhileTheDrawnSizeStaysNearIt
     const std::vector<Case> cases{
         {"first: the drawn size", {720, 1280}, 450, 800, {}, {450, 800}},
         {"first: larger than its own", {512, 512}, 1000, 1000, {}, {1000, 1000}},
-        {"first, stretched: big enough on both sides", {720, 1280}, 450, 975, {}, {548, 975}},
+        {"first, stretched: as many pixels as drawn", {720, 1280}, 450, 975, {}, {497, 883}},
+        {"first, stretched across: as many pixels as drawn", {720, 1280}, 1280, 720, {}, {720, 1280}},
         {"first, nothing to go by: its own", {40, 20}, 0, 0, {}, {40, 20}},
         {"first, never over the largest side", {100, 50}, 100000, 50000, {}, {4096, 2048}},
         {"first, never under a pixel", {100, 50}, 0.2f, 0.1f, {}, {1, 1}},
