@@ -190,5 +190,27 @@ TEST(ScalableArtRender, ArtIsDrawnFromARasterOfTheSizeItIsDrawn)
     EXPECT_EQ(texture->GetPixel(5, 2), red);
 }
 
+// Art scaled to nothing (an animation's start) makes no raster at all, not one of its own size.
+TEST(ScalableArtRender, ArtDrawnOverNoPixelsMakesNoRaster)
+{
+    TestSupport::TempFolder folder;
+    Render::RasterCache::SetFolder(folder / "raster");
+    OffscreenScene scene;
+    const auto texture = Engine::Texture2D::LoadFromFile(folder.Write("halves.svg", halvesSvg).string());
+    ASSERT_NE(texture, nullptr);
+    Engine::Image* image = scene.AddImage({240, 320}, {400, 200});
+    image->SetSprite(Engine::Sprite::Create(texture, {0, 0, 40, 20}, {0.5f, 0.5f}));
+    image->transform()->SetLocalScale({0, 0, 1});
+    scene.Render();
+    EXPECT_FALSE(std::filesystem::exists(folder / "raster"));
+    image->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    scene.Render();
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(folder / "raster"))
+        kept.push_back(file.path().filename().string().substr(17));
+    EXPECT_EQ(kept, std::vector<std::string>{"200x100.argb"});
+    Render::RasterCache::SetFolder({});
+}
+
 }  // namespace
 }  // namespace RenderTests
