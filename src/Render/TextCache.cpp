@@ -46,10 +46,7 @@ SpanTexture TextCache::Make(const std::string& fontName, Engine::FontStyle style
     SpanImage image = TextRasterizer::Rasterise(*fonts_->Find(fontName), style, size, text);
     if (image.empty())
         return span;
-    std::vector<uint8_t> white(image.coverage.size() * 4, 255);
-    for (size_t i = 0; i < image.coverage.size(); ++i)
-        white[i * 4 + 3] = image.coverage[i];
-    span.coverage = Upload(image, white);
+    span.coverage = UploadCoverage(image);
     if (!image.colorRgba.empty())
         span.color = Upload(image, image.colorRgba);
     image.coverage.clear();
@@ -61,6 +58,24 @@ SpanTexture TextCache::Make(const std::string& fontName, Engine::FontStyle style
 SdlPtr<SDL_Texture> TextCache::Upload(const SpanImage& image, const std::vector<uint8_t>& rgba)
 {
     SdlPtr<SDL_Texture> texture = TextureUpload::Create(renderer_, image.width, image.height, rgba.data(), TextureUpload::Rows::FromTop);
+    if (texture)
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+// White texels whose alpha is the coverage, written straight into the texture.
+SdlPtr<SDL_Texture> TextCache::UploadCoverage(const SpanImage& image)
+{
+    const auto width = static_cast<size_t>(image.width);
+    SdlPtr<SDL_Texture> texture = TextureUpload::CreateFilled(renderer_, image.width, image.height, [&](uint8_t* rows, int pitch) {
+        for (int y = 0; y < image.height; ++y) {
+            auto* texels = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * pitch);
+            const uint8_t* coverage = image.coverage.data() + static_cast<size_t>(y) * width;
+            for (size_t x = 0; x < width; ++x)
+                texels[x] = static_cast<uint32_t>(coverage[x]) << 24 | 0x00FFFFFFu;
+        }
+        return true;
+    });
     if (texture)
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

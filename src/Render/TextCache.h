@@ -40,6 +40,7 @@ private:
 
     SpanTexture Make(const std::string& fontName, Engine::FontStyle style, int size, const std::string& text);
     SdlPtr<SDL_Texture> Upload(const SpanImage& image, const std::vector<uint8_t>& rgba);
+    SdlPtr<SDL_Texture> UploadCoverage(const SpanImage& image);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
