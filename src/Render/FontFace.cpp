@@ -8,9 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Render {
@@ -20,17 +17,6 @@ constexpr int referenceSize = 1024;
 constexpr int probeSize = 16;
 constexpr float bitmapLineEm = 1.2f;
 
-// FreeType reads a face piecemeal, a seek and a read for each table and glyph when it reads a
-// file: thousands of system calls for the first screen's texts, none from memory.
-std::string ReadSmallFile(const std::string& path, std::uintmax_t largest)
-{
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > largest || error)
-        return {};
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return file.bad() ? std::string() : bytes;
-}
 
 using SurfacePtr = SdlPtr<SDL_Surface>;
 
@@ -75,16 +61,19 @@ SurfacePtr ToRgba(SDL_Surface* rendered)
 
 }  // namespace
 
+// FreeType reads a face piecemeal: from a file, a seek and a read for each table and glyph
+// (thousands for the first screen's texts); from the mapped file, none.
 TTF_Font* FontFace::Open(int size) const
 {
-    TTF_Font* font = bytes_.empty() ? TTF_OpenFont(path_.c_str(), size)
-                                    : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
+    const std::string_view bytes = file_.bytes();
+    TTF_Font* font = file_.empty() ? TTF_OpenFont(path_.c_str(), size)
+                                   : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
     if (!font)
         throw std::runtime_error("cannot open font '" + path_ + "': " + TTF_GetError());
     return font;
 }
 
-FontFace::FontFace(std::string path) : path_(std::move(path)), bytes_(ReadSmallFile(path_, largestFileInMemory))
+FontFace::FontFace(std::string path) : path_(std::move(path)), file_(path_)
 {
     SdlLibraries::EnsureInitialised();
     metricsFont_ = Open(probeSize);

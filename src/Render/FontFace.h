@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Render/GlyphRaster.h"
+#include "Render/MappedFile.h"
 
 #include <cstdint>
 #include <string>
@@ -46,10 +47,9 @@ private:
     GlyphRaster Rasterise(char32_t codepoint, int pixelSize);
 
     static constexpr size_t maxCachedGlyphs = 8192;
-    static constexpr std::uintmax_t largestFileInMemory = 4 << 20;
 
     std::string path_;
-    std::string bytes_;  // the whole file, unless it is large (a colour emoji font): read from disk then
+    MappedFile file_;  // before the fonts that read it
     TTF_Font* metricsFont_ = nullptr;  // at the reference size
     TTF_Font* rasterFont_ = nullptr;   // resized as rasters need
     int rasterSize_ = 0;
