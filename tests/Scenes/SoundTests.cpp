@@ -6,6 +6,7 @@
 #include "MinigameBase/Runtime/GameSounds.h"
 #include "Scenes/Support/ShellFixture.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Demo/Support/SpellOnWheel.h"
 
 #include <gmock/gmock.h>
 
@@ -31,23 +32,6 @@ class SoundTest : public ShellFixture {
 protected:
     SoundTest() { Audio::Install(recorder); }
 
-    // The wheel's buttons that spell `word`, in order.
-    std::vector<size_t> ButtonsFor(const std::u16string& word) const
-    {
-        const auto& letters = controller->AvailableLetters();
-        std::vector<bool> used(letters.size(), false);
-        std::vector<size_t> buttons;
-        for (const char16_t letter : word) {
-            size_t index = 0;
-            while (index < letters.size() &&
-                   (used[index] || !Text::EqualsIgnoreCase(std::u16string(1, letters[index].letter), std::u16string(1, letter))))
-                ++index;
-            EXPECT_LT(index, letters.size());
-            used[index] = true;
-            buttons.push_back(index);
-        }
-        return buttons;
-    }
     // Two wheel buttons that spell no word of the level.
     std::vector<size_t> NoWord() const
     {
@@ -63,19 +47,9 @@ protected:
         ADD_FAILURE() << "every pair of letters is a word";
         return {};
     }
-    Vector2 PointOf(size_t button) const
-    {
-        const auto* wheel = FindFirstObjectByType<LetterInputUI>();
-        return UITestDriver::Center(*wheel->LetterInputs()[button]->Rect());
-    }
-    // Presses on the first button, moves over the others, and lets go on the last.
-    void Drag(const std::vector<size_t>& buttons)
-    {
-        driver.Press(PointOf(buttons.front()));
-        for (size_t i = 1; i < buttons.size(); ++i)
-            driver.MoveTo(PointOf(buttons[i]));
-        driver.Release(PointOf(buttons.back()));
-    }
+    static const LetterInputUI& Wheel() { return *FindFirstObjectByType<LetterInputUI>(); }
+    static Vector2 PointOf(size_t button) { return UITestDriver::Center(*Wheel().LetterInputs()[button]->Rect()); }
+    void Drag(const std::vector<size_t>& buttons) { TestSupport::DragOverWheel(driver, Wheel(), buttons); }
     std::u16string FirstWord() const { return controller->Configuration()->WordVectors().front().WordHintPair->Word; }
 
     std::vector<std::string> LetterRun(size_t letters) const { return std::vector<std::string>(letters, Name(GameSound::LetterSelected)); }
@@ -87,7 +61,7 @@ TEST_F(SoundTest, ADragAFoundWordARepeatAWrongWordAndAFinishedLevelSoundInOrder)
 {
     player->OpenLevel(1);
     recorder->Clear();
-    const std::vector<size_t> word = ButtonsFor(FirstWord());
+    const std::vector<size_t> word = TestSupport::WheelButtonsFor(*controller, FirstWord());
     ASSERT_GE(word.size(), 2u);
 
     // Over the whole word, back off its last letter, onto it again, and let go.

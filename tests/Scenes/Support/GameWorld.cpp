@@ -4,7 +4,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Core/Text.h"
 #include "Engine/UI/RectTransform.h"
 #include "MinigameBase/Runtime/UI/SettingsPanel.h"
 #include "Platform/FileSystem.h"
@@ -22,12 +21,12 @@
 #include "Support/FindByName.h"
 #include "Support/Pump.h"
 #include "WordConnect/Demo/Scripts/LetterInputUI.h"
+#include "WordConnect/Demo/Support/SpellOnWheel.h"
 #include "WordConnect/Runtime/Scripts/WordConnectManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace LayoutTests {
 
@@ -184,21 +183,7 @@ void GameWorld::Spell(const std::u16string& word, bool release)
     const auto* controller = Vyn::WordConnect::WordConnectManager::Instance();
     const auto* wheel = FindFirstObjectByType<Vyn::WordConnect::Demo::LetterInputUI>();
     ASSERT_TRUE(controller && wheel);
-    const auto& letters = controller->AvailableLetters();
-    std::vector<bool> used(letters.size(), false);
-    Vector2 point;
-    for (size_t i = 0; i < word.size(); ++i) {
-        size_t index = 0;
-        while (index < letters.size() &&
-               (used[index] || !Text::EqualsIgnoreCase(std::u16string(1, letters[index].letter), std::u16string(1, word[i]))))
-            ++index;
-        ASSERT_LT(index, letters.size());
-        used[index] = true;
-        point = UITestDriver::Center(*wheel->LetterInputs()[index]->Rect());
-        i == 0 ? driver.Press(point) : driver.MoveTo(point);
-    }
-    if (release)
-        driver.Release(point);
+    TestSupport::SpellOnWheel(driver, *controller, *wheel, word, release);
 }
 
 }  // namespace LayoutTests

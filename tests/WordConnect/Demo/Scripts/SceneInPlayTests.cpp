@@ -16,6 +16,7 @@
 #include "WordConnect/Demo/Scripts/Support/ScreenFixture.h"
 #include "WordConnect/Demo/Scripts/WordFeedbackUI.h"
 #include "WordConnect/Demo/Scripts/WordHintUI.h"
+#include "WordConnect/Demo/Support/SpellOnWheel.h"
 #include "WordConnect/Runtime/Scripts/AssetFiles/AssetLibrary.h"
 
 #include <algorithm>
@@ -29,24 +30,6 @@ using namespace Vyn::WordConnect;
 using namespace Vyn::WordConnect::Demo;
 
 const std::filesystem::path sourceAssets = std::filesystem::path(WORDCONNECT_SOURCE_DIR) / "assets";
-
-// Drags across the wheel's buttons of `word` and releases.
-void SpellThroughTheWheel(UITestDriver& driver, const WordConnectManager& controller, const LetterInputUI& wheel,
-                          const std::u16string& word)
-{
-    const auto& letters = controller.AvailableLetters();
-    std::vector<bool> used(letters.size(), false);
-    Vector2 point;
-    for (size_t i = 0; i < word.size(); ++i) {
-        size_t index = 0;
-        while (used[index] || letters[index].letter != word[i])
-            ++index;
-        used[index] = true;
-        point = UITestDriver::Center(*wheel.LetterInputs()[index]->Rect());
-        i == 0 ? driver.Press(point) : driver.MoveTo(point);
-    }
-    driver.Release(point);
-}
 
 float Brightness(const Render::OffscreenBackend& backend, const RectTransform& rect)
 {
@@ -119,7 +102,7 @@ TEST(SceneInPlayTest, TheResultsPanelDrawsTheStarsEarned)
     const auto words = scene.controller->Configuration()->WordVectors();
     for (const WordVector& vector : words) {
         scene.host.StepSeconds(25.0f);
-        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, vector.WordHintPair->Word);
+        TestSupport::SpellOnWheel(scene.driver, *scene.controller, *scene.wheel, vector.WordHintPair->Word);
     }
     ASSERT_FALSE(scene.controller->IsGameActive());
     scene.host.StepSeconds(ResultsUI::RevealSeconds + 0.2f);
@@ -161,7 +144,7 @@ TEST(SceneInPlayTest, TheWrongWordFlashAndTheFoundWordsPointsAreDrawn)
 {
     DrawnScene scene(1);
     scene.host.StepSeconds(0.5f);
-    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"tm");  // no word at all
+    TestSupport::SpellOnWheel(scene.driver, *scene.controller, *scene.wheel, u"tm");  // no word at all
     scene.host.StepFrames(4);
     KeepPicture(scene.backend, "feedback-wrong.png");
     const auto* bubble = static_cast<const RectTransform*>(FindFirstObjectByType<SpelledWordUI>()->transform());
@@ -170,9 +153,9 @@ TEST(SceneInPlayTest, TheWrongWordFlashAndTheFoundWordsPointsAreDrawn)
     EXPECT_GT(flash.r, flash.g + 0.25f) << "the bubble in its warning colour";
 
     scene.host.StepSeconds(1.5f);
-    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"má");
+    TestSupport::SpellOnWheel(scene.driver, *scene.controller, *scene.wheel, u"má");
     scene.host.StepSeconds(1.5f);
-    SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, u"mát");
+    TestSupport::SpellOnWheel(scene.driver, *scene.controller, *scene.wheel, u"mát");
     scene.host.StepSeconds(WordFeedbackUI::LetterFlightSeconds + 0.25f);
     KeepPicture(scene.backend, "feedback-found.png");
     const auto flights = FindFirstObjectByType<WordFeedbackUI>()->Flights();
@@ -204,18 +187,7 @@ TEST(SceneInPlayTest, AFoundWordAndAHintedLetterAreDrawnInTheirColours)
     ASSERT_TRUE(controller->IsGameActive());
 
     const WordTile& word = *grid->WordTiles().front();
-    const auto& letters = controller->AvailableLetters();
-    std::vector<bool> used(letters.size(), false);
-    Vector2 point;
-    for (size_t i = 0; i < word.WordHint->Word.size(); ++i) {
-        size_t index = 0;
-        while (used[index] || letters[index].letter != word.WordHint->Word[i])
-            ++index;
-        used[index] = true;
-        point = UITestDriver::Center(*wheel->LetterInputs()[index]->Rect());
-        i == 0 ? driver.Press(point) : driver.MoveTo(point);
-    }
-    driver.Release(point);
+    TestSupport::SpellOnWheel(driver, *controller, *wheel, word.WordHint->Word);
     ASSERT_TRUE(word.IsFound());
     controller->RevealLetterHint();
     host.StepSeconds(1.5f);
@@ -263,7 +235,7 @@ TEST(SceneInPlayTest, ABonusWordIsDrawnOnItsWayToTheCounter)
     std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
     words.resize(3);
     for (size_t i = 0; i < words.size(); ++i) {
-        SpellThroughTheWheel(scene.driver, *scene.controller, *scene.wheel, words[i]);
+        TestSupport::SpellOnWheel(scene.driver, *scene.controller, *scene.wheel, words[i]);
         scene.host.StepSeconds(i + 1 < words.size() ? 1.0f : 0.3f);
     }
     KeepPicture(scene.backend, "bonus-word-flight.png");

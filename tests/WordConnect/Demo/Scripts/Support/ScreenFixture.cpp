@@ -5,8 +5,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Scenes/DemoPortraitScene.h"
 #include "Support/FindByName.h"
-
-#include <vector>
+#include "WordConnect/Demo/Support/SpellOnWheel.h"
 
 namespace ScreenTests {
 
@@ -72,25 +71,7 @@ LetterInputButton* ScreenFixture::Button(char16_t letter) const
 
 void ScreenFixture::Spell(const std::u16string& letters, bool release)
 {
-    // A letter that the word repeats takes the next button showing it.
-    const auto& available = controller->AvailableLetters();
-    std::vector<bool> used(available.size(), false);
-    Vector2 point;
-    for (size_t i = 0; i < letters.size(); ++i) {
-        size_t index = 0;
-        while (index < available.size() &&
-               (used[index] || !Text::EqualsIgnoreCase(std::u16string(1, available[index].letter), std::u16string(1, letters[i]))))
-            ++index;
-        ASSERT_LT(index, available.size()) << "no free wheel button for " << Text::ToUtf8(letters[i]);
-        used[index] = true;
-        point = ScreenPointOf(*wheel->LetterInputs()[index]->Rect());
-        if (i == 0)
-            driver.Press(point);
-        else
-            driver.MoveTo(point);
-    }
-    if (release)
-        driver.Release(point);
+    TestSupport::SpellOnWheel(driver, *controller, *wheel, letters, release);
 }
 
 }  // namespace ScreenTests
