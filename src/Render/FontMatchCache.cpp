@@ -24,12 +24,13 @@ constexpr std::array<const char*, 7> environment{"FONTCONFIG_FILE", "FONTCONFIG_
 std::vector<std::string> Fields(const std::string& line)
 {
     std::vector<std::string> fields;
-    std::istringstream stream(line);
-    for (std::string field; std::getline(stream, field, '\t');)
-        fields.push_back(field);
-    if (!line.empty() && line.back() == '\t')
-        fields.emplace_back();
-    return fields;
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
 }
 
 // A line holds its fields between tabs; a field with a tab or a line break cannot be kept.
@@ -53,10 +54,10 @@ std::string FontMatchCache::Identity(const std::string& path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         return "absent";
-    std::ostringstream identity;
-    identity << status.st_dev << ':' << status.st_ino << ':' << status.st_size << ':' << status.st_mtim.tv_sec << '.'
-             << status.st_mtim.tv_nsec << ':' << status.st_ctim.tv_sec << '.' << status.st_ctim.tv_nsec;
-    return identity.str();
+    // Every start reads some fifty of these: no stream for each.
+    return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ':' + std::to_string(status.st_size) + ':' +
+           std::to_string(status.st_mtim.tv_sec) + '.' + std::to_string(status.st_mtim.tv_nsec) + ':' +
+           std::to_string(status.st_ctim.tv_sec) + '.' + std::to_string(status.st_ctim.tv_nsec);
 }
 
 std::string FontMatchCache::Find(const std::string& pattern)

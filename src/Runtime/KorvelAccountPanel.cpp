@@ -119,8 +119,9 @@ std::string AccountSiteDomain()
 
 // ---- generated sprites ----
 
-// The game's rounded shapes: white fills the images tint, large radii, no hairline borders.
-void KorvelAccountPanel::CreateSprites()
+// The game's rounded shapes: white fills the images tint, large radii, no hairline borders. The
+// modal's are painted with it, when it first opens.
+void KorvelAccountPanel::CreateModalSprites()
 {
     spriteCard_ = Engine::ShapeSprites::RoundedRect(96, 96, 40, white);
     spriteInput_ = Engine::ShapeSprites::RoundedRect(64, 64, 18, white);
@@ -128,7 +129,6 @@ void KorvelAccountPanel::CreateSprites()
     spriteGoogleBtn_ = spritePrimaryBtn_;
     spriteSecondaryBtn_ = spritePrimaryBtn_;
     spriteDangerBtn_ = spritePrimaryBtn_;
-    spritePill_ = Engine::ShapeSprites::RoundedRect(64, 64, 25, white);
     spriteCircle_ = Engine::ShapeSprites::RoundedRect(64, 64, 31, white);
 }
 
@@ -206,12 +206,9 @@ Engine::TextLabel* KorvelAccountPanel::LabelOf(const Engine::Button* button)
 
 // ---- building ----
 
-void KorvelAccountPanel::Start()
-{
-    CreateSprites();
-    BuildCanvas();
-    BuildModal();
-}
+// The modal is built when it first opens: most starts never open it, and painting its sprites
+// would delay the first frame.
+void KorvelAccountPanel::Start() { BuildCanvas(); }
 
 void KorvelAccountPanel::BuildCanvas()
 {
@@ -229,13 +226,15 @@ void KorvelAccountPanel::BuildCanvas()
 
     safeArea_ = Widgets::Stretch("Safe Area", canvasObject->transform());
     ApplySafeArea();
+    spritePill_ = Engine::ShapeSprites::RoundedRect(64, 64, 25, white);
     accountTriggerBtn_ = CreatePillButton(Text::trigger, safeArea_.get(), {1, 1}, {-97, -37}, {170, 50},
-                                          [this] { ToggleModal(!modalContainer_->activeSelf()); });
+                                          [this] { ToggleModal(!ModalOpen()); });
     accountTriggerText_ = LabelOf(accountTriggerBtn_.get());
 }
 
 void KorvelAccountPanel::BuildModal()
 {
+    CreateModalSprites();
     Engine::RectTransform* modal = Widgets::Stretch("Account Modal", safeArea_.get());
     modalContainer_ = modal->gameObject();
     Engine::RectTransform* backdrop = Widgets::Stretch("Backdrop", modal);
@@ -354,10 +353,18 @@ void KorvelAccountPanel::ToggleModal(bool show)
 {
     if (!show) {
         linkingAccount_ = false;
+        if (!modalContainer_)
+            return;
         passwordInput_->SetText("");
+    } else if (!modalContainer_) {
+        BuildModal();
+        if (const auto* service = KorvelAccountService::Instance())
+            ShowModal(service);
     }
     modalContainer_->SetActive(show);
 }
+
+bool KorvelAccountPanel::ModalOpen() const { return modalContainer_ && modalContainer_->activeSelf(); }
 
 void KorvelAccountPanel::Login(bool linking)
 {
@@ -426,6 +433,13 @@ void KorvelAccountPanel::Update()
                                      : Text::trigger);
     if (profile && profile->korvelLinked)
         linkingAccount_ = false;
+    if (modalContainer_)
+        ShowModal(service);
+}
+
+void KorvelAccountPanel::ShowModal(const KorvelAccountService* service)
+{
+    const auto& profile = service->Profile();
     const bool signedInView = service->HasToken() && profile && !linkingAccount_;
     SetActiveIfChanged(loggedInView_.get(), signedInView);
     SetActiveIfChanged(loggedOutView_.get(), !signedInView);
@@ -472,7 +486,7 @@ void KorvelAccountPanel::ShowVisibility(KorvelAccountService* service)
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     const bool hidden = (active && active->name() == introSceneName) || service->InGameFlow();
     SetActiveIfChanged(accountTriggerBtn_->gameObject(), !hidden);
-    if (hidden && modalContainer_->activeSelf())
+    if (hidden && ModalOpen())
         modalContainer_->SetActive(false);
 }
 

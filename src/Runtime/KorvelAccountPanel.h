@@ -22,9 +22,10 @@ namespace Korvel::WordConnect {
 class KorvelAccountService;
 
 // The account interface: a pill in the top-right corner that opens a modal card with the account
-// state and actions. Built in code when it starts, from generated rounded sprites and the default
-// font, with the widget factories below (the panel's own styles of the engine's widgets); every
-// frame it mirrors the account service. Hidden in the intro and while a level is played.
+// state and actions. Built in code, the pill when it starts and the modal when it first opens, from
+// generated rounded sprites and the default font, with the widget factories below (the panel's own
+// styles of the engine's widgets); every frame it mirrors the account service. Hidden in the intro
+// and while a level is played.
 class KorvelAccountPanel final : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(KorvelAccountPanel)
@@ -51,7 +52,8 @@ public:
                                           Engine::Vector2 size, float fontSize, Action action);
     Engine::InputField* CreateInput(const std::string& hint, Engine::Transform* parent, float y, bool secret) const;
 
-    // The built hierarchy, for the game's screens and tests; null before the panel started.
+    // The built hierarchy, for the game's screens and tests; null before the panel started, and the
+    // modal's parts (all but root() and the trigger's) null until the modal first opened.
     Engine::GameObject* root() const { return root_.get(); }
     Engine::GameObject* modalContainer() const { return modalContainer_.get(); }
     Engine::Button* accountTriggerBtn() const { return accountTriggerBtn_.get(); }
@@ -87,19 +89,21 @@ protected:
     void Update() override;
 
 private:
-    void CreateSprites();
+    void CreateModalSprites();
     void BuildCanvas();
     void BuildModal();
     void BuildLoggedInView(Engine::Transform* card);
     void BuildLoggedOutView(Engine::Transform* card);
     void BuildDeviceStoreCard(Engine::Transform* cards);
     void ApplySafeArea();
+    bool ModalOpen() const;
     void OpenAccountSite() const;
     void OnSyncPressed();
     void OnLinkPressed();
     void RecoverOnDevice(const std::string& failurePrefix, const std::function<bool()>& recovery);
 
     void ShowVisibility(KorvelAccountService* service);
+    void ShowModal(const KorvelAccountService* service);
     void ShowLoggedOut(const KorvelAccountService* service);
     void ShowLoggedIn(const KorvelAccountService* service);
     void ShowDeviceStore(const KorvelAccountService* service);

@@ -41,8 +41,17 @@ protected:
         ASSERT_NE(panel, nullptr);
     }
 
+    // The modal is built when it first opens.
+    void OpenModal()
+    {
+        if (!panel->modalContainer() || !panel->modalContainer()->activeSelf())
+            Click(panel->accountTriggerBtn());
+    }
+
+    // Leaves the modal open.
     void SignIn()
     {
+        OpenModal();
         panel->identifierInput()->SetText("lan@example.com");
         panel->passwordInput()->SetText("mat-khau-dai-1");
         Click(panel->loginBtn());
@@ -67,6 +76,7 @@ protected:
 TEST_F(AccountPanelTest, SignedOutShowsTheFormWithTheServiceStatus)
 {
     Start();
+    EXPECT_EQ(panel->modalContainer(), nullptr);
     Click(panel->accountTriggerBtn());
 
     EXPECT_TRUE(panel->modalContainer()->activeSelf());
@@ -110,6 +120,7 @@ TEST_F(AccountPanelTest, PendingSessionShowsTheFormWithTheRestoreStatus)
     RestartApp("https://127.0.0.1:" + std::to_string(neverAnswers.port()) + apiPath);
     host.Step();
     panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
+    OpenModal();
 
     EXPECT_TRUE(service->HasToken());
     EXPECT_TRUE(panel->loggedOutView()->activeSelf());
@@ -143,7 +154,6 @@ TEST_F(AccountPanelTest, ClosingTheModalClearsThePasswordAndEndsLinking)
 {
     Start(Session(false, true));
     SignIn();
-    Click(panel->accountTriggerBtn());
     Click(panel->linkBtn());
     panel->identifierInput()->SetText("lan@example.com");
     panel->passwordInput()->SetText("nua-chung");
@@ -164,6 +174,7 @@ TEST_F(AccountPanelTest, CorruptedStoreShowsItsTextsAndTheSyncButtonRecovers)
     panel = Engine::FindFirstObjectByType<KorvelAccountPanel>(true);
     ASSERT_TRUE(ProgressStore::Quarantined());
     host.Step();
+    panel->ToggleModal(true);  // built now, it shows the state at once, before a frame mirrors it
     EXPECT_EQ(panel->offlineNoticeText()->text(), "Dữ liệu cần kiểm tra. Đồng bộ đã tạm dừng.");
     SignIn();
 
