@@ -2,6 +2,7 @@
 #include "Engine/UI/Texture2D.h"
 #include "Render/HeadlessBackend.h"
 #include "Render/ImageDecoder.h"
+#include "Render/Support/HalvesSvg.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 namespace RenderTests {
 namespace {
 
-// Blue over the top half, red over the bottom half; transparent elsewhere.
-constexpr const char* halvesSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
-  <rect x="0" y="0" width="20" height="10" fill="#0000ff"/>
-  <rect x="0" y="10" width="20" height="10" fill="#ff0000"/>
-</svg>)";
 
 class ImageDecoderTest : public testing::Test {
 protected:

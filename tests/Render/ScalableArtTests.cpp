@@ -6,6 +6,7 @@
 #include "Engine/UI/Texture2D.h"
 #include "Render/ImageDecoder.h"
 #include "Render/RasterCache.h"
+#include "Render/Support/HalvesSvg.h"
 #include "Render/Support/OffscreenScene.h"
 #include "Support/TempFolder.h"
 
@@ -23,11 +24,6 @@
 namespace RenderTests {
 namespace {
 
-// Blue over the top half of the left half, red under it; the right half transparent.
-constexpr const char* halvesSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
-  <rect x="0" y="0" width="20" height="10" fill="#0000ff"/>
-  <rect x="0" y="10" width="20" height="10" fill="#ff0000"/>
-</svg>)";
 constexpr const char* opaqueSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
   <rect x="0" y="0" width="10" height="10" fill="#336699"/>
 </svg>)";
