@@ -14,9 +14,7 @@
 namespace Render {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Engine::Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+SDL_Color ToSdl(const Engine::Color& color) { return {Engine::Color::ToByte(color.r), Engine::Color::ToByte(color.g), Engine::Color::ToByte(color.b), Engine::Color::ToByte(color.a)}; }
 
 SDL_FPoint ToSdl(Engine::Vector2 point, int screenHeight)
 {
@@ -136,7 +134,7 @@ void DrawListRenderer::DrawText(const Engine::DrawList& list, const Engine::Draw
             continue;
         DrawSpanLayer(texture->coverage.get(), texture->geometry, span, ToSdl(span.color), list.screenHeight);
         if (texture->color)
-            DrawSpanLayer(texture->color.get(), texture->geometry, span, {255, 255, 255, ToByte(span.color.a)},
+            DrawSpanLayer(texture->color.get(), texture->geometry, span, {255, 255, 255, Engine::Color::ToByte(span.color.a)},
                           list.screenHeight);
     }
 }

@@ -18,6 +18,7 @@
 #include "MinigameBase/Runtime/UI/GameUI.h"
 #include "MinigameBase/Runtime/UI/KeyShortcut.h"
 #include "MinigameBase/Runtime/UI/PauseWhenAway.h"
+#include "Platform/Services/TestAdOverlay.h"
 #include "Runtime/DailyResultsUI.h"
 #include "Runtime/KorvelAccountPanel.h"
 #include "Scenes/ScenePalette.h"
@@ -263,11 +264,19 @@ void BuildCelebration(const Widgets& ui, const GameScreenShell::Parts& parts, Tr
     celebration->SetPalette({gold, accent, {0.98f, 0.45f, 0.62f, 1.0f}, {0.45f, 0.85f, 0.95f, 1.0f}, {0.55f, 0.9f, 0.5f, 1.0f}, white});
 }
 
-// Escape and Back: the panel on top closes (the account card, the clue, the results or the menu),
-// else the level in play pauses; on the level select nothing happens.
+// Escape and Back: the panel on top closes (the test advertisement as its close button does, the
+// account card, the clue, the results or the menu), else the level in play pauses; on the level
+// select nothing happens.
 void BuildBackKey(GameObject* menu, GamePopupUI* popup, ResultsUI* results, GameUI* gameUI, WordConnectManager* controller)
 {
     auto* back = menu->AddComponent<BackKeyHandler>();
+    back->AddStep([] {
+        auto* ad = FindFirstObjectByType<Platform::Services::TestAdOverlay>();
+        if (!ad)
+            return false;
+        ad->Close();
+        return true;
+    });
     back->AddStep([] {
         auto* account = FindFirstObjectByType<Korvel::WordConnect::KorvelAccountPanel>();
         if (!account || !account->modalContainer() || !account->modalContainer()->activeInHierarchy())

@@ -57,20 +57,25 @@ constexpr float arrowX = 250.0f;
 // landscape, where the height is short. The daily puzzle's entry lies below the subtitle in
 // portrait, where the levels begin below it; on a portrait screen too low for both it takes the
 // subtitle's place. In landscape it sits in the title band, in the corner below the account button.
-// Each figure is a distance from the band's edge of the safe area.
+// The storage notice, while shown, has a band of its own just above the arrows; the buttons' area
+// ends above it. Each figure is a distance from the band's edge of the safe area.
 struct Bands {
     float title;     // the title's middle
     float subtitle;  // the subtitle's middle; none when 0
     float entryTop;  // the daily entry's top edge in portrait
     float levels;    // where the level buttons' area begins
     float controls;  // the height of the band of the arrows and page dots
+    float notice;    // the storage notice's bottom edge
 };
+constexpr Vector2 noticeSize{660.0f, 56.0f};
+// Clear of the tabs across the bottom edges of the last row's buttons.
+constexpr float noticeGap = 6.0f;
 constexpr Vector2 portraitEntrySize{560.0f, 80.0f};
-constexpr Bands tallPortraitBands{107.0f, 160.0f, 184.0f, 184.0f + portraitEntrySize.y + 4.0f, 200.0f};
-constexpr Bands portraitBands{107.0f, 0.0f, 156.0f, 156.0f + portraitEntrySize.y + 4.0f, 200.0f};
+constexpr Bands tallPortraitBands{107.0f, 160.0f, 184.0f, 184.0f + portraitEntrySize.y + 4.0f, 200.0f, 148.0f};
+constexpr Bands portraitBands{107.0f, 0.0f, 156.0f, 156.0f + portraitEntrySize.y + 4.0f, 200.0f, 148.0f};
 // A safe area this high holds the tall bands and a page of buttons at full size.
 constexpr float tallPortraitHeight = 1360.0f;
-constexpr Bands landscapeBands{67.0f, 130.0f, 0.0f, 170.0f, 110.0f};
+constexpr Bands landscapeBands{67.0f, 130.0f, 0.0f, 170.0f, 110.0f, 114.0f};
 constexpr Vector2 landscapeEntrySize{420.0f, 80.0f};
 constexpr Vector2 landscapeEntryCorner{20.0f, 72.0f};  // from the safe area's top right
 constexpr Vector2 dailyBadgeSize{150.0f, 30.0f};
@@ -91,7 +96,6 @@ constexpr Color backgroundTop{0.17f, 0.11f, 0.35f, 1.0f};
 // Deep enough at the bottom for the page dots and arrows to stand out.
 constexpr Color backgroundBottom{0.40f, 0.18f, 0.52f, 1.0f};
 constexpr Color noticeBackground{0.55f, 0.12f, 0.16f, 0.92f};
-constexpr Vector2 noticeSize{660.0f, 56.0f};
 
 class Builder {
 public:
@@ -106,7 +110,7 @@ private:
     GameObject* BuildResumableMark(RectTransform* button) const;
     Button* BuildArrow(const std::string& name, Transform* canvas, float x, float rotation) const;
     PageSelectorUI* BuildPageSelector(Transform* canvas, Transform* templates) const;
-    void BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const;
+    StorageNotice* BuildStorageNotice(GameObject* canvasObject, Transform* safeArea) const;
     struct DailyEntryParts {
         DailyChallengeEntry* entry;
         GameObject* focusRing;
@@ -210,6 +214,7 @@ struct ArrangedParts {
     Ref<RectTransform> levelArea;
     Ref<GridLayoutGroup> grid;
     std::vector<Ref<RectTransform>> controls;  // the arrows and the page dots
+    Ref<RectTransform> notice;
 };
 
 // Its title on the left above the status line, the streak on the right.
@@ -223,16 +228,21 @@ void ArrangeDailyEntry(RectTransform& entry, bool landscape, float top)
 }
 
 // The page as a grid three across in portrait and five across in landscape, between the title
-// and the controls; it shrinks as a whole where the screen is too low for it.
+// and the controls (or the storage notice, while shown); it shrinks as a whole where the screen is
+// too low for it.
 void Arrange(const ArrangedParts& parts, const SafeAreaLayout::Frame& frame)
 {
-    if (!parts.title || !parts.subtitle || !parts.levelArea || !parts.grid)
+    if (!parts.title || !parts.subtitle || !parts.levelArea || !parts.grid || !parts.notice)
         return;
     const Bands& bands = BandsFor(frame);
     parts.title->SetAnchoredPosition({0, -bands.title});
     parts.subtitle->gameObject()->SetActive(bands.subtitle > 0);
     parts.subtitle->SetAnchoredPosition({0, -bands.subtitle});
-    parts.levelArea->SetOffsetMin({0, bands.controls});
+    parts.notice->SetSizeDelta({std::min(noticeSize.x, frame.size.x - 40), noticeSize.y});
+    parts.notice->SetAnchoredPosition({0, bands.notice + noticeSize.y * 0.5f});
+    const bool noticeShown = parts.notice->gameObject()->activeSelf();
+    const float levelsBottom = noticeShown ? std::max(bands.controls, bands.notice + noticeSize.y + noticeGap) : bands.controls;
+    parts.levelArea->SetOffsetMin({0, levelsBottom});
     parts.levelArea->SetOffsetMax({0, -bands.levels});
     if (parts.dailyEntry)
         ArrangeDailyEntry(*parts.dailyEntry, frame.landscape(), bands.entryTop);
@@ -278,31 +288,19 @@ Builder::DailyEntryParts Builder::BuildDailyEntry(Transform* safeArea) const
     return {entry, BuildFocusRing(rect)};
 }
 
-// Just above the arrows and page dots: in portrait in the gap below the buttons, in landscape,
-// where there is none, over the edge of the last row.
-void PlaceStorageNotice(RectTransform* notice, const SafeAreaLayout::Frame& frame)
+// Shown only while progress cannot be read or saved; placed with the arrangement.
+StorageNotice* Builder::BuildStorageNotice(GameObject* canvasObject, Transform* safeArea) const
 {
-    const float width = std::min(noticeSize.x, frame.size.x - 40);
-    const float bottom = frame.landscape() ? landscapeBands.controls + 4 : portraitBands.controls - noticeSize.y + 4;
-    notice->SetSizeDelta({width, noticeSize.y});
-    notice->SetAnchoredPosition({0, bottom + noticeSize.y * 0.5f});
-}
-
-// Shown only while progress cannot be read or saved.
-void Builder::BuildStorageNotice(GameObject* canvasObject, SafeAreaLayout* layout) const
-{
-    RectTransform* rect = ui_.Rect("Storage Notice", layout->Content(), {0.5f, 0}, {}, noticeSize);
+    RectTransform* rect = ui_.Rect("Storage Notice", safeArea, {0.5f, 0}, {}, noticeSize);
     ui_.Rounded(rect, noticeBackground, 20);
     RectTransform* text = ui_.Stretch("Text", rect);
     text->SetOffsetMin({16, 2});
     text->SetOffsetMax({-16, -2});
     TextLabel* label = ui_.Label(text, "", 20, white, FontStyle::Normal);
     rect->gameObject()->SetActive(false);
-    layout->AddRule([notice = Ref<RectTransform>(rect)](const SafeAreaLayout::Frame& frame) {
-        if (notice)
-            PlaceStorageNotice(notice.get(), frame);
-    });
-    canvasObject->AddComponent<StorageNotice>()->SetParts(rect->gameObject(), label);
+    auto* notice = canvasObject->AddComponent<StorageNotice>();
+    notice->SetParts(rect->gameObject(), label);
+    return notice;
 }
 
 void Builder::Build()
@@ -350,14 +348,19 @@ void Builder::Build()
     PageSelectorUI* selector = BuildPageSelector(safeArea, templates);
     for (const Component* control : std::initializer_list<const Component*>{previous, next, selector})
         parts.controls.emplace_back(static_cast<RectTransform*>(control->transform()));
+    StorageNotice* notice = BuildStorageNotice(canvasObject, safeArea);
+    parts.notice = static_cast<RectTransform*>(notice->Panel()->transform());
     layout->AddRule([parts](const SafeAreaLayout::Frame& frame) { Arrange(parts, frame); });
+    notice->VisibilityChanged.Subscribe(canvasObject, [parts, layout = Ref<SafeAreaLayout>(layout)] {
+        if (layout)
+            Arrange(parts, layout->frame());
+    });
     canvasObject->AddComponent<PaginationUI>()->SetParts(pagination, previous, next, selector);
     auto* levelSelect = canvasObject->AddComponent<LevelSelect>();
     levelSelect->SetParts(pagination, BuildLevelButtonTemplate(templates), gridRect);
     auto* keyboard = canvasObject->AddComponent<LevelSelectKeyboard>();
     keyboard->SetParts(levelSelect, static_cast<RectTransform*>(root), grid);
     keyboard->SetEntryAbove(daily.entry->EntryButton(), daily.focusRing);
-    BuildStorageNotice(canvasObject, layout);
 
     templates->SetAsLastSibling();
     canvasObject->SetActive(true);

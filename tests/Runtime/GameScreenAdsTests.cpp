@@ -3,10 +3,12 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioRecorder.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UITestDriver.h"
+#include "MinigameBase/Runtime/UI/GamePopupUI.h"
 #include "Platform/Services/DesktopMobileAds.h"
 #include "Platform/Services/MobileAds.h"
 #include "Platform/Services/TestAdOverlay.h"
@@ -53,8 +55,29 @@ protected:
     {
         return (std::filesystem::path(WORDCONNECT_BINARY_DIR) / name).string();
     }
+    // The desktop stand-in in place of the scripted SDK, so that an ad shows as the test advertisement.
+    void UseDesktopAds()
+    {
+        desktop = std::make_shared<Platform::Services::DesktopMobileAds>(Platform::Services::MobileAdsSettings{},
+                                                                         folder.Path() / "data");
+        Platform::Services::MobileAds::SetCurrent(desktop, desktop);
+    }
+    void StepUntilDesktopAdReady()
+    {
+        for (int frame = 0; frame < 90 && !ads->Ready(); ++frame) {
+            desktop->WaitForAnswers();
+            host.Step();
+        }
+        ASSERT_TRUE(ads->Ready());
+        host.Step();
+    }
+    static Platform::Services::TestAdOverlay* TestAd()
+    {
+        return Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>();
+    }
 
     Engine::UITestDriver driver{host};
+    std::shared_ptr<Platform::Services::DesktopMobileAds> desktop;
     RewardedHintButton* hint = nullptr;
     PrivacyOptionsButton* privacy = nullptr;
 };
@@ -105,17 +128,10 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelInSilenceAndGrantsOne
 {
     auto recorder = std::make_shared<Engine::AudioRecorder>();
     Engine::Audio::Install(recorder);
-    auto desktop = std::make_shared<Platform::Services::DesktopMobileAds>(Platform::Services::MobileAdsSettings{},
-                                                                          folder.Path() / "data");
-    Platform::Services::MobileAds::SetCurrent(desktop, desktop);
+    UseDesktopAds();
     Render::OffscreenBackend backend(720, 1280);
     StartScreen(true);
-    for (int frame = 0; frame < 30 && !ads->Ready(); ++frame) {
-        desktop->WaitForAnswers();
-        host.Step();
-    }
-    ASSERT_TRUE(ads->Ready());
-    host.Step();
+    StepUntilDesktopAdReady();
     EXPECT_EQ(StatusShown(), KorvelAdsService::offerText);
     backend.RenderFrame();
     EXPECT_TRUE(backend.SavePng(Picture("ads-hint-offer.png")));
@@ -125,7 +141,7 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelInSilenceAndGrantsOne
     EXPECT_FALSE(recorder->musicPaused());
     Click(hint->ControlButton());
     recorder->Clear();
-    ASSERT_NE(Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>(), nullptr);
+    ASSERT_NE(TestAd(), nullptr);
     EXPECT_TRUE(game->IsPaused());
     host.StepSeconds(1.2f);
     EXPECT_TRUE(recorder->musicPaused());
@@ -133,7 +149,7 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelInSilenceAndGrantsOne
     EXPECT_TRUE(backend.SavePng(Picture("ads-test-ad.png")));
 
     host.StepSeconds(Platform::Services::TestAdOverlay::durationSeconds - 1.5f);
-    ASSERT_NE(Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>(), nullptr);
+    ASSERT_NE(TestAd(), nullptr);
     EXPECT_TRUE(recorder->sounds().empty());
     EXPECT_TRUE(recorder->musicPaused());
     host.StepSeconds(1.5f);
@@ -144,7 +160,34 @@ TEST_F(GameScreenAdsTest, TheDesktopTestAdPlaysOverTheLevelInSilenceAndGrantsOne
     EXPECT_EQ(LetterHints(), before + 1);
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(game->IsPaused());
-    EXPECT_EQ(Engine::FindFirstObjectByType<Platform::Services::TestAdOverlay>(), nullptr);
+    EXPECT_EQ(TestAd(), nullptr);
+}
+
+// Escape and Android's Back key close the test advertisement as its close button does: before the
+// end of its countdown no hint is given, the level goes on, and nothing beneath hears the key.
+TEST_F(GameScreenAdsTest, BackClosesTheTestAdEarlyWithoutAHint)
+{
+    UseDesktopAds();
+    StartScreen();
+    const auto* menu = Engine::FindFirstObjectByType<Vyn::MinigameBase::UI::GamePopupUI>();
+    ASSERT_NE(menu, nullptr);
+    const int before = LetterHints();
+    for (const Engine::KeyCode back : {Engine::KeyCode::Escape, Engine::KeyCode::Back}) {
+        const std::string key(Engine::Keyboard::ControlName(back));
+        StepUntilDesktopAdReady();
+        Click(hint->ControlButton());
+        ASSERT_NE(TestAd(), nullptr) << key;
+        host.StepSeconds(1.0f);
+        driver.PressKey(back);
+        EXPECT_EQ(TestAd(), nullptr) << key;
+        host.StepSeconds(Platform::Services::TestAdOverlay::durationSeconds);
+        desktop->WaitForAnswers();
+        host.StepFrames(2);
+        EXPECT_EQ(LetterHints(), before) << key;
+        EXPECT_FALSE(game->IsPaused()) << key << ": the level goes on";
+        EXPECT_FALSE(menu->Group()->interactable()) << key << ": the pause menu stays shut";
+    }
+    EXPECT_EQ(resumes, 2);
 }
 
 }  // namespace

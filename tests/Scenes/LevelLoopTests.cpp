@@ -1,10 +1,17 @@
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/TextLabel.h"
 #include "Platform/FileSystem.h"
 #include "Progress/ProgressStore.h"
 #include "Scenes/Support/ShellFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 
 namespace ShellTests {
@@ -16,7 +23,19 @@ using Vyn::WordConnect::WordConnectResult;
 using Vyn::WordConnect::Demo::ResultsUI;
 using Vyn::WordConnect::Editor::WordConnectLevelSelectHandler;
 
-class LevelLoopTest : public ShellFixture {};
+class LevelLoopTest : public ShellFixture {
+protected:
+    // A file where the data folder should be: progress can be neither read nor saved.
+    std::filesystem::path BreakTheDataFolder() const
+    {
+        const std::filesystem::path notAFolder = dataFolder.Path() / "data";
+        std::ofstream(notAFolder) << "a file where the data folder should be";
+        ProgressStore::Reset();
+        Platform::FileSystem::SetPersistentDataPath(notAFolder);
+        ProgressStore::Initialize();
+        return notAFolder;
+    }
+};
 
 TEST_F(LevelLoopTest, AFreshProfileShowsLevelOneOpenWithoutStarsAndTheRestOfThePageLocked)
 {
@@ -169,11 +188,7 @@ TEST_F(LevelLoopTest, TheLevelSelectSaysWhyProgressCannotBeSavedUntilASaveSuccee
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->activeSelf());
 
-    const std::filesystem::path notAFolder = dataFolder / "data";
-    std::ofstream(notAFolder) << "a file where the data folder should be";
-    ProgressStore::Reset();
-    Platform::FileSystem::SetPersistentDataPath(notAFolder);
-    ProgressStore::Initialize();
+    const std::filesystem::path notAFolder = BreakTheDataFolder();
     host.Step();
     ASSERT_TRUE(notice->activeSelf());
     const auto* label = notice->GetComponentInChildren<TextLabel>(true);
@@ -187,6 +202,36 @@ TEST_F(LevelLoopTest, TheLevelSelectSaysWhyProgressCannotBeSavedUntilASaveSuccee
     ProgressStore::RetrySave();
     host.Step();
     EXPECT_FALSE(notice->activeSelf());
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    constexpr float tolerance = 0.5f;
+    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > tolerance &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > tolerance;
+}
+
+// The notice has a band of its own: on a phone, a tablet and a short wide window alike it lies on
+// none of the level buttons, the arrows or the page dots.
+TEST_F(LevelLoopTest, TheStorageNoticeLiesOnNoButtonAtAnyScreenShape)
+{
+    GameObject* notice = Find("Storage Notice");
+    ASSERT_NE(notice, nullptr);
+    BreakTheDataFolder();
+    for (const auto& [width, height] : {std::pair{450, 975}, {800, 1280}, {1280, 720}, {975, 450}}) {
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+        Engine::Screen::SetSize(width, height);
+        host.Step();
+        ASSERT_TRUE(notice->activeInHierarchy()) << screen;
+        const Rect shown = RectTransformUtility::ScreenRect(*static_cast<RectTransform*>(notice->transform()));
+        int levelButtons = 0;
+        for (const Button* button : Screen().gameObject()->GetComponentsInChildren<Button>()) {
+            const Rect rect = RectTransformUtility::ScreenRect(*static_cast<RectTransform*>(button->transform()));
+            EXPECT_FALSE(Overlap(shown, rect)) << screen << ": " << button->gameObject()->name();
+            levelButtons += button->GetComponent<Vyn::MinigameBase::LevelSelect::LevelButton>() != nullptr;
+        }
+        EXPECT_EQ(levelButtons, 15) << screen;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -15,11 +16,18 @@ constexpr Color white = Color::White();
 // The colour of each pixel, sampled at its centre.
 std::shared_ptr<Texture2D> Paint(int width, int height, const std::function<Color(float, float)>& colour)
 {
-    auto texture = std::make_shared<Texture2D>(width, height);
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    uint8_t* pixel = rgba.data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            texture->SetPixel(x, y, colour(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            const Color c = colour(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            pixel[0] = Color::ToByte(c.r);
+            pixel[1] = Color::ToByte(c.g);
+            pixel[2] = Color::ToByte(c.b);
+            pixel[3] = Color::ToByte(c.a);
+        }
     }
+    auto texture = std::make_shared<Texture2D>(width, height, std::move(rgba));
     texture->SetWrapMode(TextureWrapMode::Clamp);
     texture->Apply();
     return texture;

@@ -43,8 +43,6 @@ bool DecodeFile(const std::string& path, int width, int height, Texture2D::Decod
     return true;
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
@@ -99,10 +97,10 @@ void Texture2D::SetPixel(int x, int y, Color color)
         return;
     std::vector<uint8_t>& pixels = EditablePixels();
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    pixels[at] = ToByte(color.r);
-    pixels[at + 1] = ToByte(color.g);
-    pixels[at + 2] = ToByte(color.b);
-    pixels[at + 3] = ToByte(color.a);
+    pixels[at] = Color::ToByte(color.r);
+    pixels[at + 1] = Color::ToByte(color.g);
+    pixels[at + 2] = Color::ToByte(color.b);
+    pixels[at + 3] = Color::ToByte(color.a);
 }
 
 Color Texture2D::GetPixel(int x, int y) const

@@ -15,8 +15,10 @@ void StorageNotice::Update()
     if (!_panel || !_label)
         return;
     const auto notice = Korvel::WordConnect::ProgressNotice::Current();
-    if (_panel->activeSelf() != notice.has_value())
+    if (_panel->activeSelf() != notice.has_value()) {
         _panel->SetActive(notice.has_value());
+        VisibilityChanged.Raise();
+    }
     if (notice && _label->text() != *notice)
         _label->SetText(*notice);
 }

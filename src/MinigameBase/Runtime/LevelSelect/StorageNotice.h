@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/TextLabel.h"
@@ -12,6 +13,9 @@ namespace Vyn::MinigameBase::LevelSelect {
 class StorageNotice : public Engine::Behaviour {
 public:
     ENGINE_COMPONENT(StorageNotice)
+
+    // Raised when the panel was shown or hidden, for the screen to make room for it.
+    Engine::Event<> VisibilityChanged;
 
     // `panel` is shown and hidden; it holds `label`.
     void SetParts(Engine::GameObject* panel, Engine::TextLabel* label);
