@@ -2,11 +2,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Render/ImageHeader.h"
+#include "Render/ImageModule.h"
 #include "Render/RasterCache.h"
-#include "Render/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +17,7 @@
 namespace Render {
 namespace {
 
-// SDL_image's type hint: the file's extension.
+// The codec's type hint: the file's extension.
 std::string TypeOf(const std::string& path)
 {
     const std::string extension = std::filesystem::path(path).extension().string();
@@ -100,17 +99,12 @@ SdlPtr<SDL_Surface> ImageDecoder::Rasterise(std::string_view svg, const std::str
 
 SdlPtr<SDL_Surface> ImageDecoder::DecodeBytes(std::string_view bytes, const std::string& path, int width, int height)
 {
-    SdlLibraries::EnsureInitialised();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> loaded;
-    if (source && width > 0 && height > 0) {
-        loaded.reset(IMG_LoadSizedSVG_RW(source, width, height));
-        SDL_RWclose(source);
-    } else if (source) {
-        loaded.reset(IMG_LoadTyped_RW(source, 1, TypeOf(path).c_str()));
-    }
+    ImageCodec* codec = ImageModule::Codec();
+    if (!codec)
+        return nullptr;
+    SdlPtr<SDL_Surface> loaded(codec->Decode(bytes, TypeOf(path), width, height));
     if (!loaded)
-        Engine::Log::Error("Cannot read image '" + path + "': " + IMG_GetError());
+        Engine::Log::Error("Cannot read image '" + path + "': " + codec->LastError());
     return loaded;
 }
 

@@ -5,10 +5,10 @@
 #include "Render/DrawListRenderer.h"
 #include "Render/FontLibrary.h"
 #include "Render/ImageDecoder.h"
+#include "Render/ImageModule.h"
 #include "Render/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,8 +47,11 @@ void OffscreenBackend::RenderFrame()
 
 bool OffscreenBackend::SavePng(const std::string& path) const
 {
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) {
-        Engine::Log::Error("Cannot write '" + path + "': " + IMG_GetError());
+    ImageCodec* codec = ImageModule::Codec();
+    if (!codec)
+        return false;
+    if (!codec->SavePng(surface_.get(), path)) {
+        Engine::Log::Error("Cannot write '" + path + "': " + codec->LastError());
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "Render/FontFace.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -17,12 +16,8 @@ void SdlLibraries::EnsureInitialised()
     static const bool initialised = [] {
         if (TTF_Init() != 0)
             throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-        const int wanted = IMG_INIT_PNG;
-        if ((IMG_Init(wanted) & wanted) != wanted)
-            throw std::runtime_error(std::string("cannot start SDL_image: ") + IMG_GetError());
         // Runs after the fonts made later are gone (exit handlers and statics unwind in reverse).
         std::atexit([] {
-            IMG_Quit();
             FontFace::CloseAll();
             TTF_Quit();
             SDL_Quit();

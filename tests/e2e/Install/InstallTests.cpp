@@ -103,18 +103,60 @@ TEST_F(InstalledTree, InstalledGameTakesAScreenshotFromAnotherFolder)
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
-// libcurl and SDL_mixer come with modules the game opens when it first needs them: the installed
-// game finds them (a module it cannot open says so, and the address check fails).
-TEST_F(InstalledTree, InstalledGameOpensItsHttpsAndAudioModules)
+// libcurl, SDL_mixer and SDL_image come with modules the game opens when it first needs them: the
+// installed game finds them (a module it cannot open says so, and the address check fails; the
+// screenshot above is written by the image module).
+TEST_F(InstalledTree, InstalledGameOpensItsModules)
 {
     const fs::path game = Prefix() / "bin" / "wordconnect";
-    for (const char* module : {"libwordconnect-https.so", "libwordconnect-audio.so"})
+    for (const char* module : {"libwordconnect-https.so", "libwordconnect-audio.so", "libwordconnect-image.so"})
         EXPECT_TRUE(fs::is_regular_file(Prefix() / "lib" / "wordconnect" / module)) << module;
     const CommandRun https = RunIn(Elsewhere(), {game.string(), "--api", "https://accounts.example", "--help"});
     EXPECT_EQ(https.exitCode, 0) << https.output;
     const CommandRun audio = RunIn(Elsewhere(), {game.string(), "--data-dir", (Elsewhere() / "audio").string(), "--autoplay", "1"});
     EXPECT_EQ(audio.exitCode, 0) << audio.output;
     EXPECT_EQ(audio.output.find("does not load"), std::string::npos) << audio.output;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Without the image module the game still runs: art already in the raster cache shows, art that is
+// not falls back as an unreadable file does, no screenshot is written, and the module is named once.
+TEST_F(InstalledTree, GameWithoutItsImageModuleDrawsWhatTheRasterCacheHolds)
+{
+    // The installed game beside its assets, without the image module.
+    const fs::path bare = Scratch() / "bare";
+    fs::create_directories(bare / "bin");
+    fs::create_directories(bare / "lib" / "wordconnect");
+    fs::copy_file(Prefix() / "bin" / "wordconnect", bare / "bin" / "wordconnect");
+    for (const char* module : {"libwordconnect-https.so", "libwordconnect-audio.so"})
+        fs::copy_file(Prefix() / "lib" / "wordconnect" / module, bare / "lib" / "wordconnect" / module);
+    fs::create_directory_symlink(Prefix() / "share", bare / "share");
+    const std::string warm = (Elsewhere() / "warm").string();
+    const CommandRun fill = RunIn(Elsewhere(), {(Prefix() / "bin" / "wordconnect").string(), "--data-dir", warm,
+                                                "--screenshot", "full.png", "--at", "0"});
+    ASSERT_EQ(fill.exitCode, 0) << fill.output;
+
+    struct Start {
+        std::string dataFolder;
+        bool artCached;
+    };
+    for (const Start& start : {Start{warm, true}, Start{(Elsewhere() / "cold").string(), false}}) {
+        SCOPED_TRACE(start.dataFolder);
+        fs::remove(Elsewhere() / "bare.png");
+        const CommandRun run = RunIn(Elsewhere(), {(bare / "bin" / "wordconnect").string(), "--data-dir",
+                                                   start.dataFolder, "--screenshot", "bare.png", "--at", "0"});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_FALSE(fs::exists(Elsewhere() / "bare.png"));
+        EXPECT_EQ(Occurrences(run.output, "libwordconnect-image.so does not load"), 1u) << run.output;
+        EXPECT_EQ(run.output.find("Cannot load image") == std::string::npos, start.artCached) << run.output;
+    }
 }
 
 }  // namespace
