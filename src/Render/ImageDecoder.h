@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Texture2D.h"
+#include "Render/RasterSize.h"
 #include "Render/SdlPtr.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace Render {
 // pixels on a side are refused (and logged), before decoding when the file's header tells the size.
 class ImageDecoder {
 public:
-    static constexpr int maxSide = 4096;
+    static constexpr int maxSide = RasterSize::maxSide;
 
     static bool Inspect(const std::string& path, Engine::Texture2D::FileInfo& info);
     // Scalable art at width × height when both are given, else at its own size.

@@ -10,7 +10,7 @@ namespace Render {
 // raster is taken from a ladder of sizes √2 apart, which animations meet again run after run.
 class RasterSize {
 public:
-    static constexpr int maxSide = 4096;
+    static constexpr int maxSide = 4096;  // the largest image side the game loads or rasterises
     static constexpr float growthKept = 1.05f;
 
     struct Size {
